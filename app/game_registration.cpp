@@ -1,0 +1,1 @@
+// Registers the component types of every game folder with the template loader.
