@@ -1,0 +1,86 @@
+#pragma once
+// Behaviour attached to a node. The scene calls the lifecycle methods below in
+// the order documented in scene_manager.h; every call is guarded, so a thrown
+// exception is reported and the frame goes on.
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "platform/runtime/object.h"
+#include "platform/runtime/sequence.h"
+
+namespace platform {
+
+class Node;
+
+// Names the template loader registers for component types (used in reports).
+void RegisterTypeName(const std::type_info& type, std::string name);
+const std::string* RegisteredTypeName(const std::type_info& type);
+// The registered name, else the readable C++ name.
+std::string TypeNameOf(const std::type_info& type);
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  Node* GetNode() const { return node_; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, on a node active in the hierarchy of an attached scene.
+  bool IsActiveAndEnabled() const { return live_; }
+  bool IsDestroyPending() const { return destroy_pending_; }
+
+  // Defined in node.h (it needs the node's type).
+  template <class T>
+  T* GetComponent() const;
+
+  // The registered type name when the type is registered with the template
+  // loader, otherwise the C++ name.
+  std::string TypeName() const;
+
+  // Lifecycle.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Timed sequences owned by this component. A sequence runs at once until
+  // its first wait. Starting one by name first stops the one of that name.
+  // All stop when the component is disabled or destroyed.
+  void StartSequence(Sequence sequence);
+  void StartSequence(std::string name, Sequence sequence);
+  void StopSequence(std::string_view name);
+  void StopAllSequences();
+  bool IsSequenceRunning(std::string_view name) const;
+
+ protected:
+  // Hooks for mixins such as SingleInstance, so the classes built on them
+  // need not remember to call a base Awake. OnAttachedToNode runs when the
+  // component is put on its node; OnBeforeAwake right before Awake.
+  virtual void OnAttachedToNode() {}
+  virtual void OnBeforeAwake() {}
+
+ private:
+  friend class Node;
+  friend class SceneManager;
+  friend class SequenceRunner;
+
+  Node* node_ = nullptr;
+  bool enabled_ = true;
+  bool awake_ = false;
+  bool live_ = false;  // OnEnable called and OnDisable not since
+  bool started_ = false;
+  bool start_queued_ = false;
+  bool destroy_pending_ = false;
+  int running_sequences_ = 0;
+};
+
+}  // namespace platform
+

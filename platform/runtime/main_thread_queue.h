@@ -1,0 +1,29 @@
+#pragma once
+// Work handed to the main loop from other threads (HTTP completions, SDK
+// notifications). The runtime runs it at the start of the next frame.
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class MainThreadQueue {
+ public:
+  // Safe from any thread. `where` names the task in failure reports.
+  void Post(std::string where, std::function<void()> task);
+  // Main thread only: runs what was posted before this call, each guarded.
+  void RunPending();
+  size_t PendingCount() const;
+
+ private:
+  struct Task {
+    std::string where;
+    std::function<void()> run;
+  };
+  mutable std::mutex mutex_;
+  std::vector<Task> tasks_;
+};
+
+}  // namespace platform

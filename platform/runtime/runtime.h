@@ -1,0 +1,66 @@
+#pragma once
+// One running game: its screens, clock, sequences and main-loop queue.
+// There is one current runtime per process (tests make one per case); the
+// static services (Time, Destroy, single instances) act on it.
+
+#include <functional>
+#include <vector>
+
+#include "platform/runtime/main_thread_queue.h"
+#include "platform/runtime/scene_manager.h"
+#include "platform/runtime/sequence_runner.h"
+#include "platform/runtime/time.h"
+
+namespace platform {
+
+enum class FramePhase { LateUpdate, Render };
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime& Current();
+  static bool Exists();
+
+  FrameClock& Clock() { return clock_; }
+  SceneManager& Scenes() { return scenes_; }
+  SequenceRunner& Sequences() { return sequences_; }
+  MainThreadQueue& MainQueue() { return main_queue_; }
+
+  // One whole frame, `real_seconds` after the previous one (order in scene_manager.h).
+  void RunFrame(double real_seconds);
+
+  // Systems that run every frame at a fixed point (tweens, drawing).
+  void AddFrameHook(FramePhase phase, std::function<void()> hook);
+
+  // Application focus, as the window or the host reports it.
+  void NotifyFocus(bool focused);
+
+  // Asks the frame loop to stop after this frame; Shutdown runs the quit path.
+  void RequestQuit() { quit_requested_ = true; }
+  bool QuitRequested() const { return quit_requested_; }
+  // OnApplicationQuit to every live component, then every object is destroyed.
+  void Shutdown();
+
+  // The frame rate the game asks for (the frame loop paces to it).
+  int TargetFrameRate() const { return target_frame_rate_; }
+  void SetTargetFrameRate(int rate) { target_frame_rate_ = rate; }
+
+ private:
+  void RunHooks(FramePhase phase);
+
+  Runtime* previous_;
+  FrameClock clock_;
+  SequenceRunner sequences_;
+  SceneManager scenes_;
+  MainThreadQueue main_queue_;
+  std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
+  int target_frame_rate_ = 60;
+  bool quit_requested_ = false;
+  bool shut_down_ = false;
+};
+
+}  // namespace platform

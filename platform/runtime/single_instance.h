@@ -1,0 +1,56 @@
+#pragma once
+// Single-instance services, reached through T::Instance().
+//
+//   class ComAudio : public SingleInstance<ComAudio> { ... };
+//
+// FirstCreated (the managers): the first instance created registers itself;
+// if Instance() is used before any exists, the service is looked for among
+// the objects of the current screen and, failing that, a holder node named
+// after the type is made for it on the spot. When `survives` is set the
+// service's top-level object is kept across screen changes.
+// LatestCreated (one per screen, like a board controller): each new instance
+// replaces the registered one; Instance() never searches or creates.
+
+#include <typeinfo>
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/node.h"
+#include "platform/runtime/runtime.h"
+
+namespace platform {
+
+enum class InstanceRule { FirstCreated, LatestCreated };
+
+template <class T, InstanceRule rule = InstanceRule::FirstCreated, bool survives = true>
+class SingleInstance : public Component {
+ public:
+  static T* Instance() {
+    if (T* registered = registered_.Get()) return registered;
+    if constexpr (rule == InstanceRule::LatestCreated) {
+      return nullptr;
+    } else {
+      if (T* found = Runtime::Current().Scenes().FindObjectOfType<T>()) {
+        registered_ = found;
+        return found;
+      }
+      Node* holder = Node::Create(TypeNameOf(typeid(T)));
+      return holder->AddComponent<T>();
+    }
+  }
+
+  // The registered instance, without searching or creating one.
+  static T* ExistingInstance() { return registered_.Get(); }
+
+ protected:
+  void OnAttachedToNode() final {
+    if (rule == InstanceRule::LatestCreated || !registered_.Get()) registered_ = static_cast<T*>(this);
+  }
+  void OnBeforeAwake() final {
+    if (survives && registered_.Get() == this) Runtime::Current().Scenes().MarkSurvivor(GetNode());
+  }
+
+ private:
+  static inline Ref<T> registered_;
+};
+
+}  // namespace platform
