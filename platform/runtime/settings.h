@@ -1,0 +1,116 @@
+#pragma once
+// Deployment settings: service addresses, keys and tokens, ad code ids, the
+// save-file cipher key and the ad stand-in's behaviour.
+//
+// The member initialisers below are the defaults; they point at the local
+// stand-ins. A settings file and environment variables override single keys
+// (LoadSettings); the key list itself lives in settings_keys.cpp.
+//
+// Secret values (cipher key, application code, tokens, access key) never
+// appear in a SettingsError message and must not be logged.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct Settings {
+  struct Save {
+    std::string cipher_key = "tarnvalelocalsavefilecipherkeyab";
+
+    friend bool operator==(const Save&, const Save&) = default;
+  };
+
+  struct WeatherTokens {
+    std::string realtime = "0e4f6a9c2b7d41e8a3f5c6d9b0e2a7f1";
+    std::string hour24 = "1b5a7d0e3c8f42a9b4e6d7c0a1f3b8e2";
+    std::string air = "2c6b8e1f4d9a43b0c5f7e8d1b2a4c9f3";
+    std::string day15 = "3d7c9f2a5e0b44c1d6a8f9e2c3b5d0a4";
+    std::string life = "4e8d0a3b6f1c45d2e7b9a0f3d4c6e1b5";
+
+    friend bool operator==(const WeatherTokens&, const WeatherTokens&) = default;
+  };
+
+  struct Weather {
+    std::string base_url = "http://127.0.0.1:8787";
+    std::string app_code = "5d1c8e0a7b3f49e2a6c04d9e8f1b7a3c";
+    WeatherTokens tokens;
+
+    friend bool operator==(const Weather&, const Weather&) = default;
+  };
+
+  struct IpLocation {
+    std::string base_url = "http://127.0.0.1:8787";
+    std::string ak = "TvStandinAk20240Local9x8y7z6w5v4";
+
+    friend bool operator==(const IpLocation&, const IpLocation&) = default;
+  };
+
+  struct Reporting {
+    std::string base_url = "http://127.0.0.1:3636";
+
+    friend bool operator==(const Reporting&, const Reporting&) = default;
+  };
+
+  struct AdStandin {
+    bool available = true;
+    double load_seconds = 2;
+    double fail_rate = 0;
+    double video_seconds = 5;
+
+    friend bool operator==(const AdStandin&, const AdStandin&) = default;
+  };
+
+  struct Ads {
+    // One rewarded slot per id; the ad client only ever loads the first.
+    std::vector<std::string> reward_code_ids = {"948000001", "948000002", "948000003", "948000004",
+                                                "948000005", "948000006", "948000007", "948000008",
+                                                "948000009", "948000010"};
+    std::vector<std::string> full_code_ids = {"948000101"};
+    AdStandin standin;
+
+    friend bool operator==(const Ads&, const Ads&) = default;
+  };
+
+  Save save;
+  Weather weather;
+  IpLocation iplocation;
+  Reporting reporting;
+  Ads ads;
+
+  friend bool operator==(const Settings&, const Settings&) = default;
+
+  // The process-wide settings; defaults until SetCurrent is called.
+  static const Settings& Current();
+  static void SetCurrent(Settings settings);
+};
+
+// A settings file that cannot be used or a bad override. The message names the
+// file and key (or the environment variable), never a secret value.
+class SettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Looks up one environment variable; nothing when it is not set.
+using EnvironmentLookup = std::function<std::optional<std::string>(const std::string&)>;
+
+// Reads the process environment (getenv).
+std::optional<std::string> ReadProcessEnvironment(const std::string& name);
+
+// The settings file to read: explicitFile (it must exist), otherwise
+// $XDG_CONFIG_HOME/tarnvale/settings.json (XDG_CONFIG_HOME set to an absolute
+// path) or else $HOME/.config/tarnvale/settings.json, when that file exists.
+std::optional<std::filesystem::path> LocateSettingsFile(const std::optional<std::filesystem::path>& explicitFile,
+                                                        const EnvironmentLookup& env);
+
+// Defaults, then the located file, then TARNVALE_* environment overrides.
+// Throws SettingsError.
+Settings LoadSettings(const std::optional<std::filesystem::path>& explicitFile,
+                      const EnvironmentLookup& env = ReadProcessEnvironment);
+
+}  // namespace platform
