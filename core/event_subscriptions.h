@@ -1,0 +1,57 @@
+#pragma once
+// The bus registrations of one listener object, removed when it goes away.
+//
+// A component keeps one as a member and registers through it:
+//
+//   subscriptions_.Add(ComEventTypeEnum::FreshCoins, this, &Foo::OnFreshCoins);
+//
+// Destroying the helper (or Clear) removes every registration made through it.
+// It also stops those listeners at once, even inside a broadcast that has
+// already started: the broadcast's list of listeners is fixed when it starts,
+// and a destroyed object must not be called.
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "core/com_event_center.h"
+#include "core/com_event_type.h"
+#include "core/event_call_back.h"
+
+namespace game {
+
+class EventSubscriptions {
+ public:
+  EventSubscriptions() = default;
+  // A failure to remove is reported, never thrown from here.
+  ~EventSubscriptions();
+
+  EventSubscriptions(const EventSubscriptions&) = delete;
+  EventSubscriptions& operator=(const EventSubscriptions&) = delete;
+
+  // Registers like ComEventCenter::AddListener; a registration the bus refuses
+  // throws and is not recorded.
+  template <class Owner, class Method>
+    requires std::is_member_function_pointer_v<Method>
+  void Add(ComEventTypeEnum eventType, Owner* owner, Method handler) {
+    using Kind = typename EventCallBackOf<Method>::type;
+    Kind callBack(owner, handler, alive_);
+    ComEventCenter::AddListener(eventType, callBack);
+    removals_.push_back([eventType, callBack] { ComEventCenter::RemoveListener(eventType, callBack); });
+  }
+
+  // Silences and removes every registration made so far, latest first; the
+  // helper can be used again afterwards. When a removal fails (the bus was
+  // changed behind the helper's back) the others are still removed and the
+  // first failure is rethrown.
+  void Clear();
+
+  bool Empty() const { return removals_.empty(); }
+
+ private:
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::vector<std::function<void()>> removals_;
+};
+
+}  // namespace game
