@@ -1,1 +1,11 @@
-// Registers the component types of every game folder with the template loader.
+#include "app/game_registration.h"
+
+#include "platform/res/component_registry.h"
+
+namespace app {
+
+void RegisterGameComponents(platform::ComponentRegistry& /*registry*/) {
+  // Each game folder adds its registration call here as it gains layout components.
+}
+
+}  // namespace app

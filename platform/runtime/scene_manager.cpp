@@ -49,16 +49,17 @@ ScreenRecipe SceneManager::RecipeFor(const std::string& name) {
   throw ProgrammingError("no screen named \"" + name + "\"");
 }
 
-void SceneManager::LoadScene(std::string name) {
-  auto load = LoadSceneAsync(std::move(name));
+void SceneManager::LoadScene(std::string name, LoadMode mode) {
+  auto load = LoadSceneAsync(std::move(name), mode);
   load->SetAllowActivation(true);
   // Built at once, switched at the end of this frame.
   while (!load->failed_ && load->next_part_ < load->recipe_.parts.size()) BuildStep(*load);
 }
 
-std::shared_ptr<ScreenLoad> SceneManager::LoadSceneAsync(std::string name) {
+std::shared_ptr<ScreenLoad> SceneManager::LoadSceneAsync(std::string name, LoadMode mode) {
   auto load = std::make_shared<ScreenLoad>();
   load->name_ = std::move(name);
+  load->additive_ = mode == LoadMode::Additive;
   if (loading_) throw ProgrammingError("screen \"" + loading_->name_ + "\" is still loading");
   try {
     load->recipe_ = RecipeFor(load->name_);
@@ -110,21 +111,25 @@ void SceneManager::AdvanceScreenLoading() {
   if (pending_switch_) {
     auto load = std::move(pending_switch_);
     pending_switch_.reset();
-    SwitchTo(load->name_, std::move(load->built_));
+    SwitchTo(load->name_, std::move(load->built_), load->additive_);
     load->progress_ = 1.0f;
     load->done_ = true;
   }
 }
 
-void SceneManager::SwitchTo(const std::string& name, std::vector<std::unique_ptr<Node>> roots) {
-  const std::string old_name = active_->Name();
-  while (!active_->roots_.empty()) {
-    Node& root = *active_->roots_.front();
-    DestroyNodeNow(root);
-    ProcessDestroyQueue();
+void SceneManager::SwitchTo(const std::string& name, std::vector<std::unique_ptr<Node>> roots, bool additive) {
+  if (additive) {
+    active_->name_ = name;
+  } else {
+    const std::string old_name = active_->Name();
+    while (!active_->roots_.empty()) {
+      Node& root = *active_->roots_.front();
+      DestroyNodeNow(root);
+      ProcessDestroyQueue();
+    }
+    for (auto& listener : unloaded_listeners_) RunGuarded("screen unloaded listener", [&] { listener(old_name); });
+    active_ = std::make_unique<Scene>(name);
   }
-  for (auto& listener : unloaded_listeners_) RunGuarded("screen unloaded listener", [&] { listener(old_name); });
-  active_ = std::make_unique<Scene>(name);
   for (auto& root : roots) AttachRoot(std::move(root), *active_);
   for (auto& listener : loaded_listeners_) RunGuarded("screen loaded listener", [&] { listener(name); });
 }

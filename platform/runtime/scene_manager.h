@@ -33,7 +33,8 @@
 // * Screen change: the new screen is built first (a failure leaves the old
 //   one in place); then every object of the old screen is destroyed as in 9
 //   (objects marked to survive are kept), the unload listeners run, and the
-//   new screen's objects are attached.
+//   new screen's objects are attached. An additive load only attaches; the
+//   screen then carries both sets of objects under the newer name.
 
 #include <functional>
 #include <memory>
@@ -71,6 +72,7 @@ class ScreenLoad {
  private:
   friend class SceneManager;
   std::string name_;
+  bool additive_ = false;
   ScreenRecipe recipe_;
   size_t next_part_ = 0;
   size_t built_weight_ = 0;
@@ -96,11 +98,15 @@ class SceneManager {
   void RegisterScreen(std::string name, std::function<ScreenRecipe()> recipe);
   void SetScreenProvider(ScreenProvider provider);
 
+  // Single: the new screen replaces every object not marked to survive.
+  // Additive: its objects are added on top of the current screen's.
+  enum class LoadMode { Single, Additive };
+
   // Changes screen at the end of this frame.
-  void LoadScene(std::string name);
-  // Builds a screen over the next frames; it replaces the active one when its
-  // activation is allowed.
-  std::shared_ptr<ScreenLoad> LoadSceneAsync(std::string name);
+  void LoadScene(std::string name, LoadMode mode = LoadMode::Single);
+  // Builds a screen over the next frames; it is shown when its activation is
+  // allowed.
+  std::shared_ptr<ScreenLoad> LoadSceneAsync(std::string name, LoadMode mode = LoadMode::Single);
 
   // Keeps a top-level object (the top of `node`'s tree) across screen changes.
   void MarkSurvivor(Node* node);
@@ -147,7 +153,7 @@ class SceneManager {
   void CallOnDestroy(Node& node);
   ScreenRecipe RecipeFor(const std::string& name);
   bool BuildStep(ScreenLoad& load);
-  void SwitchTo(const std::string& name, std::vector<std::unique_ptr<Node>> roots);
+  void SwitchTo(const std::string& name, std::vector<std::unique_ptr<Node>> roots, bool additive);
 
   std::unique_ptr<Scene> active_;
   Scene survivors_{"DontDestroyOnLoad"};

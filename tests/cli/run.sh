@@ -1,2 +1,62 @@
 #!/usr/bin/env bash
-exit 0
+# The game binary's command line: exit statuses and messages of the flags.
+set -u
+game=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+passes=0
+
+# expect STATUS PATTERN -- ARGS...: the run exits with STATUS and its output matches PATTERN.
+expect() {
+  local status=$1 pattern=$2
+  shift 3
+  local output actual
+  output=$("$game" "$@" 2>&1)
+  actual=$?
+  if [[ $actual -ne $status ]] || ! grep -qE -- "$pattern" <<<"$output"; then
+    echo "FAIL: tarnvale $* -> status $actual (wanted $status), output:"
+    echo "$output" | head -n 5
+    failures=$((failures + 1))
+  else
+    passes=$((passes + 1))
+  fi
+}
+
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
+
+expect 0 'usage: tarnvale' -- --help
+expect 0 '' -- --headless --quit-after 1
+expect 0 '' -- --headless --quit-after=0.5 --seed 7 --log
+expect 2 'unknown option "--bogus"' -- --bogus
+expect 2 'quit-after needs a number' -- --headless --quit-after soon
+expect 2 'quit-after needs a number' -- --headless --quit-after -1
+expect 2 'seed needs a whole number' -- --seed 4294967296
+expect 2 'needs a value' -- --home
+expect 2 'takes no value' -- --headless=yes
+expect 2 'data folder .* not found' -- --headless --quit-after 1 --data-dir "$work/nothing"
+expect 2 'cannot read script' -- --headless --script "$work/missing.txt"
+
+echo '{"weather": {"tokenz": {}}}' >"$work/bad-settings.json"
+expect 2 'unknown setting "weather.tokenz"' -- --headless --quit-after 1 --settings "$work/bad-settings.json"
+expect 2 'settings' -- --headless --quit-after 1 --settings "$work/absent.json"
+TARNVALE_ADS_STANDIN_LOAD_SECONDS=fast expect 2 'TARNVALE_ADS_STANDIN_LOAD_SECONDS' -- --headless --quit-after 1
+
+printf 'frames 2\nadvance 0.5\ndump\nquit\nbogus-command\n' >"$work/good.txt"
+expect 0 '^screen StartScene' -- --headless --script "$work/good.txt"
+printf 'frames 1\n\n# comment\nclick Nowhere/Button\n' >"$work/bad.txt"
+expect 1 'bad.txt:4: no node "Nowhere/Button"' -- --headless --script "$work/bad.txt"
+printf 'wait-for Nowhere 0.2\n' >"$work/timeout.txt"
+expect 1 'timeout.txt:1: "Nowhere" still missing after 0.2 s' -- --headless --script "$work/timeout.txt"
+
+# SIGTERM takes the normal quit path and exits 0.
+"$game" --headless >/dev/null 2>&1 &
+pid=$!
+sleep 0.5
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+if [[ $status -eq 0 ]]; then passes=$((passes + 1)); else echo "FAIL: SIGTERM -> status $status"; failures=$((failures + 1)); fi
+
+echo "$passes passed, $failures failed"
+[[ $failures -eq 0 ]]

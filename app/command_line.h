@@ -1,0 +1,31 @@
+#pragma once
+// The command line of the game binary.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct CommandLine {
+  bool headless = false;
+  std::optional<double> quit_after_seconds;
+  std::optional<std::string> data_dir;
+  std::optional<std::string> home;
+  std::optional<std::string> settings;
+  std::optional<std::string> script;
+  std::optional<uint32_t> seed;
+  bool log = false;
+  bool help = false;
+};
+
+struct CommandLineParse {
+  CommandLine line;
+  std::string error;  // empty when the command line was good
+};
+
+// Flags take their value as the next word or after "=" (--seed=7).
+CommandLineParse ParseCommandLine(int argc, const char* const* argv);
+std::string UsageText();
+
+}  // namespace app
