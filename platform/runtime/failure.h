@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 
@@ -23,18 +24,24 @@ class ProgrammingError : public std::logic_error {
 void ReportFailure(std::string_view where, std::string_view what);
 
 // Runs one callback; a thrown exception is reported and swallowed.
-// Returns false when the callback failed.
-template <class Callback>
-bool RunGuarded(std::string_view where, Callback&& callback) {
+// `describe_where` makes the text naming the callback, and runs only on
+// failure, so hot paths pay nothing for it. Returns false when the callback failed.
+template <class DescribeWhere, class Callback>
+bool RunGuardedAt(DescribeWhere&& describe_where, Callback&& callback) {
   try {
     callback();
     return true;
   } catch (const std::exception& error) {
-    ReportFailure(where, error.what());
+    ReportFailure(describe_where(), error.what());
   } catch (...) {
-    ReportFailure(where, "unknown exception");
+    ReportFailure(describe_where(), "unknown exception");
   }
   return false;
+}
+
+template <class Callback>
+bool RunGuarded(std::string_view where, Callback&& callback) {
+  return RunGuardedAt([where] { return where; }, std::forward<Callback>(callback));
 }
 
 }  // namespace platform

@@ -22,7 +22,7 @@ std::string Where(const Component& component, const char* call) {
 
 template <class Call>
 void CallComponent(Component& component, const char* name, Call&& call) {
-  RunGuarded(Where(component, name), std::forward<Call>(call));
+  RunGuardedAt([&] { return Where(component, name); }, std::forward<Call>(call));
 }
 
 // Pre-order over the nodes of a subtree; children may change during the visit.
@@ -270,16 +270,6 @@ void SceneManager::RunUpdatePass() {
   CollectLive(pass, [](const Component& c) { return c.started_; });
   for (Component* component : pass) {
     if (component->live_) CallComponent(*component, "Update", [&] { component->Update(); });
-  }
-  pass.swap(pass_scratch_);
-}
-
-void SceneManager::RunLateUpdatePass() {
-  std::vector<Component*> pass;
-  pass.swap(pass_scratch_);
-  CollectLive(pass, [](const Component& c) { return c.started_; });
-  for (Component* component : pass) {
-    if (component->live_) CallComponent(*component, "LateUpdate", [&] { component->LateUpdate(); });
   }
   pass.swap(pass_scratch_);
 }

@@ -22,7 +22,7 @@
 //     4. delayed destroys whose time has come are queued;
 //     5. sequences waiting on game time, real time, the next frame or a
 //        condition resume;
-//     6. LateUpdate, then the late frame hooks (tweens);
+//     6. the late frame hooks (tweens);
 //     7. drawing;
 //     8. sequences waiting for the end of the frame resume;
 //     9. queued destruction: for each node, pre-order OnDisable of the live
@@ -127,7 +127,6 @@ class SceneManager {
   // Frame steps, called by Runtime::RunFrame.
   void RunStartPass();
   void RunUpdatePass();
-  void RunLateUpdatePass();
   void QueueDueDestroys();
   void ProcessDestroyQueue();
   void AdvanceScreenLoading();

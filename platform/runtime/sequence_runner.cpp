@@ -153,7 +153,8 @@ bool SequenceRunner::Ready(Slot& slot, bool end_of_frame) {
       return later_frame;
     case SequenceWait::Kind::Until: {
       bool holds = false;
-      if (!RunGuarded(Describe(*slot.owner, slot.name) + " condition", [&] { holds = wait.condition(); })) {
+      if (!RunGuardedAt([&] { return Describe(*slot.owner, slot.name) + " condition"; },
+                        [&] { holds = wait.condition(); })) {
         Finish(slot);
         return false;
       }

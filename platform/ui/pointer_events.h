@@ -86,7 +86,8 @@ bool ExecuteOn(Node* node, PointerEventData& event, void (Handler::*method)(Poin
     auto* handler = dynamic_cast<Handler*>(component);
     if (!handler || !component->IsActiveAndEnabled()) continue;
     handled = true;
-    RunGuarded(component->TypeName() + " pointer event on " + node->Path(), [&] { (handler->*method)(event); });
+    RunGuardedAt([&] { return component->TypeName() + " pointer event on " + node->Path(); },
+                 [&] { (handler->*method)(event); });
   }
   return handled;
 }
