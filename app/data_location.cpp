@@ -7,7 +7,8 @@ std::filesystem::path DefaultDataDirectory() {
   std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
   for (int level = 0; !error && level < 4 && !folder.empty(); ++level) {
     const std::filesystem::path candidate = folder / "data";
-    if (std::filesystem::is_directory(candidate / "Layouts", error)) return candidate;
+    std::error_code missing;
+    if (std::filesystem::is_directory(candidate / "Layouts", missing)) return candidate;
     if (folder == folder.parent_path()) break;
     folder = folder.parent_path();
   }
