@@ -1,0 +1,22 @@
+#pragma once
+// Something drawn in a node's rect with a tint colour: the base of Image and
+// Text and of drawn shapes. The pointer event system hits graphics whose
+// raycast_target is set.
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/math.h"
+
+namespace platform {
+
+class Graphic : public Component {
+ public:
+  Color color;
+  bool raycast_target = true;
+
+  Color GetColor() const { return color; }
+  void SetColor(Color value) { color = value; }
+  float Alpha() const { return color.a; }
+  void SetAlpha(float alpha) { color.a = alpha; }
+};
+
+}  // namespace platform
