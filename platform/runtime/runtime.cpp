@@ -34,7 +34,7 @@ void Runtime::RunHooks(FramePhase phase) {
 
 void Runtime::RunFrame(double real_seconds) {
   clock_.Advance(real_seconds);
-  main_queue_.RunPending();
+  main_queue_->RunPending();
   scenes_.RunStartPass();
   scenes_.RunUpdatePass();
   scenes_.QueueDueDestroys();

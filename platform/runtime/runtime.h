@@ -4,6 +4,7 @@
 // static services (Time, Destroy, single instances) act on it.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/runtime/main_thread_queue.h"
@@ -28,7 +29,9 @@ class Runtime {
   FrameClock& Clock() { return clock_; }
   SceneManager& Scenes() { return scenes_; }
   SequenceRunner& Sequences() { return sequences_; }
-  MainThreadQueue& MainQueue() { return main_queue_; }
+  MainThreadQueue& MainQueue() { return *main_queue_; }
+  // For other threads: the queue, while this runtime lives.
+  std::weak_ptr<MainThreadQueue> MainQueueHandle() { return main_queue_; }
 
   // One whole frame, `real_seconds` after the previous one (order in scene_manager.h).
   void RunFrame(double real_seconds);
@@ -56,7 +59,7 @@ class Runtime {
   FrameClock clock_;
   SequenceRunner sequences_;
   SceneManager scenes_;
-  MainThreadQueue main_queue_;
+  std::shared_ptr<MainThreadQueue> main_queue_ = std::make_shared<MainThreadQueue>();
   std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
   int target_frame_rate_ = 60;
   bool quit_requested_ = false;
