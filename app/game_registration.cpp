@@ -1,11 +1,13 @@
 #include "app/game_registration.h"
 
+#include "core/core_registration.h"
 #include "platform/res/component_registry.h"
 
 namespace app {
 
-void RegisterGameComponents(platform::ComponentRegistry& /*registry*/) {
+void RegisterGameComponents(platform::ComponentRegistry& registry) {
   // Each game folder adds its registration call here as it gains layout components.
+  game::RegisterCoreComponents(registry);
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
+#include "platform/runtime/app_paths.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
@@ -52,6 +53,13 @@ int main(int argc, char** argv) {
     if (line.settings) settings_file = *line.settings;
     platform::Settings::SetCurrent(platform::LoadSettings(settings_file));
   } catch (const platform::SettingsError& error) {
+    return Fail(error.what(), 2);
+  }
+
+  try {
+    if (line.home) platform::SetPrivateDataDirectory(*line.home);
+    platform::PrivateDataDirectory();
+  } catch (const platform::AppPathsError& error) {
     return Fail(error.what(), 2);
   }
 

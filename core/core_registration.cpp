@@ -1,0 +1,12 @@
+#include "core/core_registration.h"
+
+#include "core/save_manager_com.h"
+#include "platform/res/component_registry.h"
+
+namespace game {
+
+void RegisterCoreComponents(platform::ComponentRegistry& registry) {
+  registry.Register<SaveManagerCom>("SaveManagerCom");
+}
+
+}  // namespace game

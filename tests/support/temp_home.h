@@ -1,0 +1,48 @@
+#pragma once
+// A fresh private data directory for one test: made under the system's
+// temporary directory, installed as platform::PrivateDataDirectory(), and
+// removed with everything in it afterwards. The player state loaded from
+// the directory before is forgotten on both ends.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "core/save_data_com.h"
+#include "platform/runtime/app_paths.h"
+
+namespace game {
+
+class TempHome {
+ public:
+  TempHome() {
+    try {
+      previous_ = platform::PrivateDataDirectory();
+    } catch (const platform::AppPathsError&) {
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "tarnvale-home-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary home");
+    path_ = pattern;
+    platform::SetPrivateDataDirectory(path_);
+    SaveDataCom::DiscardInstance();
+  }
+  ~TempHome() {
+    SaveDataCom::DiscardInstance();
+    if (previous_) platform::SetPrivateDataDirectory(*previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempHome(const TempHome&) = delete;
+  TempHome& operator=(const TempHome&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::optional<std::filesystem::path> previous_;
+};
+
+}  // namespace game
