@@ -27,6 +27,19 @@ void BindContext::ResolveDeferred() {
 }
 
 Object* BindContext::ResolveObject(const nlohmann::json& reference) const {
+  if (reference.is_object() && reference.contains("node")) {
+    // One component of a node in the tree: { "node": path, "component": index }.
+    if (!reference["node"].is_string() || !reference.contains("component") ||
+        !reference["component"].is_number_unsigned()) {
+      Fail("expected { \"node\": path, \"component\": index }");
+    }
+    auto* node = dynamic_cast<Node*>(ResolveObject(reference["node"]));
+    const auto index = reference["component"].get<size_t>();
+    if (!node || index >= node->Components().size()) {
+      Fail("no component " + std::to_string(index) + " on \"" + reference["node"].get<std::string>() + "\"");
+    }
+    return node->Components()[index].get();
+  }
   if (reference.is_object()) {
     if (!reference.contains("$slot") || !reference.contains("$generation")) Fail("expected a node path");
     Object* target = handles::Lookup(reference["$slot"].get<uint32_t>(), reference["$generation"].get<uint32_t>());
@@ -59,15 +72,20 @@ Object* BindContext::ResolveObject(const nlohmann::json& reference) const {
 nlohmann::json WriteContext::Reference(const Object* target) const {
   if (!target) return nullptr;
   const Node* node = dynamic_cast<const Node*>(target);
-  if (!node) {
-    if (const auto* component = dynamic_cast<const Component*>(target)) node = component->GetNode();
-  }
+  const auto* component = node ? nullptr : dynamic_cast<const Component*>(target);
+  if (component) node = component->GetNode();
   if (node && (node == root_ || node->IsChildOf(root_))) {
     std::string path;
     for (const Node* each = node; each != root_; each = each->Parent()) {
       path = "/" + std::to_string(each->SiblingIndex()) + path;
     }
-    return path.empty() ? "." : "#" + path.substr(1);
+    path = path.empty() ? "." : "#" + path.substr(1);
+    if (!component) return path;
+    // By index: a node path alone would pick the node's first component of the type.
+    const auto& components = node->Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+      if (components[i].get() == component) return {{"node", path}, {"component", i}};
+    }
   }
   return {{"$slot", target->HandleSlot()}, {"$generation", target->HandleGeneration()}};
 }

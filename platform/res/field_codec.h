@@ -40,7 +40,8 @@ class BindContext {
   // Runs `resolve` once every node exists; failures then name this location.
   void Defer(std::function<void(BindContext&)> resolve);
   void ResolveDeferred();
-  // A node path (names, or "#i/j" child indexes), or an outside object.
+  // A node path (names, or "#i/j" child indexes), { "node": path,
+  // "component": index } for one component of such a node, or an outside object.
   Object* ResolveObject(const nlohmann::json& reference) const;
 
  private:
@@ -50,8 +51,9 @@ class BindContext {
   std::vector<std::pair<std::string, std::function<void(BindContext&)>>> deferred_;
 };
 
-// Writing a subtree out: references inside it become index paths ("#0/2"),
-// references outside it keep pointing at the same object.
+// Writing a subtree out: references inside it become index paths ("#0/2",
+// and a component index for a component), references outside it keep
+// pointing at the same object.
 class WriteContext {
  public:
   explicit WriteContext(const Node* root) : root_(root) {}

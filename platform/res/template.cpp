@@ -77,6 +77,15 @@ void ReadComponent(const nlohmann::json& description, Node& node, BindContext& c
 std::unique_ptr<Node> BuildNode(const nlohmann::json& description, BindContext& context, const std::string& path,
                                 int depth);
 
+// The name a description gives its node, for paths in messages; BuildNode
+// reports a name that is not a text.
+std::string DescribedName(const nlohmann::json& description) {
+  if (description.is_object() && description.contains("name") && description["name"].is_string()) {
+    return description["name"].get<std::string>();
+  }
+  return "Node";
+}
+
 std::unique_ptr<Node> BuildInstance(const nlohmann::json& description, BindContext& context, int depth) {
   if (depth >= kMaxNesting) context.Fail("templates nested too deep (does a template contain itself?)");
   if (!description["template"].is_string()) context.Fail("\"template\" must be a template path");
@@ -87,9 +96,8 @@ std::unique_ptr<Node> BuildInstance(const nlohmann::json& description, BindConte
     context.Fail(error.what());
   }
   const nlohmann::json& inner = nested->Description();
-  std::string root_name = inner.value("name", std::string("Node"));
   BindContext nested_context(nested->File(), nullptr);
-  std::unique_ptr<Node> node = BuildNode(inner, nested_context, root_name, depth + 1);
+  std::unique_ptr<Node> node = BuildNode(inner, nested_context, DescribedName(inner), depth + 1);
   nested_context.ResolveDeferred();
   if (description.contains("name")) FieldCodec<std::string>::Read(description["name"], node->name, context);
   if (description.contains("tag")) FieldCodec<std::string>::Read(description["tag"], node->tag, context);
@@ -107,6 +115,7 @@ std::unique_ptr<Node> BuildNode(const nlohmann::json& description, BindContext& 
   context.SetLocation("node \"" + path + "\"");
   CheckMembers(description, {"name", "tag", "active", "rect", "components", "children", "template"}, context,
                "node");
+  if (description.contains("name") && !description["name"].is_string()) context.Fail("\"name\" must be a text");
   if (description.contains("template")) {
     if (description.contains("components") || description.contains("children")) {
       context.Fail("a template instance cannot list components or children");
@@ -129,11 +138,7 @@ std::unique_ptr<Node> BuildNode(const nlohmann::json& description, BindContext& 
   if (description.contains("children")) {
     if (!description["children"].is_array()) context.Fail("\"children\" must be a list");
     for (const auto& child : description["children"]) {
-      std::string child_name = "Node";
-      if (child.is_object() && child.contains("name") && child["name"].is_string()) {
-        child_name = child["name"].get<std::string>();
-      }
-      node->AddChild(BuildNode(child, context, path + "/" + child_name, depth));
+      node->AddChild(BuildNode(child, context, path + "/" + DescribedName(child), depth));
       context.SetLocation("node \"" + path + "\"");
     }
   }
@@ -164,11 +169,7 @@ TemplateRef LoadTemplate(std::string_view path) {
 
 std::unique_ptr<Node> BuildDetached(const nlohmann::json& description, const std::string& file) {
   BindContext context(file, nullptr);
-  std::string root_name = "Node";
-  if (description.is_object() && description.contains("name") && description["name"].is_string()) {
-    root_name = description["name"].get<std::string>();
-  }
-  std::unique_ptr<Node> root = BuildNode(description, context, root_name, 0);
+  std::unique_ptr<Node> root = BuildNode(description, context, DescribedName(description), 0);
   context.SetRoot(root.get());
   context.ResolveDeferred();
   return root;

@@ -39,6 +39,7 @@ void Runtime::RunFrame(double real_seconds) {
   scenes_.RunUpdatePass();
   scenes_.QueueDueDestroys();
   sequences_.ResumeAfterUpdate();
+  scenes_.RunLateUpdatePass();
   RunHooks(FramePhase::LateUpdate);
   RunHooks(FramePhase::Render);
   sequences_.ResumeAtEndOfFrame();

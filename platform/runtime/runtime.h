@@ -3,9 +3,10 @@
 // There is one current runtime per process (tests make one per case); the
 // static services (Time, Destroy, single instances) act on it.
 
+#include <deque>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <utility>
 
 #include "platform/runtime/main_thread_queue.h"
 #include "platform/runtime/scene_manager.h"
@@ -60,7 +61,8 @@ class Runtime {
   SequenceRunner sequences_;
   SceneManager scenes_;
   std::shared_ptr<MainThreadQueue> main_queue_ = std::make_shared<MainThreadQueue>();
-  std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
+  // A deque, so a hook that adds hooks while it runs is not moved under itself.
+  std::deque<std::pair<FramePhase, std::function<void()>>> hooks_;
   int target_frame_rate_ = 60;
   bool quit_requested_ = false;
   bool shut_down_ = false;

@@ -32,6 +32,15 @@ void PreOrder(Node& node, Visit&& visit) {
   for (size_t i = 0; i < node.ChildCount(); ++i) PreOrder(*node.Child(i), visit);
 }
 
+// The children as a visit begins: a component call may move a child out
+// (SetParent), which shifts the others.
+std::vector<Ref<Node>> ChildrenOf(const Node& node) {
+  std::vector<Ref<Node>> children;
+  children.reserve(node.ChildCount());
+  for (const auto& child : node.Children()) children.emplace_back(child.get());
+  return children;
+}
+
 }  // namespace
 
 SceneManager::SceneManager() : active_(std::make_unique<Scene>("")) {}
@@ -54,6 +63,8 @@ void SceneManager::LoadScene(std::string name, LoadMode mode) {
   load->SetAllowActivation(true);
   // Built at once, switched at the end of this frame.
   while (!load->failed_ && load->next_part_ < load->recipe_.parts.size()) BuildStep(*load);
+  // A failed build is over now; it must not hold up the next load.
+  if (load->failed_ && loading_ == load) loading_.reset();
 }
 
 std::shared_ptr<ScreenLoad> SceneManager::LoadSceneAsync(std::string name, LoadMode mode) {
@@ -194,9 +205,10 @@ void SceneManager::ActivateSubtree(Node& node) {
     if (!node.ActiveInHierarchy()) return;  // an earlier call deactivated it
     EnableComponent(*node.components_[i]);
   }
-  for (size_t i = 0; i < node.children_.size(); ++i) {
+  for (const Ref<Node>& child : ChildrenOf(node)) {
     if (!node.ActiveInHierarchy()) return;
-    ActivateSubtree(*node.children_[i]);
+    // One moved elsewhere by an earlier call is still woken if it is active there.
+    if (child && child->IsAttached() && child->ActiveInHierarchy()) ActivateSubtree(*child);
   }
 }
 
@@ -204,8 +216,9 @@ void SceneManager::ActivateSubtree(Node& node) {
 // about to go); children that were inactive themselves have nothing live.
 void SceneManager::DeactivateSubtree(Node& node) {
   for (size_t i = 0; i < node.components_.size(); ++i) DisableComponent(*node.components_[i]);
-  for (size_t i = 0; i < node.children_.size(); ++i) {
-    if (node.children_[i]->ActiveSelf()) DeactivateSubtree(*node.children_[i]);
+  for (const Ref<Node>& child : ChildrenOf(node)) {
+    // One moved elsewhere by an earlier call lives on there.
+    if (child && child->Parent() == &node && child->ActiveSelf()) DeactivateSubtree(*child);
   }
 }
 
@@ -266,12 +279,24 @@ void SceneManager::CollectLive(std::vector<Component*>& out, Visit&& keep) const
 
 void SceneManager::RunUpdatePass() {
   std::vector<Component*> pass;
-  pass.swap(pass_scratch_);
+  pass.swap(update_pass_);
   CollectLive(pass, [](const Component& c) { return c.started_; });
   for (Component* component : pass) {
     if (component->live_) CallComponent(*component, "Update", [&] { component->Update(); });
   }
-  pass.swap(pass_scratch_);
+  pass.swap(update_pass_);
+}
+
+// The components of this frame's update pass that are still live; nothing is
+// freed before the end of the frame, so the pointers hold.
+void SceneManager::RunLateUpdatePass() {
+  std::vector<Component*> pass;
+  pass.swap(update_pass_);
+  for (Component* component : pass) {
+    if (component->live_) CallComponent(*component, "LateUpdate", [&] { component->LateUpdate(); });
+  }
+  pass.clear();
+  pass.swap(update_pass_);
 }
 
 void SceneManager::BroadcastFocus(bool focused) {
@@ -313,7 +338,7 @@ void SceneManager::QueueDueDestroys() {
   std::vector<TimedDestroy> waiting;
   std::vector<Ref<Object>> due;
   for (TimedDestroy& entry : timed_destroys_) {
-    (entry.due <= now ? due.push_back(entry.object) : waiting.push_back(entry));
+    (entry.due <= now + kTimeTolerance ? due.push_back(entry.object) : waiting.push_back(entry));
   }
   timed_destroys_.swap(waiting);
   for (const Ref<Object>& ref : due) {

@@ -22,7 +22,8 @@
 //     4. delayed destroys whose time has come are queued;
 //     5. sequences waiting on game time, real time, the next frame or a
 //        condition resume;
-//     6. the late frame hooks (tweens);
+//     6. LateUpdate for the components updated in 3 that are still live, then
+//        the late frame hooks (tweens);
 //     7. drawing;
 //     8. sequences waiting for the end of the frame resume;
 //     9. queued destruction: for each node, pre-order OnDisable of the live
@@ -127,6 +128,7 @@ class SceneManager {
   // Frame steps, called by Runtime::RunFrame.
   void RunStartPass();
   void RunUpdatePass();
+  void RunLateUpdatePass();
   void QueueDueDestroys();
   void ProcessDestroyQueue();
   void AdvanceScreenLoading();
@@ -170,7 +172,7 @@ class SceneManager {
   std::vector<TimedDestroy> timed_destroys_;
   std::shared_ptr<ScreenLoad> loading_;
   std::shared_ptr<ScreenLoad> pending_switch_;
-  std::vector<Component*> pass_scratch_;
+  std::vector<Component*> update_pass_;
 };
 
 template <class T>

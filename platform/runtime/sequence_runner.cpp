@@ -1,6 +1,8 @@
 #include "platform/runtime/sequence_runner.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "platform/runtime/component.h"
 #include "platform/runtime/failure.h"
@@ -9,10 +11,6 @@
 
 namespace platform {
 namespace {
-
-// Wait lengths are sums of frame steps; a step that lands a hair short of the
-// target because of rounding still counts as reaching it.
-constexpr double kTimeTolerance = 1e-6;
 
 std::string Describe(const Component& owner, const std::string& name) {
   std::string where = "sequence";
@@ -152,12 +150,17 @@ bool SequenceRunner::Ready(Slot& slot, bool end_of_frame) {
     case SequenceWait::Kind::NextFrame:
       return later_frame;
     case SequenceWait::Kind::Until: {
+      // Held here while it runs: a condition may stop its own sequence, which
+      // drops the stored one.
+      std::function<bool()> condition = std::move(slot.wait.condition);
       bool holds = false;
       if (!RunGuardedAt([&] { return Describe(*slot.owner, slot.name) + " condition"; },
-                        [&] { holds = wait.condition(); })) {
+                        [&] { holds = condition(); })) {
         Finish(slot);
         return false;
       }
+      if (slot.finished) return false;
+      slot.wait.condition = std::move(condition);
       return holds;
     }
     default:
@@ -179,7 +182,10 @@ void SequenceRunner::ResumeAfterUpdate() {
 
 void SequenceRunner::ResumeAtEndOfFrame() {
   ++passes_running_;
-  for (size_t i = 0; i < slots_.size(); ++i) {
+  // Sequences started during this pass reached this frame's end already; they
+  // wait for the next one (else one restarting itself here never lets the frame end).
+  const size_t waiting = slots_.size();
+  for (size_t i = 0; i < waiting; ++i) {
     Slot& slot = *slots_[i];
     if (!slot.finished && !slot.running && Ready(slot, true)) Resume(slot);
   }

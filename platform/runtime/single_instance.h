@@ -29,8 +29,11 @@ class SingleInstance : public Component {
     if constexpr (rule == InstanceRule::LatestCreated) {
       return nullptr;
     } else {
-      if (T* found = Runtime::Current().Scenes().FindObjectOfType<T>()) {
+      SceneManager& scenes = Runtime::Current().Scenes();
+      if (T* found = scenes.FindObjectOfType<T>()) {
         registered_ = found;
+        // It awoke while another was registered, so it was not kept then.
+        if constexpr (survives) scenes.MarkSurvivor(found->GetNode());
         return found;
       }
       Node* holder = Node::Create(TypeNameOf(typeid(T)));

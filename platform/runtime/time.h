@@ -6,6 +6,10 @@
 
 namespace platform {
 
+// Timed waits are sums of frame steps; a sum that lands a hair short of its
+// target because of rounding still counts as reaching it.
+inline constexpr double kTimeTolerance = 1e-6;
+
 struct FrameClock {
   double game_time = 0;
   double unscaled_time = 0;
