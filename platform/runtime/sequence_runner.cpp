@@ -47,7 +47,11 @@ SequenceRunner::~SequenceRunner() {
 void SequenceRunner::Start(Component& owner, std::string name, Sequence sequence) {
   if (!name.empty()) Stop(owner, name);
   if (!sequence.Valid()) return;
-  if (!owner.IsActiveAndEnabled()) {
+  // Awake counts too: it runs only on an active node, just before OnEnable.
+  const bool can_run = owner.IsActiveAndEnabled() ||
+                       (owner.awake_ && owner.enabled_ && !owner.destroy_pending_ && owner.GetNode() &&
+                        owner.GetNode()->IsAttached() && owner.GetNode()->ActiveInHierarchy());
+  if (!can_run) {
     ReportFailure(Describe(owner, name), "cannot start: the component is not active and enabled");
     return;
   }

@@ -543,3 +543,29 @@ TEST_F(Sequences, EndingTheRuntimeFreesSuspendedSequences) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Starts its sequence in Awake, as services ported from other engines do.
+class StartsInAwake final : public Component {
+ public:
+  explicit StartsInAwake(Trace& trace) : trace_(trace) {}
+  void Awake() override { StartSequence("wait", WaitThenMark(trace_, 0.1, "awake sequence")); }
+
+ private:
+  Trace& trace_;
+};
+
+TEST(SequenceInAwakeTest, StartsFromAwakeOnAnActiveNode) {
+  Runtime runtime;
+  Trace trace;
+  Node* node = Node::Create("Service");
+  node->AddComponent<StartsInAwake>(trace);
+  for (int i = 0; i < 10; ++i) runtime.RunFrame(0.05);
+  EXPECT_THAT(trace.marks, ElementsAre("awake sequence@2"));
+  EXPECT_EQ(trace.alive, 0);
+}
+
+}  // namespace
+}  // namespace platform
