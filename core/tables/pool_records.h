@@ -1,0 +1,70 @@
+#pragma once
+// The five pools of the board: each holds one list of typed records, loaded
+// whole from its packaged path (see pool_files.h).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+inline constexpr std::string_view kAirDropPoolPath = "ComResources/Data/AirDropPool";
+inline constexpr std::string_view kQuickBuyPoolPath = "ComResources/Data/QuickBuyPool";
+inline constexpr std::string_view kFreeLevelUpPoolPath = "ComResources/Data/FreeLevelUpPool";
+inline constexpr std::string_view kLuckyWheelPoolPath = "ComResources/Data/LuckyWheelPool";
+inline constexpr std::string_view kSignInPoolPath = "ComResources/Data/SignInPool";
+
+// Row MaxGunLevel - 1: what the big box and the queued boxes hold.
+struct AirDropData {
+  std::int32_t level = 0;
+  std::int32_t randomLevel1 = 0;
+  float randomWeight = 0;  // chance of randomLevel1, a fraction 0 ... 1
+  std::int32_t randomLevel2 = 0;
+};
+struct AirDropPool {
+  std::vector<AirDropData> airDropDatas;
+};
+
+// Row MaxGunLevel - 1: which unit levels (1-based) are sold for what.
+struct QuickBuyData {
+  std::int32_t level = 0;
+  std::vector<std::int32_t> diamondBuy;  // first element: bound of the diamond sales
+  std::vector<std::int32_t> coinsBuy;    // quick-buy candidates; first: highest coin level
+  std::int32_t AdGift = 0;               // level offered for a video in the store
+};
+struct QuickBuyPool {
+  std::vector<QuickBuyData> quickBuyPools;
+};
+
+// Row d - 1 for a bought unit d levels below the highest coin level.
+struct FreeLevelUpData {
+  std::int32_t minuslevel = 0;
+  float levelupchance = 0;  // a fraction
+  std::int32_t pluslevel = 0;
+};
+struct FreeLevelUpPool {
+  std::vector<FreeLevelUpData> freeLevelUpDatas;
+};
+
+// One sector of the wheel, in sector order.
+struct LuckyWheelData {
+  std::int32_t id = 0;
+  std::string reward;  // language key of the second label
+  std::string prize;   // language key of the prize name
+  std::int32_t probability = 0;  // weight
+};
+struct LuckyWheelPool {
+  std::vector<LuckyWheelData> luckyWheelDatas;
+};
+
+// One day of the seven-day sign-in.
+struct SignInData {
+  std::int32_t checkdays = 0;
+  std::int32_t rewarddiamond = 0;
+};
+struct SignInPool {
+  std::vector<SignInData> signInDatas;
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Rebuilds every authored table from generate_tables.py, imports the pool
+# sheets and prints the balance figures. Extra arguments go to simulate.py.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+python3 tools/tables/generate_tables.py
+if [[ ! -f build/build.ninja ]]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+fi
+cmake --build build --target import-sheets
+build/import-sheets
+python3 tools/tables/simulate.py "$@"
