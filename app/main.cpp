@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;
   }
-  platform::Log::SetEnabled(line.log);
+  if (line.log) platform::Log::ForceOn();
 
   try {
     std::optional<std::filesystem::path> settings_file;

@@ -9,6 +9,11 @@
 
 #include "platform/res/resources.h"
 
+// g++ 12 at -O2 instantiates every alternative of the field variant against
+// every record and then warns that a member the record does not have would lie
+// outside it; no field descriptor ever holds such a member.
+#pragma GCC diagnostic ignored "-Warray-bounds"
+
 namespace game {
 namespace {
 

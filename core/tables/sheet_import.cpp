@@ -75,6 +75,11 @@ struct SheetSchema<SignInPool> {
   }};
 };
 
+// g++ 12 at -O2 instantiates every alternative of the member variant against
+// every record and then warns that a member the record does not have would lie
+// outside it; no column ever holds such a member.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
 template <class Record>
 void ConvertCell(Record& record, const SheetColumn<Record>& column, std::string_view text) {
   std::visit(
@@ -146,6 +151,7 @@ template SheetImport<QuickBuyPool> ImportSheet<QuickBuyPool>(const CsvSheet&);
 template SheetImport<FreeLevelUpPool> ImportSheet<FreeLevelUpPool>(const CsvSheet&);
 template SheetImport<LuckyWheelPool> ImportSheet<LuckyWheelPool>(const CsvSheet&);
 template SheetImport<SignInPool> ImportSheet<SignInPool>(const CsvSheet&);
+#pragma GCC diagnostic pop
 
 std::vector<std::size_t> CarryOverWheelRewards(LuckyWheelPool& imported, const LuckyWheelPool& previous) {
   std::vector<std::size_t> missing;

@@ -12,7 +12,9 @@ class Log {
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
 
+  // While forced on (the --log flag), switching the output off has no effect.
   static void SetEnabled(bool enabled);
+  static void ForceOn();
   static bool Enabled();
 };
 
