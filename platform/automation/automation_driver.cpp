@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_geometry.h"
+
 namespace platform {
 
 AutomationDriver::AutomationDriver(Runtime& runtime, std::function<void()> run_frame, double step_seconds)
@@ -29,6 +32,11 @@ PointerEventData AutomationDriver::EventAt(Node& node) const {
 void AutomationDriver::Down(std::string_view path) {
   Node& node = Require(path);
   if (!node.ActiveInHierarchy()) throw AutomationError("node \"" + std::string(path) + "\" is not active");
+  if (EventSystem* events = EventSystem::Find()) {
+    events->PointerDown(kPointerId, WorldCenterOf(node));
+    Frames(1);
+    return;
+  }
   pressed_ = EventAt(node);
   ExecuteHierarchy<IPointerEnterHandler>(&node, pressed_, &IPointerEnterHandler::OnPointerEnter);
   pressed_.pointer_press = ExecuteHierarchy<IPointerDownHandler>(&node, pressed_, &IPointerDownHandler::OnPointerDown);
@@ -37,6 +45,11 @@ void AutomationDriver::Down(std::string_view path) {
 
 void AutomationDriver::Up(std::string_view path) {
   Node& node = Require(path);
+  if (EventSystem* events = EventSystem::Find()) {
+    events->PointerUp(kPointerId, WorldCenterOf(node));
+    Frames(1);
+    return;
+  }
   PointerEventData event = EventAt(node);
   event.press_position = pressed_.press_position;
   event.pointer_press = pressed_.pointer_press;
@@ -61,6 +74,10 @@ void AutomationDriver::Click(std::string_view path) {
 void AutomationDriver::Drag(std::string_view from, std::string_view to, int steps) {
   Node& source = Require(from);
   if (!source.ActiveInHierarchy()) throw AutomationError("node \"" + std::string(from) + "\" is not active");
+  if (EventSystem* events = EventSystem::Find()) {
+    DragThrough(*events, WorldCenterOf(source), WorldCenterOf(Require(to)), steps);
+    return;
+  }
   const Vec2 start = source.WorldPosition();
   const Vec2 end = Require(to).WorldPosition();
   PointerEventData event = EventAt(source);
@@ -87,6 +104,18 @@ void AutomationDriver::Drag(std::string_view from, std::string_view to, int step
   }
   ExecuteHierarchy<IPointerUpHandler>(event.pointer_press.Get(), event, &IPointerUpHandler::OnPointerUp);
   ExecuteOn(event.pointer_drag.Get(), event, &IEndDragHandler::OnEndDrag);
+  Frames(1);
+}
+
+void AutomationDriver::DragThrough(EventSystem& events, Vec2 start, Vec2 end, int steps) {
+  events.PointerDown(kPointerId, start);
+  Frames(1);
+  steps = std::max(steps, 1);
+  for (int i = 1; i <= steps; ++i) {
+    events.PointerMove(kPointerId, start + (end - start) * (static_cast<float>(i) / static_cast<float>(steps)));
+    Frames(1);
+  }
+  events.PointerUp(kPointerId, end);
   Frames(1);
 }
 

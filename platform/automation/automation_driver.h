@@ -13,6 +13,8 @@
 
 namespace platform {
 
+class EventSystem;
+
 class AutomationError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -20,6 +22,9 @@ class AutomationError : public std::runtime_error {
 
 class AutomationDriver {
  public:
+  // The touch the driver presses with (a first finger).
+  static constexpr int kPointerId = 1;
+
   // `run_frame` runs one whole frame (a FrameLoop's RunOneFrame, or a plain
   // Runtime::RunFrame with `step_seconds`).
   AutomationDriver(Runtime& runtime, std::function<void()> run_frame, double step_seconds);
@@ -30,12 +35,18 @@ class AutomationDriver {
   Node* Find(std::string_view path) const;
   Node& Require(std::string_view path) const;
 
-  // Pointer input at a node's centre, one frame after each step.
+  // Pointer input at a node's centre, one frame after each step. When the
+  // runtime has an event system the input goes through it as a touch at the
+  // centre of the node's rect, so whatever is on top there takes it (touch
+  // filters and the press gate apply); otherwise the node's handlers (or the
+  // nearest enclosing ones) are called directly.
   void Down(std::string_view path);
   void Up(std::string_view path);
   // Down, up and click on the same node.
   void Click(std::string_view path);
   // Press, then move in `steps` frames onto `to`, drop there and release.
+  // Through an event system a drag starts only once the pointer has moved
+  // past its drag threshold.
   void Drag(std::string_view from, std::string_view to, int steps = 8);
 
   void Frames(int count);
@@ -57,6 +68,7 @@ class AutomationDriver {
 
  private:
   PointerEventData EventAt(Node& node) const;
+  void DragThrough(EventSystem& events, Vec2 start, Vec2 end, int steps);
 
   Runtime& runtime_;
   std::function<void()> run_frame_;

@@ -200,7 +200,10 @@ void Node::SetWorldPosition(Vec2 position) {
 Vec2 Node::WorldToLocalPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
 
 bool Node::ContainsWorldPoint(Vec2 world) const {
-  const Vec2 local = WorldToLocalPoint(world);
+  // A rect scaled to nothing covers no point (its inverse does not exist).
+  const Affine to_world = LocalToWorld();
+  if (to_world.a * to_world.d - to_world.b * to_world.c == 0) return false;
+  const Vec2 local = to_world.Inverse().Apply(world);
   const Vec2 size = Size();
   const Vec2 min = Vec2{} - rect.pivot * size;
   return local.x >= min.x && local.y >= min.y && local.x <= min.x + size.x && local.y <= min.y + size.y;

@@ -6,6 +6,9 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/runtime/main_thread_queue.h"
@@ -49,6 +52,21 @@ class Runtime {
   // OnApplicationQuit to every live component, then every object is destroyed.
   void Shutdown();
 
+  // Per-runtime services, made on first use and kept until the runtime ends
+  // (after its objects are gone), such as the pointer event system.
+  template <class T>
+  T& Service() {
+    std::shared_ptr<void>& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+  // The service if it was made, else null.
+  template <class T>
+  T* FindService() const {
+    auto found = services_.find(std::type_index(typeid(T)));
+    return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
+  }
+
   // The frame rate the game asks for (the frame loop paces to it).
   int TargetFrameRate() const { return target_frame_rate_; }
   void SetTargetFrameRate(int rate) { target_frame_rate_ = rate; }
@@ -63,6 +81,7 @@ class Runtime {
   std::shared_ptr<MainThreadQueue> main_queue_ = std::make_shared<MainThreadQueue>();
   // A deque, so a hook that adds hooks while it runs is not moved under itself.
   std::deque<std::pair<FramePhase, std::function<void()>>> hooks_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
   int target_frame_rate_ = 60;
   bool quit_requested_ = false;
   bool shut_down_ = false;

@@ -21,6 +21,9 @@ struct PointerEventData {
   Ref<Node> pointer_enter;  // the node under the pointer
   bool dragging = false;
   bool used = false;
+  // A potential-drag handler clears it to start the drag at the first move
+  // instead of after the drag threshold (a slider follows at once).
+  bool use_drag_threshold = true;
 };
 
 class IPointerDownHandler {
@@ -109,6 +112,19 @@ Node* ExecuteHierarchy(Node* node, PointerEventData& event, void (Handler::*meth
   Node* target = FindHandler<Handler>(node);
   if (target) ExecuteOn(target, event, method);
   return target;
+}
+
+// Hands an event on to the enclosing elements: every live handler on every
+// ancestor of `node` (parent, grandparent, ... up to the top), nearest first.
+// A nested scroll view passes a drag it does not take to the views around it.
+// Returns whether any ancestor took it.
+template <class Handler>
+bool ExecuteOnAncestors(Node* node, PointerEventData& event, void (Handler::*method)(PointerEventData&)) {
+  bool handled = false;
+  for (Node* ancestor = node ? node->Parent() : nullptr; ancestor; ancestor = ancestor->Parent()) {
+    handled = ExecuteOn(ancestor, event, method) || handled;
+  }
+  return handled;
 }
 
 }  // namespace platform

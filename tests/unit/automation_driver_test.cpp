@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "platform/automation/automation_script.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_event_listener.h"
+#include "support/ui_test_nodes.h"
 
 namespace platform {
 namespace {
@@ -74,6 +77,41 @@ TEST_F(AutomationDriverTest, DragMovesToTheTargetAndDropsThere) {
   EXPECT_EQ(log, (std::vector<std::string>{"Unit.down", "Unit.begin-drag", "Slot.drop:Unit", "Unit.up",
                                            "Unit.end-drag"}));
   EXPECT_EQ(probe->last_drag_position, slot->WorldPosition());
+}
+
+TEST_F(AutomationDriverTest, WithAnEventSystemAClickGoesToWhatIsOnTop) {
+  EventSystem::Current();
+  Node* button = testing::MakeBox("Button", nullptr, {360, 640}, {200, 100});
+  button->AddComponent<PointerProbe>(log);
+  Node* cover = testing::MakeBox("Cover", nullptr, {360, 640}, {720, 400});
+  driver.Click("Button");
+  EXPECT_TRUE(log.empty()) << "the cover took the touch";
+  cover->SetActive(false);
+  driver.Click("Button");
+  EXPECT_EQ(log, (std::vector<std::string>{"Button.down", "Button.up", "Button.click"}));
+}
+
+TEST_F(AutomationDriverTest, WithAnEventSystemThePressGateApplies) {
+  EventSystem::Current();
+  Node* button = testing::MakeBox("btn_Close", nullptr, {360, 640}, {200, 100});
+  UIEventListener* listener = UIEventListener::Get(button);
+  listener->OnMouseDown = [this](Node*) { log.push_back("down"); };
+  listener->OnClick = [this](Node*) { log.push_back("click"); };
+  UIEventListener::SetPressGate([] { return false; });
+  driver.Click("btn_Close");
+  EXPECT_EQ(log, (std::vector<std::string>{"click"}));
+}
+
+TEST_F(AutomationDriverTest, WithAnEventSystemADragDropsOnWhatIsUnderTheEnd) {
+  EventSystem::Current();
+  Node* unit = testing::MakeBox("Unit", nullptr, {160, 640}, {100, 100});
+  auto* probe = unit->AddComponent<PointerProbe>(log);
+  Node* slot = testing::MakeBox("Slot", nullptr, {510, 940}, {100, 100});
+  slot->AddComponent<PointerProbe>(log);
+  driver.Drag("Unit", "Slot", 4);
+  EXPECT_EQ(log, (std::vector<std::string>{"Unit.down", "Unit.begin-drag", "Unit.up", "Slot.drop:Unit",
+                                           "Unit.end-drag"}));
+  EXPECT_EQ(probe->last_drag_position, (Vec2{510, 940}));
 }
 
 TEST_F(AutomationDriverTest, AdvanceAndWaitForCountUnscaledTime) {
