@@ -217,8 +217,10 @@ void SceneManager::ActivateSubtree(Node& node) {
 void SceneManager::DeactivateSubtree(Node& node) {
   for (size_t i = 0; i < node.components_.size(); ++i) DisableComponent(*node.components_[i]);
   for (const Ref<Node>& child : ChildrenOf(node)) {
-    // One moved elsewhere by an earlier call lives on there.
-    if (child && child->Parent() == &node && child->ActiveSelf()) DeactivateSubtree(*child);
+    // One moved elsewhere by an earlier call lives on there. Children that are
+    // inactive themselves are visited too: an OnDisable above may just have
+    // switched one off, after the hierarchy was already inactive.
+    if (child && child->Parent() == &node) DeactivateSubtree(*child);
   }
 }
 

@@ -347,3 +347,31 @@ TEST_F(Lifecycle, HookAddedByAHookRunsSafely) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// Switches a child off from its own OnDisable, while its parent goes inactive.
+class HidesChildOnDisable final : public Component {
+ public:
+  void OnDisable() override { GetNode()->Child(0)->SetActive(false); }
+};
+
+class CountsDisable final : public Component {
+ public:
+  void OnDisable() override { ++disabled; }
+  int disabled = 0;
+};
+
+TEST(DeactivationTest, AChildHiddenDuringItsParentsDeactivationIsStillDisabled) {
+  Runtime runtime;
+  Node* parent = Node::Create("Parent");
+  parent->AddComponent<HidesChildOnDisable>();
+  auto* child = Node::Create("Child", parent)->AddComponent<CountsDisable>();
+  parent->SetActive(false);
+  EXPECT_EQ(child->disabled, 1);
+  EXPECT_FALSE(child->IsActiveAndEnabled());
+}
+
+}  // namespace
+}  // namespace platform
