@@ -18,6 +18,7 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/settings.h"
+#include "platform/ui/event_system.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   platform::Runtime runtime;
   app::RegisterGameComponents(platform::ComponentRegistry::Global());
   platform::InstallPackagedScreens(runtime.Scenes());
+  platform::EventSystem::Current();  // pointer input, scripted or real, goes through hit testing
   runtime.Scenes().LoadScene(kStartScreen);
 
   // Until the desktop window lands, a windowed run is the headless backend at real time.

@@ -11,6 +11,7 @@
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
+#include "platform/ui/ui_event_listener.h"
 
 namespace game {
 
@@ -25,6 +26,11 @@ void GameManager::Awake() {
   subscriptions_.Add(ComEventTypeEnum::WatchADToGetDiamond_Tips, this, &GameManager::WatchADToGetDiamond);
   platform::Runtime::Current().SetTargetFrameRate(60);
   platform::Log::SetEnabled(false);
+  // Press handlers wait while a merge animation runs.
+  platform::UIEventListener::SetPressGate([] {
+    const GameManager* manager = ExistingInstance();
+    return !manager || manager->isCanClick;
+  });
 }
 
 void GameManager::Start() { ResetInNewDay(); }

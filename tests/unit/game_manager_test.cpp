@@ -13,6 +13,7 @@
 #include "platform/runtime/node.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/settings.h"
+#include "platform/ui/ui_event_listener.h"
 #include "support/scripted_random_source.h"
 #include "support/temp_home.h"
 
@@ -65,6 +66,12 @@ TEST_F(GameManagerTest, StartUpLoadsTablesSplitsCardsAndAsksForSixtyFrames) {
   EXPECT_FALSE(platform::Log::Enabled());
   EXPECT_TRUE(manager->isCanClick);
   EXPECT_TRUE(manager->NotOrganic);
+}
+
+TEST_F(GameManagerTest, PressesWaitWhileClicksAreBarred) {
+  EXPECT_TRUE(platform::UIEventListener::PressesAllowed());
+  manager->isCanClick = false;
+  EXPECT_FALSE(platform::UIEventListener::PressesAllowed());
 }
 
 TEST_F(GameManagerTest, TheFirstManagerStaysTheInstanceAndSurvives) {
