@@ -1,0 +1,62 @@
+#pragma once
+// The report server running inside the test process on a free loopback
+// port, with its SQLite file in a fresh temporary directory.
+
+#include <httplib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "support/temporary_directory.h"
+#include "tools/report-server/record_store.h"
+#include "tools/report-server/report_http_server.h"
+#include "tools/report-server/report_service.h"
+
+namespace report_server {
+
+class RunningReportServer {
+ public:
+  RunningReportServer() {
+    store_.emplace(Database(), RecordStore::Access::kReadWrite);
+    service_.emplace(*store_);
+    server_.emplace(*service_);
+    port_ = server_->Bind("127.0.0.1", 0);
+    serving_ = std::thread([this] { server_->Serve(); });
+  }
+  ~RunningReportServer() { Stop(); }
+  RunningReportServer(const RunningReportServer&) = delete;
+  RunningReportServer& operator=(const RunningReportServer&) = delete;
+
+  int Port() const { return port_; }
+  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::filesystem::path Database() const { return directory_.Path() / "reports.db"; }
+
+  httplib::Client Client() const {
+    httplib::Client client("127.0.0.1", port_);
+    client.set_read_timeout(10, 0);
+    return client;
+  }
+
+  // Stops serving and closes the database, so the file can be reopened as
+  // it stands on disk. The directory stays until the object goes.
+  void Stop() {
+    if (!server_) return;
+    server_->Stop();
+    serving_.join();
+    server_.reset();
+    service_.reset();
+    store_.reset();
+  }
+
+ private:
+  TemporaryDirectory directory_;
+  std::optional<RecordStore> store_;
+  std::optional<StoringReportService> service_;
+  std::optional<ReportHttpServer> server_;
+  std::thread serving_;
+  int port_ = 0;
+};
+
+}  // namespace report_server

@@ -1,0 +1,101 @@
+// report-server: receives the game's event records and keeps them in SQLite.
+// Exit status: 0 after a clean stop, 1 when it cannot run, 2 for a bad
+// command line.
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "tools/report-server/command_line.h"
+#include "tools/report-server/record_store.h"
+#include "tools/report-server/report_http_server.h"
+#include "tools/report-server/report_service.h"
+#include "tools/report-server/shutdown_signals.h"
+#include "tools/report-server/summary_json.h"
+
+namespace report_server {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Next to the binary, so "build/report-server --summary" finds the file that
+// the server started by ./run writes, whatever the working directory.
+fs::path DefaultDatabase() {
+  std::error_code error;
+  const fs::path binary = fs::read_symlink("/proc/self/exe", error);
+  if (error) return "report-server.db";
+  return binary.parent_path() / "report-server.db";
+}
+
+int PrintSummary(const Options& options) {
+  RecordStore store(options.database, RecordStore::Access::kReadOnly);
+  std::cout << SummaryJson(store.Summarise());
+  return 0;
+}
+
+int Serve(const Options& options) {
+  // Before any thread starts, so that only the wait below receives them.
+  BlockShutdownSignals();
+  signal(SIGPIPE, SIG_IGN);
+
+  RecordStore store(options.database, RecordStore::Access::kReadWrite);
+  StoringReportService service(store);
+  ReportHttpServer server(service);
+  const int port = server.Bind(options.host, options.port);
+  std::cout << "listening on " << options.host << " port " << port << std::endl;
+
+  std::atomic<bool> failed = false;
+  std::thread serving([&] {
+    try {
+      server.Serve();
+    } catch (const std::exception& error) {
+      std::cerr << "report-server: " << error.what() << '\n';
+      failed = true;
+      kill(getpid(), SIGTERM);  // wakes the wait below
+    }
+  });
+  const int received = WaitForShutdownSignal();
+  server.Stop();
+  serving.join();
+  if (failed) return 1;
+  std::cerr << "report-server: stopped on " << (received == SIGINT ? "SIGINT" : "SIGTERM") << '\n';
+  return 0;
+}
+
+int Run(int argc, char** argv) {
+  const fs::path default_database = DefaultDatabase();
+  Options options;
+  try {
+    options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), default_database);
+  } catch (const UsageError& error) {
+    std::cerr << "report-server: " << error.what() << "\ntry: report-server --help\n";
+    return 2;
+  }
+  try {
+    switch (options.mode) {
+      case Options::Mode::kHelp:
+        std::cout << UsageText(default_database);
+        return 0;
+      case Options::Mode::kSummary:
+        return PrintSummary(options);
+      case Options::Mode::kServe:
+        return Serve(options);
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "report-server: " << error.what() << '\n';
+  }
+  return 1;
+}
+
+}  // namespace
+}  // namespace report_server
+
+int main(int argc, char** argv) { return report_server::Run(argc, argv); }
