@@ -1,0 +1,7 @@
+#include "platform/native/app_version.h"
+
+namespace platform {
+
+std::string ApplicationVersion() { return TARNVALE_VERSION; }
+
+}  // namespace platform

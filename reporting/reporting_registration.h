@@ -1,0 +1,12 @@
+#pragma once
+// Registers the components of event reporting with the template loader.
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace game {
+
+void RegisterReportingComponents(platform::ComponentRegistry& registry);
+
+}  // namespace game

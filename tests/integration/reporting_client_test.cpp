@@ -1,0 +1,266 @@
+// The reporting client against a real HTTP server on a loopback port: the
+// exact bodies, the header, the first-send initialisation, and that a failed
+// post is never sent again.
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/save_manager_com.h"
+#include "platform/native/host_activity.h"
+#include "platform/runtime/local_files.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/node.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/settings.h"
+#include "platform/runtime/wall_clock.h"
+#include "reporting/log_server_manager.h"
+#include "support/temp_home.h"
+
+namespace game {
+namespace {
+
+using platform::DateTime;
+using platform::DateTimeKind;
+using platform::TimeSpan;
+
+struct Received {
+  std::string method;
+  std::string path;
+  std::string content_type;
+  std::string body;
+};
+
+// Records every request to /event/ and answers with `status`, on an
+// ephemeral loopback port or the one given.
+class EventServer {
+ public:
+  explicit EventServer(int status = 200, int port = 0) : status_(status) {
+    server_.Post("/event/", [this](const httplib::Request& request, httplib::Response& response) {
+      {
+        std::lock_guard lock(mutex_);
+        received_.push_back({request.method, request.path, request.get_header_value("Content-Type"), request.body});
+      }
+      response.status = status_;
+      response.set_content(status_ == 200 ? "ok" : "refused", "text/plain");
+    });
+    port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1") : port;
+    if (port != 0 && !server_.bind_to_port("127.0.0.1", port)) throw std::runtime_error("port taken");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~EventServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::vector<Received> ReceivedSoFar() {
+    std::lock_guard lock(mutex_);
+    return received_;
+  }
+  size_t Count() { return ReceivedSoFar().size(); }
+  // Requests in flight together may arrive in any order.
+  std::multiset<std::string> Bodies() {
+    std::multiset<std::string> bodies;
+    for (const Received& request : ReceivedSoFar()) bodies.insert(request.body);
+    return bodies;
+  }
+
+ private:
+  httplib::Server server_;
+  int status_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::vector<Received> received_;
+};
+
+class NoActivity final : public platform::HostActivity {
+ public:
+  void LogEvent(std::string_view, std::string_view) override {}
+};
+
+class ReportingClientTest : public ::testing::Test {
+ protected:
+  void UseServer(const std::string& base_url) {
+    platform::Settings settings;
+    settings.reporting.base_url = base_url;
+    platform::Settings::SetCurrent(settings);
+  }
+  ~ReportingClientTest() override { platform::Settings::SetCurrent(platform::Settings{}); }
+
+  // Frames at about real time until `done` or five seconds.
+  template <class Done>
+  bool RunFramesUntil(platform::Runtime& runtime, Done done) {
+    for (int i = 0; i < 5000 && !done(); ++i) {
+      runtime.RunFrame(1.0 / 1000);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+  void RunFramesFor(platform::Runtime& runtime, std::chrono::milliseconds span) {
+    const auto end = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < end) {
+      runtime.RunFrame(1.0 / 1000);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  static void StartSaveManager() { platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>(); }
+
+  static std::string DeviceIdOnDisk(const TempHome& home) {
+    std::string text = platform::ReadFileIfExists(home.Path() / "device-id").value_or("");
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+  }
+  static std::string EventBody(const std::string& name, int value, const std::string& uid,
+                               const std::string* adid = nullptr) {
+    std::string body = R"({"event":{"name":")" + name + R"(","uid":")" + uid +
+                       R"(","uid_field":"adid","app_name":"Tarnvale","phone_platform":"android","value":)" +
+                       std::to_string(value) +
+                       R"(,"income":0,"version":")" TARNVALE_VERSION R"(","created":1609459200)";
+    if (adid) body += R"(,"adid":")" + *adid + "\"";
+    return body + "}}";
+  }
+
+  TempHome home;
+  // 2021-01-01T00:00:00Z.
+  platform::ManualWallClock clock{DateTime(2021, 1, 1, 8, 0, 0, 0, DateTimeKind::Local), TimeSpan::FromHours(8)};
+  platform::ScopedWallClock installed_clock{clock};
+  NoActivity activity;
+  platform::ScopedHostActivity installed_activity{&activity};
+};
+
+TEST_F(ReportingClientTest, StartUpIsPostedFirstWithTheDeviceIdMadeAtTheFirstSend) {
+  EventServer server;
+  UseServer(server.BaseUrl());
+  std::string first_run_uid;
+  {
+    platform::Runtime runtime;
+    StartSaveManager();
+    ASSERT_FALSE(std::filesystem::exists(home.Path() / "device-id"));
+    LogServerManager::Instance();
+    first_run_uid = DeviceIdOnDisk(home);
+    ASSERT_FALSE(first_run_uid.empty()) << "the first send made the device id";
+    ASSERT_TRUE(RunFramesUntil(runtime, [&] { return server.Count() == 1; }));
+  }
+  const Received first = server.ReceivedSoFar().at(0);
+  EXPECT_EQ(first.method, "POST");
+  EXPECT_EQ(first.path, "/event/");
+  EXPECT_EQ(first.content_type, "application/json");
+  EXPECT_EQ(first.body, EventBody("启动", 0, first_run_uid));
+
+  // The next run reports under the same id.
+  platform::Runtime runtime;
+  StartSaveManager();
+  LogServerManager::Instance();
+  ASSERT_TRUE(RunFramesUntil(runtime, [&] { return server.Count() == 2; }));
+  EXPECT_EQ(server.ReceivedSoFar().at(1).body, EventBody("启动", 0, first_run_uid));
+}
+
+TEST_F(ReportingClientTest, EventsAfterTheFirstFrameCarryTheAdvertisingIdOnceItArrives) {
+  EventServer server;
+  UseServer(server.BaseUrl());
+  platform::Runtime runtime;
+  StartSaveManager();
+  LogServerManager& manager = *LogServerManager::Instance();
+  runtime.RunFrame(1.0 / 60);  // Start asks for the advertising id
+  const std::string uid = DeviceIdOnDisk(home);
+
+  manager.LevelInfo(12);
+  ASSERT_TRUE(RunFramesUntil(runtime, [&] { return !manager._adid.empty(); }));
+  manager.Combo_Guide1();
+  ASSERT_TRUE(RunFramesUntil(runtime, [&] { return server.Count() == 3; }));
+
+  const std::string none;
+  EXPECT_EQ(server.Bodies(),
+            (std::multiset<std::string>{EventBody("启动", 0, uid), EventBody("进入关卡", 12, uid, &none),
+                                        EventBody("合成_新手引导1", 0, uid, &manager._adid)}));
+}
+
+TEST_F(ReportingClientTest, StageRecordBody) {
+  EventServer server;
+  UseServer(server.BaseUrl());
+  platform::Runtime runtime;
+  StartSaveManager();
+  LogServerManager::Instance()->LogMissionPassEvent("第3关", 5);
+  ASSERT_TRUE(RunFramesUntil(runtime, [&] { return server.Count() == 2; }));
+  const std::string uid = DeviceIdOnDisk(home);
+  for (const Received& request : server.ReceivedSoFar()) EXPECT_EQ(request.content_type, "application/json");
+  EXPECT_EQ(server.Bodies(),
+            (std::multiset<std::string>{EventBody("启动", 0, uid),
+                                        R"({"stage":{"sid":"第3关","uid":")" + uid +
+                                            R"(","app_name":"Tarnvale","uid_field":"adid","created":1609459200,)"
+                                            R"("phone_platform":"android","stage_version":")" TARNVALE_VERSION
+                                            R"(","time":0,"result":5,"custom":{}}})"}));
+}
+
+// A loopback port that nothing listens on: bound once to learn a free
+// number, then closed.
+int FreeLoopbackPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    throw std::runtime_error("no free loopback port");
+  }
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+class LogSwitchOn {
+ public:
+  LogSwitchOn() : was_(platform::Log::Enabled()) { platform::Log::SetEnabled(true); }
+  ~LogSwitchOn() { platform::Log::SetEnabled(was_); }
+
+ private:
+  bool was_;
+};
+
+TEST_F(ReportingClientTest, ARefusedPostIsLoggedAndNotSentAgain) {
+  EventServer server(503);
+  UseServer(server.BaseUrl());
+  LogSwitchOn log_on;
+  platform::Runtime runtime;
+  StartSaveManager();
+  testing::internal::CaptureStderr();
+  LogServerManager::Instance()->Combo_DiamondForBuyGuns();
+  ASSERT_TRUE(RunFramesUntil(runtime, [&] { return server.Count() == 2; }));
+  RunFramesFor(runtime, std::chrono::milliseconds(600));
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(server.Count(), 2u);
+  EXPECT_NE(log.find("[info] Status Code: 503\n[info] Status Text: refused\n"), std::string::npos) << log;
+}
+
+TEST_F(ReportingClientTest, APostWithoutAServerIsLoggedWithCodeZeroAndNotSentAgain) {
+  const int closed_port = FreeLoopbackPort();
+  UseServer("http://127.0.0.1:" + std::to_string(closed_port));
+  LogSwitchOn log_on;
+  platform::Runtime runtime;
+  StartSaveManager();
+  testing::internal::CaptureStderr();
+  LogServerManager::Instance();
+  RunFramesFor(runtime, std::chrono::milliseconds(300));
+  // A server on that port now would hear any second attempt.
+  EventServer late(200, closed_port);
+  RunFramesFor(runtime, std::chrono::milliseconds(600));
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("[info] Status Code: 0\n[info] Status Text: \n"), std::string::npos) << log;
+  EXPECT_EQ(late.Count(), 0u);
+}
+
+}  // namespace
+}  // namespace game
