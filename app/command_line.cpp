@@ -29,6 +29,7 @@ std::string UsageText() {
          "  --settings FILE        settings file (default: $XDG_CONFIG_HOME/tarnvale/settings.json)\n"
          "  --log                  keep developer log output on, to standard error\n"
          "  --script FILE          run an automation script, then quit\n"
+         "  --screenshot FILE      save the last frame as PNG at quit (window only)\n"
          "  --seed N               seed the random source (0 to 4294967295)\n"
          "  --help                 show this text\n";
 }
@@ -79,15 +80,17 @@ CommandLineParse ParseCommandLine(int argc, const char* const* argv) {
           result.error = "--seed needs a whole number from 0 to 4294967295, not \"" + std::string(*text) + "\"";
         }
       }
-    } else if (flag == "--data-dir" || flag == "--home" || flag == "--settings" || flag == "--script") {
+    } else if (flag == "--data-dir" || flag == "--home" || flag == "--settings" || flag == "--script" ||
+               flag == "--screenshot") {
       if (auto text = value()) {
         if (text->empty()) {
           result.error = std::string(flag) + " needs a non-empty path";
         } else {
-          std::optional<std::string>& target = flag == "--data-dir" ? line.data_dir
-                                               : flag == "--home"   ? line.home
-                                               : flag == "--settings" ? line.settings
-                                                                      : line.script;
+          std::optional<std::string>& target = flag == "--data-dir"   ? line.data_dir
+                                               : flag == "--home"       ? line.home
+                                               : flag == "--settings"   ? line.settings
+                                               : flag == "--screenshot" ? line.screenshot
+                                                                        : line.script;
           target = std::string(*text);
         }
       }

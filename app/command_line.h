@@ -14,6 +14,7 @@ struct CommandLine {
   std::optional<std::string> home;
   std::optional<std::string> settings;
   std::optional<std::string> script;
+  std::optional<std::string> screenshot;
   std::optional<uint32_t> seed;
   bool log = false;
   bool help = false;

@@ -3,12 +3,13 @@
 #include "core/core_registration.h"
 #include "reporting/reporting_registration.h"
 #include "platform/res/component_registry.h"
+#include "platform/ui/ui_registration.h"
 #include "platform/ui/ui_widgets_registration.h"
 
 namespace app {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
-  // Each game folder adds its registration call here as it gains layout components.
+  platform::RegisterUiComponents(registry);
   platform::RegisterUiWidgetComponents(registry);
   game::RegisterCoreComponents(registry);
   game::RegisterReportingComponents(registry);

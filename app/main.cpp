@@ -3,12 +3,16 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include "app/command_line.h"
 #include "app/data_location.h"
 #include "app/game_registration.h"
 #include "platform/automation/automation_script.h"
+#include "platform/render/headless_renderer.h"
+#include "platform/render/render_error.h"
+#include "platform/render/sdl_backend.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
@@ -48,6 +52,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line.log) platform::Log::ForceOn();
+  // From here on a SIGINT or SIGTERM, even during start-up, takes the quit path.
+  platform::InstallQuitSignalHandlers();
+  if (line.headless && line.screenshot) {
+    return Fail("--screenshot needs a window; it cannot be used with --headless", 2);
+  }
 
   try {
     std::optional<std::filesystem::path> settings_file;
@@ -75,24 +84,48 @@ int main(int argc, char** argv) {
     if (!script) return Fail("cannot read script " + *line.script, 2);
   }
 
+  // The window opens before the runtime exists and closes after it is gone.
+  std::unique_ptr<platform::SdlBackend> window;
+  if (!line.headless) {
+    try {
+      window = std::make_unique<platform::SdlBackend>();
+    } catch (const platform::RenderError& error) {
+      return Fail(error.what(), 1);
+    }
+  }
+  platform::HeadlessBackend headless_backend;
+  platform::HeadlessRenderer headless_renderer;
+  platform::Backend& backend = window ? static_cast<platform::Backend&>(*window) : headless_backend;
+
   platform::Runtime runtime;
+  platform::AttachRenderer(runtime, window ? window->GetRenderer() : headless_renderer);
   app::RegisterGameComponents(platform::ComponentRegistry::Global());
   platform::InstallPackagedScreens(runtime.Scenes());
-  platform::EventSystem::Current();  // pointer input, scripted or real, goes through hit testing
+  // Pointer input, scripted or real, goes through hit testing.
+  platform::EventSystem& events = platform::EventSystem::Current();
+  if (window) window->SetInputSink(&events);
   runtime.Scenes().LoadScene(kStartScreen);
 
-  // Until the desktop window lands, a windowed run is the headless backend at real time.
-  platform::HeadlessBackend backend;
   const platform::StepMode mode = line.headless ? platform::StepMode::FixedStep : platform::StepMode::RealTime;
-  if (!line.headless) platform::Log::Info("no window backend yet: running headless at real time");
   platform::FrameLoop loop(runtime, backend, mode);
-  platform::InstallQuitSignalHandlers();
 
-  if (!script) return loop.Run(line.quit_after_seconds);
+  // The last frame stays drawable after the quit path has destroyed its objects.
+  const auto save_screenshot_at_quit = [&](int status) {
+    if (!line.screenshot || !window) return status;
+    try {
+      window->SaveScreenshot(*line.screenshot);
+    } catch (const platform::RenderError& error) {
+      return Fail(error.what(), 1);
+    }
+    return status;
+  };
+
+  if (!script) return save_screenshot_at_quit(loop.Run(line.quit_after_seconds));
 
   platform::AutomationDriver driver(runtime, [&loop] { loop.RunOneFrame(); }, loop.FixedStep());
+  if (window) driver.SetScreenshotTaker([&window](const std::string& file) { window->SaveScreenshot(file); });
   const platform::ScriptResult result = platform::RunAutomationScript(driver, *script, *line.script, std::cout);
   runtime.Shutdown();
   if (!result.ok) return Fail(result.error, 1);
-  return 0;
+  return save_screenshot_at_quit(0);
 }

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class DrawContext;
+
 class Graphic : public Component {
  public:
   Color color;
@@ -17,6 +19,10 @@ class Graphic : public Component {
   void SetColor(Color value) { color = value; }
   float Alpha() const { return color.a; }
   void SetAlpha(float alpha) { color.a = alpha; }
+
+  // Adds what this graphic shows to the frame's draw list (draw_context.h).
+  // A bare Graphic shows nothing: it only takes touches.
+  virtual void Draw(DrawContext& /*context*/) const {}
 };
 
 }  // namespace platform

@@ -42,6 +42,13 @@ expect 2 'unknown setting "weather.tokenz"' -- --headless --quit-after 1 --setti
 expect 2 'settings' -- --headless --quit-after 1 --settings "$work/absent.json"
 TARNVALE_ADS_STANDIN_LOAD_SECONDS=fast expect 2 'TARNVALE_ADS_STANDIN_LOAD_SECONDS' -- --headless --quit-after 1
 
+expect 2 'screenshot needs a window' -- --headless --quit-after 1 --screenshot "$work/shot.png"
+expect 2 'screenshot needs a non-empty path' -- --screenshot=
+printf 'screenshot %s\n' "$work/headless.png" >"$work/headless-shot.txt"
+expect 1 'headless-shot.txt:1: no screenshots without a window' -- --headless --script "$work/headless-shot.txt"
+# No display: a clear failure, not an invisible window.
+DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11 expect 1 'cannot open a window' -- --quit-after 1
+
 printf 'frames 2\nadvance 0.5\ndump\nquit\nbogus-command\n' >"$work/good.txt"
 expect 0 '^screen StartScene' -- --headless --script "$work/good.txt"
 printf 'frames 1\n\n# comment\nclick Nowhere/Button\n' >"$work/bad.txt"
@@ -74,6 +81,30 @@ kill -TERM "$pid"
 wait "$pid"
 status=$?
 if [[ $status -eq 0 ]]; then passes=$((passes + 1)); else echo "FAIL: SIGTERM -> status $status"; failures=$((failures + 1)); fi
+
+# A real window on a virtual display, when there is one to be had. Window
+# system libraries keep memory to the end, so leak checks are off for these.
+is_png() { [[ -s $1 ]] && [[ $(head -c 8 "$1" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]]; }
+check() {
+  if "$@"; then passes=$((passes + 1)); else echo "FAIL: $*"; failures=$((failures + 1)); fi
+}
+if command -v xvfb-run >/dev/null; then
+  windowed=(env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24")
+  check "${windowed[@]}" "$game" --quit-after 0.5 --screenshot "$work/window.png"
+  check is_png "$work/window.png"
+  printf 'frames 2\nscreenshot %s\nquit\n' "$work/scripted.png" >"$work/window-shot.txt"
+  check "${windowed[@]}" "$game" --script "$work/window-shot.txt"
+  check is_png "$work/scripted.png"
+  # SIGTERM to a windowed game: the normal quit path, and the screenshot at quit.
+  "${windowed[@]}" sh -c 'exec "$0" --log --screenshot "$1" 2>"$2" & echo $! >"$3"; wait $!' \
+    "$game" "$work/terminated.png" "$work/terminated.log" "$work/terminated.pid" &
+  runner=$!
+  for _ in $(seq 100); do grep -q 'window:' "$work/terminated.log" 2>/dev/null && break; sleep 0.1; done
+  kill -TERM "$(cat "$work/terminated.pid")"
+  wait "$runner"
+  check test $? -eq 0
+  check is_png "$work/terminated.png"
+fi
 
 echo "$passes passed, $failures failed"
 [[ $failures -eq 0 ]]

@@ -1,0 +1,68 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+
+#include "platform/runtime/failure.h"
+#include "platform/runtime/node.h"
+
+namespace platform {
+
+ClipRect ClipRect::Intersect(const ClipRect& other) const {
+  return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+          {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+}
+
+ClipRect TransformedBounds(const Affine& to_world, Vec2 local_min, Vec2 local_size) {
+  const Vec2 corners[4] = {to_world.Apply(local_min), to_world.Apply(local_min + Vec2{local_size.x, 0}),
+                           to_world.Apply(local_min + local_size), to_world.Apply(local_min + Vec2{0, local_size.y})};
+  ClipRect bounds{corners[0], corners[0]};
+  for (const Vec2& corner : corners) {
+    bounds.min = {std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)};
+    bounds.max = {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)};
+  }
+  return bounds;
+}
+
+void DrawList::Clear() {
+  commands_.clear();
+  vertices_.clear();
+  indexes_.clear();
+  texts_.clear();
+}
+
+void DrawList::AddTriangles(const PictureRef& picture, std::span<const DrawVertex> vertices,
+                            std::span<const int> indexes, const std::optional<ClipRect>& clip, const Node* node) {
+  if (indexes.size() % 3 != 0) throw ProgrammingError("triangle indexes must come in threes");
+  for (int index : indexes) {
+    if (index < 0 || static_cast<size_t>(index) >= vertices.size()) {
+      throw ProgrammingError("triangle index " + std::to_string(index) + " out of range (" +
+                             std::to_string(vertices.size()) + " vertices)");
+    }
+  }
+  if (indexes.empty()) return;
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Triangles;
+  command.clip = clip;
+  command.node = const_cast<Node*>(node);
+  command.picture = picture;
+  command.first_vertex = static_cast<uint32_t>(vertices_.size());
+  command.vertex_count = static_cast<uint32_t>(vertices.size());
+  command.first_index = static_cast<uint32_t>(indexes_.size());
+  command.index_count = static_cast<uint32_t>(indexes.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  indexes_.insert(indexes_.end(), indexes.begin(), indexes.end());
+  commands_.push_back(std::move(command));
+}
+
+void DrawList::AddText(TextBlock text, const std::optional<ClipRect>& clip, const Node* node) {
+  if (text.text.empty()) return;
+  DrawCommand command;
+  command.kind = DrawCommand::Kind::Text;
+  command.clip = clip;
+  command.node = const_cast<Node*>(node);
+  command.text_index = static_cast<uint32_t>(texts_.size());
+  texts_.push_back(std::move(text));
+  commands_.push_back(std::move(command));
+}
+
+}  // namespace platform

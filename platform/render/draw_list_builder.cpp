@@ -1,0 +1,57 @@
+#include "platform/render/draw_list_builder.h"
+
+#include <algorithm>
+
+#include "platform/render/draw_context.h"
+#include "platform/runtime/failure.h"
+#include "platform/runtime/node.h"
+#include "platform/runtime/scene_manager.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask.h"
+
+namespace platform {
+
+void DrawListBuilder::Build(SceneManager& scenes, DrawList& list) {
+  roots_.clear();
+  for (const auto& root : scenes.ActiveScene().Roots()) roots_.push_back(root.get());
+  for (const auto& root : scenes.SurvivorScene().Roots()) roots_.push_back(root.get());
+  BuildFrom(roots_, list);
+}
+
+void DrawListBuilder::BuildFrom(std::span<const Node* const> roots, DrawList& list) {
+  list.Clear();
+  const Vec2 layout_size{kReferenceWidth, kReferenceHeight};
+  for (const Node* root : roots) Visit(*root, Affine{}, layout_size, Vec2{0, 0}, std::nullopt, list);
+}
+
+void DrawListBuilder::Visit(const Node& node, const Affine& parent_to_world, Vec2 parent_size, Vec2 parent_pivot,
+                            const std::optional<ClipRect>& clip, DrawList& list) {
+  if (!node.ActiveSelf() || node.IsDestroyPending()) return;
+  // Sizes and transforms are carried down the walk: asking each node for its
+  // own would walk up to the top again for every node.
+  const RectTransform& rect = node.rect;
+  const Vec2 size = rect.SizeIn(parent_size);
+  const Affine to_world = parent_to_world * Affine::Compose(rect.LocalPositionIn(parent_size, parent_pivot),
+                                                            rect.localRotation, rect.localScale);
+
+  const RectMask* mask = nullptr;
+  for (const auto& component : node.Components()) {
+    if (!component->IsActiveAndEnabled()) continue;
+    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+      DrawContext context(list, scratch_, node, to_world, size, rect.pivot, clip);
+      RunGuardedAt([&] { return graphic->TypeName() + " drawing " + node.Path(); }, [&] { graphic->Draw(context); });
+    } else if (const auto* found = dynamic_cast<const RectMask*>(component.get())) {
+      mask = found;
+    }
+  }
+
+  std::optional<ClipRect> child_clip = clip;
+  if (mask) {
+    const ClipRect own = TransformedBounds(to_world, Vec2{} - rect.pivot * size, size);
+    child_clip = clip ? clip->Intersect(own) : own;
+    if (child_clip->IsEmpty()) return;  // nothing below can show
+  }
+  for (const auto& child : node.Children()) Visit(*child, to_world, size, rect.pivot, child_clip, list);
+}
+
+}  // namespace platform

@@ -1,0 +1,171 @@
+#include "platform/render/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "platform/render/font_lookup.h"
+#include "platform/render/render_error.h"
+#include "platform/render/sdl_renderer.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/rect_transform.h"
+#include "platform/runtime/runtime.h"
+
+namespace platform {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+// Presents this much shorter than the display's refresh interval, several in
+// a row, mean vsync does not really wait.
+constexpr double kFastPresentFraction = 0.5;
+constexpr int kFastPresentsToGiveUp = 5;
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The portrait layout at 90 % of the display's usable height, at most its own size.
+void FitToDisplay(int& width, int& height) {
+  SDL_Rect usable{0, 0, 0, 0};
+  float target_height = kReferenceHeight * 0.5625f;  // 720 points when the display says nothing
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+    target_height = std::min(kReferenceHeight, usable.h * 0.9f);
+  }
+  height = static_cast<int>(std::lround(target_height));
+  width = static_cast<int>(std::lround(target_height * kReferenceWidth / kReferenceHeight));
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(WindowOptions options) {
+  // The frame loop's own SIGINT/SIGTERM handlers take the quit path.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (SDL_InitSubSystem(kSubsystems) != 0) {
+    throw NoDisplayError(std::string("cannot open a window: ") + SDL_GetError() +
+                         " (no display; use --headless, or run under xvfb-run)");
+  }
+  try {
+    // SDL falls back to drivers that show nothing; a game window must be seen,
+    // so those count only when asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+      throw NoDisplayError("cannot open a window: no display (use --headless, or run under xvfb-run)");
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) throw RenderError(std::string("SDL_image: ") + IMG_GetError());
+    if (TTF_Init() != 0) throw RenderError(std::string("SDL_ttf: ") + TTF_GetError());
+    FontFace font = FindChineseFont();
+
+    int width = options.width;
+    int height = options.height;
+    if (width <= 0 || height <= 0) FitToDisplay(width, height);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) throw RenderError(std::string("cannot open a window: ") + SDL_GetError());
+    const Uint32 vsync_flag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync_flag);
+    if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_renderer_) throw RenderError(std::string("cannot make a renderer: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_interval_ = 1.0 / mode.refresh_rate;
+    Log::Info(std::string("window: video ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
+              (vsync_ ? ", vsync" : ", no vsync") + ", font " + font.family + " (" + font.file.string() + ")");
+    renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_, std::move(font));
+  } catch (...) {
+    renderer_.reset();
+    if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_QuitSubSystem(kSubsystems);
+    throw;
+  }
+}
+
+SdlBackend::~SdlBackend() {
+  renderer_.reset();  // its textures and fonts belong to the SDL renderer
+  SDL_DestroyRenderer(sdl_renderer_);
+  SDL_DestroyWindow(window_);
+  TTF_Quit();
+  IMG_Quit();
+  SDL_QuitSubSystem(kSubsystems);
+  if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
+Renderer& SdlBackend::GetRenderer() { return *renderer_; }
+
+void SdlBackend::SaveScreenshot(const std::filesystem::path& file) { renderer_->SaveScreenshot(file); }
+
+uint32_t SdlBackend::WindowId() const { return SDL_GetWindowID(window_); }
+
+Letterbox SdlBackend::InputLetterbox() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return Letterbox::Fit({static_cast<float>(width), static_cast<float>(height)});
+}
+
+Letterbox SdlBackend::OutputLetterbox() const { return renderer_->OutputLetterbox(); }
+
+void SdlBackend::SetWindowSize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+
+bool SdlBackend::Hidden() const {
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+bool SdlBackend::PacesItself() const { return vsync_ && vsync_waits_; }
+
+void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime) {
+  if (event.windowID != WindowId()) return;
+  switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST: {
+      const int focused = event.event == SDL_WINDOWEVENT_FOCUS_GAINED ? 1 : 0;
+      if (focused != focus_) runtime.NotifyFocus(focused == 1);
+      focus_ = focused;
+      break;
+    }
+    case SDL_WINDOWEVENT_CLOSE:
+      runtime.RequestQuit();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::PollEvents(Runtime& runtime) {
+  SDL_Event event;
+  const Letterbox points = InputLetterbox();
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      runtime.RequestQuit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      HandleWindowEvent(event.window, runtime);
+    } else if (sink_) {
+      input_.Translate(event, points, *sink_);
+    }
+  }
+}
+
+void SdlBackend::Present(Runtime& /*runtime*/) {
+  SDL_RenderPresent(sdl_renderer_);
+  if (!PacesItself()) return;
+  const double now = SteadySeconds();
+  if (last_present_ > 0 && now - last_present_ < refresh_interval_ * kFastPresentFraction) {
+    if (++fast_presents_ >= kFastPresentsToGiveUp) vsync_waits_ = false;
+  } else {
+    fast_presents_ = 0;
+  }
+  last_present_ = now;
+}
+
+}  // namespace platform

@@ -1,0 +1,195 @@
+#include "platform/render/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/render_error.h"
+#include "platform/render/sdl_picture_cache.h"
+#include "platform/render/sdl_text_cache.h"
+#include "platform/runtime/rect_transform.h"
+
+namespace platform {
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(Color color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
+
+SDL_FPoint ToSdl(Vec2 point) { return {point.x, point.y}; }
+
+// The window pixels of a layout rectangle.
+SDL_Rect PixelRect(const Letterbox& fit, const ClipRect& rect) {
+  const Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
+  const Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
+  const int left = static_cast<int>(std::lround(top_left.x));
+  const int top = static_cast<int>(std::lround(top_left.y));
+  return {left, top, std::max(0, static_cast<int>(std::lround(bottom_right.x)) - left),
+          std::max(0, static_cast<int>(std::lround(bottom_right.y)) - top)};
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+}  // namespace
+
+// Triangles waiting to be drawn with one texture and one clip.
+struct SdlRenderer::Batch {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  SDL_Rect clip{};
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indexes;
+
+  void Use(SDL_Texture* next_texture, const SDL_Rect& next_clip) {
+    if (next_texture != texture || !SameRect(next_clip, clip)) Flush();
+    texture = next_texture;
+    clip = next_clip;
+  }
+  int Base() const { return static_cast<int>(vertices.size()); }
+  void Flush() {
+    if (!indexes.empty()) {
+      SDL_RenderSetClipRect(renderer, &clip);
+      SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indexes.data(),
+                         static_cast<int>(indexes.size()));
+    }
+    vertices.clear();
+    indexes.clear();
+  }
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFace font)
+    : renderer_(renderer),
+      pictures_(std::make_unique<SdlPictureCache>(renderer)),
+      texts_(std::make_unique<SdlTextCache>(renderer, std::move(font))),
+      batch_(std::make_unique<Batch>()) {
+  batch_->renderer = renderer;
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+Letterbox SdlRenderer::OutputLetterbox() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return Letterbox::Fit({static_cast<float>(width), static_cast<float>(height)});
+}
+
+const FontFace& SdlRenderer::Font() const { return texts_->Font(); }
+uint64_t SdlRenderer::TextRenders() const { return texts_->Renders(); }
+std::u32string SdlRenderer::MissingGlyphs(std::string_view text) { return texts_->MissingGlyphs(text); }
+
+void SdlRenderer::Draw(const DrawList& list) {
+  const Letterbox fit = OutputLetterbox();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const ClipRect layout{{0, 0}, {kReferenceWidth, kReferenceHeight}};
+  const SDL_Rect layout_pixels = PixelRect(fit, layout);
+  const SDL_Color background = ToSdl(background_);
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+  SDL_RenderFillRect(renderer_, &layout_pixels);
+  if (fit.window_size.x <= 0 || fit.window_size.y <= 0) return;
+
+  Batch& batch = *batch_;
+  batch.texture = nullptr;
+  batch.clip = layout_pixels;
+  for (const DrawCommand& command : list.Commands()) {
+    const SDL_Rect clip = PixelRect(fit, command.clip ? command.clip->Intersect(layout) : layout);
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    if (command.kind == DrawCommand::Kind::Text) {
+      batch.Use(batch.texture, clip);
+      DrawText(list.Text(command), fit);
+      continue;
+    }
+    SDL_Texture* texture = nullptr;
+    if (command.picture) {
+      texture = pictures_->Get(*command.picture);
+      if (!texture) continue;
+    }
+    batch.Use(texture, clip);
+    const int base = batch.Base();
+    for (const DrawVertex& vertex : list.VerticesOf(command)) {
+      batch.vertices.push_back({ToSdl(fit.ToWindow(vertex.position)), ToSdl(vertex.color), ToSdl(vertex.uv)});
+    }
+    for (int index : list.IndexesOf(command)) batch.indexes.push_back(base + index);
+  }
+  batch.Flush();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_->EndFrame();
+}
+
+void SdlRenderer::DrawText(const TextBlock& text, const Letterbox& fit) {
+  // Texts render at the window's own pixel size, so they stay sharp at any
+  // window size; the cache keys carry that size.
+  const float scale = fit.scale;
+  const TextStyle& style = text.style;
+  TextTextureKey key;
+  key.text = text.text;
+  key.pixel_size = std::max(1, static_cast<int>(std::lround(style.font_size * scale)));
+  key.font_style = style.font_style;
+  key.wrap_width = style.wrap ? std::max(1, static_cast<int>(std::floor(text.rect_size.x * scale + 0.01f))) : 0;
+  key.line_spacing_milli = static_cast<int>(std::lround(style.line_spacing * 1000));
+  key.horizontal_alignment = static_cast<int>(std::lround(HorizontalFactor(style.alignment) * 2));
+  key.outline = style.outline_width > 0 ? std::max(1, static_cast<int>(std::lround(style.outline_width * scale))) : 0;
+  const TextTexture* texture = texts_->Get(key);
+  if (!texture) return;
+
+  // The glyph block is aligned in the rect; the padding for the outline lies around it.
+  const Vec2 size{texture->width / scale, texture->height / scale};
+  const float padding = texture->padding / scale;
+  const Vec2 block = size - Vec2{2 * padding, 2 * padding};
+  const Vec2 min{text.rect_min.x + (text.rect_size.x - block.x) * HorizontalFactor(style.alignment) - padding,
+                 text.rect_min.y + (text.rect_size.y - block.y) * VerticalFactor(style.alignment) - padding};
+  const Vec2 max = min + size;
+
+  const Affine& m = text.to_world;
+  const bool upright = m.b == 0 && m.c == 0 && std::abs(m.a - 1) < 1e-4f && std::abs(m.d - 1) < 1e-4f;
+  Vec2 corners[4] = {fit.ToWindow(m.Apply({min.x, max.y})), fit.ToWindow(m.Apply(max)),
+                     fit.ToWindow(m.Apply({max.x, min.y})), fit.ToWindow(m.Apply(min))};
+  if (upright) {
+    // Whole pixels keep unscaled glyphs crisp.
+    const Vec2 shift{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
+    const Vec2 pixel_size{static_cast<float>(texture->width), static_cast<float>(texture->height)};
+    corners[0] = corners[0] + shift;
+    corners[1] = corners[0] + Vec2{pixel_size.x, 0};
+    corners[2] = corners[0] + pixel_size;
+    corners[3] = corners[0] + Vec2{0, pixel_size.y};
+  }
+  static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
+  const auto add_quad = [&](SDL_Texture* layer, Color color) {
+    if (!layer || color.a <= 0) return;
+    Batch& batch = *batch_;
+    batch.Use(layer, batch.clip);
+    const int base = batch.Base();
+    for (int i = 0; i < 4; ++i) batch.vertices.push_back({ToSdl(corners[i]), ToSdl(color), kUv[i]});
+    for (int index : kQuad) batch.indexes.push_back(base + index);
+  };
+  add_quad(texture->outline, text.outline_color);
+  add_quad(texture->fill, text.color);
+}
+
+void SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
+  Draw(LastFrame());
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+    throw RenderError("cannot take a screenshot: the window has no pixels");
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+  if (!surface) throw RenderError(std::string("cannot take a screenshot: ") + SDL_GetError());
+  std::string error;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0) {
+    error = std::string("cannot read the frame: ") + SDL_GetError();
+  } else if (IMG_SavePNG(surface, file.string().c_str()) != 0) {
+    error = "cannot write " + file.string() + ": " + IMG_GetError();
+  }
+  SDL_FreeSurface(surface);
+  if (!error.empty()) throw RenderError(error);
+}
+
+}  // namespace platform

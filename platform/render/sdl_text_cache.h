@@ -1,0 +1,90 @@
+#pragma once
+// Text textures of one SDL renderer, through SDL_ttf and the game's font.
+//
+// A text is rendered once per (text, pixel size, style, wrap width, line
+// spacing, alignment, outline width) in white, with its outline as a second
+// white texture; the draw tints them, so colour and alpha changes cost
+// nothing. Textures unused for a few seconds' worth of frames are freed.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/font_lookup.h"
+#include "platform/render/text_style.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace platform {
+
+struct TextTextureKey {
+  std::string text;
+  int pixel_size = 0;
+  FontStyle font_style = FontStyle::Normal;
+  int wrap_width = 0;  // pixels; 0: lines break only at "\n"
+  int line_spacing_milli = 1000;
+  int horizontal_alignment = 0;  // 0 left, 1 centre, 2 right
+  int outline = 0;               // pixels
+  friend bool operator==(const TextTextureKey&, const TextTextureKey&) = default;
+};
+
+struct TextTextureKeyHash {
+  size_t operator()(const TextTextureKey& key) const;
+};
+
+// A rendered text: `fill` and (when outlined) `outline`, both `width` x
+// `height` pixels; the glyphs start `padding` pixels in from each edge.
+struct TextTexture {
+  SDL_Texture* fill = nullptr;
+  SDL_Texture* outline = nullptr;
+  int width = 0;
+  int height = 0;
+  int padding = 0;
+  uint64_t last_used_frame = 0;
+};
+
+class SdlTextCache {
+ public:
+  // Frames a text may go unused before its textures are freed.
+  static constexpr uint64_t kUnusedFramesKept = 180;
+
+  SdlTextCache(SDL_Renderer* renderer, FontFace font);
+  ~SdlTextCache();
+  SdlTextCache(const SdlTextCache&) = delete;
+  SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+  // The textures for a key, rendered on first use; null when the text draws nothing.
+  const TextTexture* Get(const TextTextureKey& key);
+  // Frees what went unused; once per frame.
+  void EndFrame();
+
+  // The code points of `text` the font has no glyph for.
+  std::u32string MissingGlyphs(std::string_view text);
+  const FontFace& Font() const { return font_; }
+  // How many texts have been rendered (not found in the cache).
+  uint64_t Renders() const { return renders_; }
+  size_t Size() const { return textures_.size(); }
+
+ private:
+  _TTF_Font* FontFor(int pixel_size, FontStyle style, int outline);
+  TextTexture Render(const TextTextureKey& key);
+
+  SDL_Renderer* renderer_;
+  FontFace font_;
+  std::vector<char> font_bytes_;
+  std::map<std::tuple<int, FontStyle, int>, _TTF_Font*> fonts_;
+  std::unordered_map<TextTextureKey, TextTexture, TextTextureKeyHash> textures_;
+  uint64_t frame_ = 0;
+  uint64_t renders_ = 0;
+  int max_texture_width_ = 0;
+  int max_texture_height_ = 0;
+};
+
+}  // namespace platform

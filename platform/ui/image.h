@@ -1,0 +1,49 @@
+#pragma once
+// A picture in its node's rect, tinted by its colour; without a picture, a
+// plain rectangle of the colour.
+//
+// The texture window chooses the part of the picture shown (normalised, origin
+// at the picture's bottom left like the layout, x 0 y 0 width 1 height 1 is
+// the whole picture); the slider fill shows the left part of its picture
+// through it. A fill method cuts the picture horizontally or vertically to
+// `fill_amount` of its rect (progress bars).
+
+#include "platform/res/picture.h"
+#include "platform/ui/graphic.h"
+
+namespace platform {
+
+struct TextureWindow {
+  float x = 0;
+  float y = 0;
+  float width = 1;
+  float height = 1;
+  friend bool operator==(const TextureWindow&, const TextureWindow&) = default;
+};
+
+enum class FillMethod { None, Horizontal, Vertical };
+// Where a fill starts: the left or bottom edge, or the right or top edge.
+enum class FillOrigin { LeftOrBottom, RightOrTop };
+
+class Image : public Graphic {
+ public:
+  PictureRef sprite;
+  TextureWindow texture_window;
+  // Draws the picture as large as fits in the rect with its own proportions,
+  // placed by the pivot, instead of stretched over the whole rect.
+  bool preserve_aspect = false;
+  FillMethod fill_method = FillMethod::None;
+  FillOrigin fill_origin = FillOrigin::LeftOrBottom;
+  float fill_amount = 1;  // 0 … 1
+
+  // The texture window in pixels of the picture, origin at its top left as in
+  // a picture editor. Needs a picture.
+  void SetTextureWindowPixels(float x, float y, float width, float height);
+  // Sizes the rect to the picture's pixel size (of the part in the texture
+  // window); keeps the anchors, so a stretched rect gets that size too.
+  void SetNativeSize();
+
+  void Draw(DrawContext& context) const override;
+};
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#pragma once
+// A saved screenshot read back for checks: pixels by window position, and
+// layout rectangles mapped into the window through the letterbox.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/letterbox.h"
+
+namespace e2e {
+
+struct Rgb {
+  int r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline bool Near(Rgb a, Rgb b, int tolerance = 12) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+inline Rgb ToRgb(platform::Color color) {
+  return {static_cast<int>(color.r * 255 + 0.5f), static_cast<int>(color.g * 255 + 0.5f),
+          static_cast<int>(color.b * 255 + 0.5f)};
+}
+
+class ScreenshotPixels {
+ public:
+  explicit ScreenshotPixels(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) throw std::runtime_error("cannot read " + file.string() + ": " + IMG_GetError());
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgb) throw std::runtime_error(std::string("cannot convert the screenshot: ") + SDL_GetError());
+    width_ = rgb->w;
+    height_ = rgb->h;
+    pixels_.resize(static_cast<size_t>(width_) * height_);
+    for (int y = 0; y < height_; ++y) {
+      const auto* row = static_cast<const uint8_t*>(rgb->pixels) + static_cast<ptrdiff_t>(y) * rgb->pitch;
+      for (int x = 0; x < width_; ++x)
+        pixels_[static_cast<size_t>(y) * width_ + x] = {row[3 * x], row[3 * x + 1], row[3 * x + 2]};
+    }
+    SDL_FreeSurface(rgb);
+  }
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Rgb At(int x, int y) const { return pixels_.at(static_cast<size_t>(y) * width_ + x); }
+
+  // The pixel under a layout point.
+  Rgb AtLayout(const platform::Letterbox& fit, platform::Vec2 point) const {
+    const platform::Vec2 window = fit.ToWindow(point);
+    return At(static_cast<int>(window.x), static_cast<int>(window.y));
+  }
+
+  // How many pixels inside a layout rectangle are not `background`.
+  int CountDifferent(const platform::Letterbox& fit, const platform::ClipRect& rect, Rgb background) const {
+    const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
+    const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
+    int count = 0;
+    for (int y = static_cast<int>(top_left.y); y < static_cast<int>(bottom_right.y); ++y) {
+      for (int x = static_cast<int>(top_left.x); x < static_cast<int>(bottom_right.x); ++x) {
+        if (!Near(At(x, y), background)) ++count;
+      }
+    }
+    return count;
+  }
+
+  // The window rows of a layout rectangle that hold any pixel not `background`,
+  // as runs of consecutive rows (lines of text show as separate runs).
+  int InkedRowRuns(const platform::Letterbox& fit, const platform::ClipRect& rect, Rgb background) const {
+    const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
+    const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
+    int runs = 0;
+    bool previous = false;
+    for (int y = static_cast<int>(top_left.y); y < static_cast<int>(bottom_right.y); ++y) {
+      bool inked = false;
+      for (int x = static_cast<int>(top_left.x); x < static_cast<int>(bottom_right.x) && !inked; ++x) {
+        inked = !Near(At(x, y), background);
+      }
+      if (inked && !previous) ++runs;
+      previous = inked;
+    }
+    return runs;
+  }
+
+  // The leftmost and rightmost window columns with a pixel not `background`.
+  std::pair<int, int> InkedColumns(const platform::Letterbox& fit, const platform::ClipRect& rect,
+                                   Rgb background) const {
+    const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
+    const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
+    int left = Width();
+    int right = -1;
+    for (int y = static_cast<int>(top_left.y); y < static_cast<int>(bottom_right.y); ++y) {
+      for (int x = static_cast<int>(top_left.x); x < static_cast<int>(bottom_right.x); ++x) {
+        if (!Near(At(x, y), background)) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    }
+    return {left, right};
+  }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Rgb> pixels_;
+};
+
+}  // namespace e2e
