@@ -51,7 +51,13 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;
   }
-  if (line.log) platform::Log::ForceOn();
+  // Developer log lines are off unless asked for; the game manager switches
+  // them off again when it starts, which --log overrides.
+  if (line.log) {
+    platform::Log::ForceOn();
+  } else {
+    platform::Log::SetEnabled(false);
+  }
   // From here on a SIGINT or SIGTERM, even during start-up, takes the quit path.
   platform::InstallQuitSignalHandlers();
   if (line.headless && line.screenshot) {
