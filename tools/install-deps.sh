@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcpp-httplib-dev libsqlite3-dev
   libssl-dev openssl
+  libsdl2-dev libsdl2-mixer-dev
 )
 
 missing=()
