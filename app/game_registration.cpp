@@ -2,6 +2,7 @@
 
 #include "core/core_registration.h"
 #include "reporting/reporting_registration.h"
+#include "platform/audio/audio_registration.h"
 #include "platform/res/component_registry.h"
 #include "platform/ui/ui_registration.h"
 #include "platform/ui/ui_widgets_registration.h"
@@ -10,6 +11,7 @@ namespace app {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
   platform::RegisterUiComponents(registry);
+  platform::RegisterAudioComponents(registry);
   platform::RegisterUiWidgetComponents(registry);
   game::RegisterCoreComponents(registry);
   game::RegisterReportingComponents(registry);

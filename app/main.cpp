@@ -9,6 +9,8 @@
 #include "app/command_line.h"
 #include "app/data_location.h"
 #include "app/game_registration.h"
+#include "platform/audio/audio.h"
+#include "platform/audio/make_audio_device.h"
 #include "platform/automation/automation_script.h"
 #include "platform/render/headless_renderer.h"
 #include "platform/render/render_error.h"
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
 
   platform::Runtime runtime;
   platform::AttachRenderer(runtime, window ? window->GetRenderer() : headless_renderer);
+  platform::Audio::SetDevice(platform::MakeAudioDevice(line.headless));
   app::RegisterGameComponents(platform::ComponentRegistry::Global());
   platform::InstallPackagedScreens(runtime.Scenes());
   // Pointer input, scripted or real, goes through hit testing.

@@ -1,0 +1,17 @@
+#include "platform/audio/audio_registration.h"
+
+#include "platform/audio/audio_clip_codec.h"
+#include "platform/audio/audio_source.h"
+#include "platform/res/component_registry.h"
+
+namespace platform {
+
+void RegisterAudioComponents(ComponentRegistry& registry) {
+  registry.Register<AudioSource>("AudioSource")
+      .Field("clip", &AudioSource::clip)
+      .Field("loop", &AudioSource::loop)
+      .Field("volume", &AudioSource::volume_)
+      .Field("playOnAwake", &AudioSource::playOnAwake);
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#include "platform/audio/make_audio_device.h"
+
+#include "platform/audio/null_audio_device.h"
+#include "platform/audio/sdl_mixer_audio_device.h"
+#include "platform/runtime/log.h"
+
+namespace platform {
+
+std::unique_ptr<AudioDevice> MakeAudioDevice(bool headless) {
+  if (!headless) {
+    auto output = std::make_unique<SdlMixerAudioDevice>();
+    if (output->Open()) return output;
+    Log::Warning("no sound output (" + output->LastError() + "); running silent");
+  }
+  auto silent = std::make_unique<NullAudioDevice>();
+  silent->Open();
+  return silent;
+}
+
+}  // namespace platform
