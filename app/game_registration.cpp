@@ -1,5 +1,6 @@
 #include "app/game_registration.h"
 
+#include "ads/ads_registration.h"
 #include "core/core_registration.h"
 #include "platform/res/component_registry.h"
 #include "platform/ui/ui_widgets_registration.h"
@@ -10,6 +11,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   // Each game folder adds its registration call here as it gains layout components.
   platform::RegisterUiWidgetComponents(registry);
   game::RegisterCoreComponents(registry);
+  game::RegisterAdsComponents(registry);
 }
 
 }  // namespace app
