@@ -1,5 +1,6 @@
 #include "app/game_registration.h"
 
+#include "ads/ads_registration.h"
 #include "core/core_registration.h"
 #include "reporting/reporting_registration.h"
 #include "platform/audio/audio_registration.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   platform::RegisterUiWidgetComponents(registry);
   game::RegisterCoreComponents(registry);
   game::RegisterReportingComponents(registry);
+  game::RegisterAdsComponents(registry);
 }
 
 }  // namespace app

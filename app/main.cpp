@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/data_location.h"
 #include "app/game_registration.h"
+#include "app/game_services.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/make_audio_device.h"
 #include "platform/automation/automation_script.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
   platform::AttachRenderer(runtime, window ? window->GetRenderer() : headless_renderer);
   platform::Audio::SetDevice(platform::MakeAudioDevice(line.headless));
   app::RegisterGameComponents(platform::ComponentRegistry::Global());
+  app::ConnectGameServices();
   platform::InstallPackagedScreens(runtime.Scenes());
   // Pointer input, scripted or real, goes through hit testing.
   platform::EventSystem& events = platform::EventSystem::Current();

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/json/json_writer.h"
+#include "ads/ad_reporting.h"
 #include "platform/runtime/single_instance.h"
 #include "reporting/report_records.h"
 
@@ -25,7 +26,7 @@ class HostActivity;
 
 namespace game {
 
-class LogServerManager : public platform::SingleInstance<LogServerManager> {
+class LogServerManager : public platform::SingleInstance<LogServerManager>, public IAdReporting {
  public:
   LogServerManager();
 
@@ -77,21 +78,21 @@ class LogServerManager : public platform::SingleInstance<LogServerManager> {
   void TryPlayAd_RallyTime();
   void TryPlayAd_ArenaTime();
   void TryPlayAd_DailyGift(int index);
-  void Combo_WatchAdForKongtou();
-  void Combo_WatchAdForZhuanPan();
-  void Combo_WatchAdForQiandao();
-  void Combo_WatchAdForStore();
-  void Combo_WatchAdForOffline();
-  void Combo_WatchAdForFreeUpdate();
-  void Combo_WatchAdForLevelUp();
-  void Combo_WatchAdForUnlockPanel();
-  void Combo_PointDobleAD();
-  void Combo_GetLimitGiftAD();
-  void Combo_GetDoubleCoinAD();
-  void Combo_GetBigBoxGunAD();
+  void Combo_WatchAdForKongtou() override;
+  void Combo_WatchAdForZhuanPan() override;
+  void Combo_WatchAdForQiandao() override;
+  void Combo_WatchAdForStore() override;
+  void Combo_WatchAdForOffline() override;
+  void Combo_WatchAdForFreeUpdate() override;
+  void Combo_WatchAdForLevelUp() override;
+  void Combo_WatchAdForUnlockPanel() override;
+  void Combo_PointDobleAD() override;
+  void Combo_GetLimitGiftAD() override;
+  void Combo_GetDoubleCoinAD() override;
+  void Combo_GetBigBoxGunAD() override;
   void Combo_GetDiamondAD();
-  void TipsGetGold();
-  void TipsGetDiamond();
+  void TipsGetGold() override;
+  void TipsGetDiamond() override;
   void TipsGetRallyTimes();
   void TipsGetArenaTimes();
   void DailyGift(int index);

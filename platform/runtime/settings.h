@@ -61,6 +61,7 @@ struct Settings {
     double load_seconds = 2;
     double fail_rate = 0;
     double video_seconds = 5;
+    std::string fail_message = "stand-in load failure";
 
     friend bool operator==(const AdStandin&, const AdStandin&) = default;
   };

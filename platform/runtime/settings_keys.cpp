@@ -76,6 +76,8 @@ const std::array kKeys = {
                SettingSlot<double>{[](Settings& s) -> auto& { return s.ads.standin.fail_rate; }, FractionRule}},
     SettingKey{"ads.standin.video_seconds",
                SettingSlot<double>{[](Settings& s) -> auto& { return s.ads.standin.video_seconds; }, SecondsRule}},
+    SettingKey{"ads.standin.fail_message",
+               SettingSlot<std::string>{[](Settings& s) -> auto& { return s.ads.standin.fail_message; }}},
 };
 
 }  // namespace

@@ -104,7 +104,8 @@ TEST_F(SettingsTest, FileSetsEveryKey) {
     "iplocation": { "base_url": "http://ip.test", "ak": "AK1" },
     "reporting": { "base_url": "http://report.test:9" },
     "ads": { "reward_code_ids": ["111111111", "222222222"], "full_code_ids": [],
-             "standin": { "available": false, "load_seconds": 0.5, "fail_rate": 1, "video_seconds": 0 } }
+             "standin": { "available": false, "load_seconds": 0.5, "fail_rate": 1, "video_seconds": 0,
+                          "fail_message": "timed out" } }
   })");
   const Settings s = LoadSettings(file, EnvironmentOf({}));
   EXPECT_EQ(s.save.cipher_key, "abcdefghijklmnopqrstuvwxyzabcdef");
@@ -124,6 +125,7 @@ TEST_F(SettingsTest, FileSetsEveryKey) {
   EXPECT_EQ(s.ads.standin.load_seconds, 0.5);
   EXPECT_EQ(s.ads.standin.fail_rate, 1);
   EXPECT_EQ(s.ads.standin.video_seconds, 0);
+  EXPECT_EQ(s.ads.standin.fail_message, "timed out");
 }
 
 TEST_F(SettingsTest, KeysMissingFromTheFileKeepTheirDefaults) {

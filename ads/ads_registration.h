@@ -1,0 +1,12 @@
+#pragma once
+// Registers the advertising components with the template loader.
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace game {
+
+void RegisterAdsComponents(platform::ComponentRegistry& registry);
+
+}  // namespace game
