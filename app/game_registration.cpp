@@ -3,6 +3,7 @@
 #include "ads/ads_registration.h"
 #include "core/core_registration.h"
 #include "reporting/reporting_registration.h"
+#include "weather/weather_registration.h"
 #include "platform/audio/audio_registration.h"
 #include "platform/res/component_registry.h"
 #include "platform/ui/ui_registration.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   game::RegisterCoreComponents(registry);
   game::RegisterReportingComponents(registry);
   game::RegisterAdsComponents(registry);
+  game::RegisterWeatherComponents(registry);
 }
 
 }  // namespace app
