@@ -14,6 +14,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/rect_transform.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/screen.h"
 
 namespace platform {
 namespace {
@@ -145,6 +146,7 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtim
 void SdlBackend::PollEvents(Runtime& runtime) {
   SDL_Event event;
   const Letterbox points = InputLetterbox();
+  Screen::SetSize(points.window_size);
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) {
       runtime.RequestQuit();

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_registration.h"
 
 #include "platform/res/component_registry.h"
+#include "platform/ui/canvas_scaler.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/shape.h"
@@ -46,6 +47,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
       .Field("outline_width", &Text::outline_width);
   RegisterGraphic<Shape>(registry, "Shape").Field("vertices", &Shape::vertices).Field("triangles", &Shape::triangles);
   registry.Register<RectMask>("RectMask");
+  registry.Register<CanvasScaler>("CanvasScaler")
+      .Field("referenceResolution", &CanvasScaler::referenceResolution)
+      .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
 }
 
 }  // namespace platform

@@ -50,7 +50,10 @@ expect 1 'headless-shot.txt:1: no screenshots without a window' -- --headless --
 DISPLAY= WAYLAND_DISPLAY= SDL_VIDEODRIVER=x11 expect 1 'cannot open a window' -- --quit-after 1
 
 printf 'frames 2\nadvance 0.5\ndump\nquit\nbogus-command\n' >"$work/good.txt"
-expect 0 '^screen StartScene' -- --headless --script "$work/good.txt"
+expect 0 '^screen LoadingScene' -- --headless --script "$work/good.txt"
+# The loading figure reaches 100.00% within about two seconds; then the game screen is the only one.
+printf 'advance 3\ndump\n' >"$work/to-game.txt"
+expect 0 '^screen demo' -- --headless --script "$work/to-game.txt"
 printf 'frames 1\n\n# comment\nclick Nowhere/Button\n' >"$work/bad.txt"
 expect 1 'bad.txt:4: no node "Nowhere/Button"' -- --headless --script "$work/bad.txt"
 printf 'wait-for Nowhere 0.2\n' >"$work/timeout.txt"

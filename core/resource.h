@@ -1,0 +1,25 @@
+#pragma once
+// The first screen's list of shared resources: when it is created it keeps
+// itself across screen changes and registers its avatars and effect
+// templates with ResourceMananger.
+
+#include <vector>
+
+#include "platform/res/picture.h"
+#include "platform/res/template.h"
+#include "platform/runtime/component.h"
+
+namespace game {
+
+class Resource : public platform::Component {
+ public:
+  std::vector<platform::PictureRef> HeadIcon;
+  std::vector<platform::TemplateRef> Particles;
+
+  void Awake() override;
+
+  // Fills HeadIcon with every picture of the packaged folder "HeadIcon".
+  void LoadHeadIcon();
+};
+
+}  // namespace game
