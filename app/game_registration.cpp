@@ -1,6 +1,7 @@
 #include "app/game_registration.h"
 
 #include "core/core_registration.h"
+#include "panels/panels_registration.h"
 #include "reporting/reporting_registration.h"
 #include "platform/res/component_registry.h"
 #include "platform/ui/ui_registration.h"
@@ -12,6 +13,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   platform::RegisterUiComponents(registry);
   platform::RegisterUiWidgetComponents(registry);
   game::RegisterCoreComponents(registry);
+  game::RegisterPanelComponents(registry);
   game::RegisterReportingComponents(registry);
 }
 
