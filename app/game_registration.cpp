@@ -3,6 +3,7 @@
 #include "ads/ads_registration.h"
 #include "core/core_registration.h"
 #include "core/screen_flow_registration.h"
+#include "panels/panels_registration.h"
 #include "reporting/reporting_registration.h"
 #include "weather/weather_registration.h"
 #include "platform/audio/audio_registration.h"
@@ -18,6 +19,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   platform::RegisterUiWidgetComponents(registry);
   game::RegisterCoreComponents(registry);
   game::RegisterScreenFlowComponents(registry);
+  game::RegisterPanelComponents(registry);
   game::RegisterReportingComponents(registry);
   game::RegisterAdsComponents(registry);
   game::RegisterWeatherComponents(registry);

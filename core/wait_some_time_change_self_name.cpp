@@ -8,7 +8,9 @@ void WaitSomeTimeChangeSelfName::Start() { StartSequence("RenameLater", RenameLa
 
 platform::Sequence WaitSomeTimeChangeSelfName::RenameLater() {
   co_await platform::Wait(time);
-  GetNode()->name = "0";
+  // Built, not assigned from a literal: g++ 12 at -O2 misreads that inside a
+  // coroutine as an overlapping copy (-Wrestrict).
+  GetNode()->name = std::string(1, '0');
   GetNode()->SetActive(false);
 }
 

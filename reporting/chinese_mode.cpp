@@ -1,14 +1,14 @@
 #include "reporting/chinese_mode.h"
 
+#include "core/panel_manager.h"
+
 namespace game {
-namespace {
 
-bool chinese_mode = true;
+bool IsChineseMode() {
+  const PanelManager* manager = PanelManager::ExistingInstance();
+  return manager == nullptr || manager->isChinese;
+}
 
-}  // namespace
-
-bool IsChineseMode() { return chinese_mode; }
-
-void SetChineseMode(bool chinese) { chinese_mode = chinese; }
+void SetChineseMode(bool chinese) { PanelManager::Instance()->isChinese = chinese; }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "platform/runtime/wall_clock.h"
 #include "reporting/chinese_mode.h"
 #include "support/temp_home.h"
+#include "data_tables_fixtures.h"
 
 namespace game {
 namespace {
@@ -65,10 +66,7 @@ class LogServerManagerTest : public ::testing::Test {
     platform::Settings::SetCurrent(OfflineSettings());
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
   }
-  ~LogServerManagerTest() override {
-    SetChineseMode(true);
-    platform::Settings::SetCurrent(platform::Settings{});
-  }
+  ~LogServerManagerTest() override { platform::Settings::SetCurrent(platform::Settings{}); }
 
   LogServerManager& Manager() { return *LogServerManager::Instance(); }
   const NeedSend& LastEvent() {
@@ -311,6 +309,7 @@ TEST_F(LogServerManagerTest, AcceptedButIgnoredOperationsProduceNothing) {
 }
 
 TEST_F(LogServerManagerTest, OutsideChineseModeNoAnalyticsEventIsMade) {
+  const tables_test::ScopedDataRoot data(tables_test::RepositoryDir() / "data");  // the panel manager's texts
   SetChineseMode(false);
   Manager().gt_ad_button_show("转盘", "转盘", 0, "reward");
   Manager().gt_ad_request("reward");

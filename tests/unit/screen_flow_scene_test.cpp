@@ -100,7 +100,7 @@ TEST_F(ScreenFlowSceneTest, FromTheStartUpScreenThroughLoadingToTheGameScreen) {
   EXPECT_EQ(RootNames(scenes.ActiveScene()), std::vector<std::string>{"Canvas"});
   EXPECT_NE(scenes.FindNode("Canvas/text_Title"), nullptr);
   EXPECT_EQ(RootNames(scenes.SurvivorScene()),
-            (std::vector<std::string>{"SaveManager", "GameManager", "LogServerManager", "ResourceMananger",
+            (std::vector<std::string>{"SaveManager", "GameManager", "LogServerManager", "AdManager", "ResourceMananger",
                                       "Resource", "ObjectPool"}));
   EXPECT_FALSE(pooled) << "the pool destroys what it holds when a screen unloads";
   EXPECT_TRUE(ObjectPool::Instance()->cache.empty());

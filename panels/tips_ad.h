@@ -1,0 +1,45 @@
+#pragma once
+// The offer card shown when the player lacks coins or diamonds: a rewarded
+// video pays an hour of the board's income, or diamonds.
+
+#include "panels/tips_type.h"
+#include "platform/res/picture.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+class TipsAd : public platform::Component {
+ public:
+  // Reward ids of the two videos.
+  static constexpr int kCoinsVideo = 18;
+  static constexpr int kDiamondVideo = 19;
+
+  platform::Ref<platform::Node> ADTip;
+  platform::Ref<platform::Node> TitleGold;
+  platform::Ref<platform::Node> TitleDiamond;
+  platform::Ref<platform::Text> Reward;
+  platform::Ref<platform::Image> RewardImage;
+  platform::Ref<platform::Image> RewardImage1;
+  platform::Ref<platform::Button> Adbtn;
+  platform::Ref<platform::Button> closeBtn;
+  platform::PictureRef Coin;
+  platform::PictureRef Diamond;
+  platform::PictureRef CoinBox;
+  platform::PictureRef DiamondBox;
+  TipsType _tipType = TipsType::NoCoins;
+
+  void Awake() override;
+
+  // Fills the card for a tip; the amount is taken now and not refreshed.
+  void InitTip(TipsType type);
+  // The video button: asks for the video of the tip, then hides the card.
+  void PlayAd();
+  // The close button.
+  void Close();
+};
+
+}  // namespace game

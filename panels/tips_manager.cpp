@@ -1,0 +1,52 @@
+#include "panels/tips_manager.h"
+
+#include "panels/tips_hooks.h"
+#include "platform/res/template.h"
+#include "platform/runtime/failure.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/node.h"
+
+namespace game {
+namespace {
+
+void BuildHidden(std::string_view path, platform::Node* parent) {
+  platform::Node* built = platform::Instantiate(platform::LoadTemplate(path), parent);
+  built->SetActive(false);
+}
+
+}  // namespace
+
+void TipsManager::Awake() {
+  platform::Node* self = GetNode();
+  if (!self->GetComponentInChildren<TipsItem>(true)) BuildHidden(kItemTemplate, self);
+  if (!self->GetComponentInChildren<game::TipsAd>(true)) BuildHidden(kCardTemplate, self);
+}
+
+void TipsManager::Start() { Item(); }
+
+void TipsManager::TipsString(TipsType type, platform::Color /*color*/) {
+  TipsHooks::Current().playErrorSound();
+  TipsItem* source = Item();
+  if (!source) throw platform::ProgrammingError("TipsManager: no TipsItem among its children");
+  platform::Node* copy = platform::Instantiate(*source->GetNode(), GetNode());
+  copy->GetComponent<TipsItem>()->MoveAnimator(GetTipsString(type));
+}
+
+void TipsManager::TipsAd(TipsType type) {
+  if (!item_ad) item_ad = GetNode()->GetComponentInChildren<game::TipsAd>(true);
+  game::TipsAd* card = item_ad.Get();
+  if (!card) {
+    platform::Log::Info("ItemAd未找到");
+    return;
+  }
+  card->InitTip(type);
+  card->GetNode()->SetActive(true);
+}
+
+TipsItem* TipsManager::Item() {
+  // The first one found is the template; copies come after it.
+  if (!item) item = GetNode()->GetComponentInChildren<TipsItem>(true);
+  return item.Get();
+}
+
+}  // namespace game
