@@ -8,6 +8,7 @@
 #include "weather/weather_registration.h"
 #include "platform/audio/audio_registration.h"
 #include "platform/res/component_registry.h"
+#include "platform/ui/effect_registration.h"
 #include "platform/ui/ui_registration.h"
 #include "platform/ui/ui_widgets_registration.h"
 
@@ -15,6 +16,7 @@ namespace app {
 
 void RegisterGameComponents(platform::ComponentRegistry& registry) {
   platform::RegisterUiComponents(registry);
+  platform::RegisterEffectComponents(registry);
   platform::RegisterAudioComponents(registry);
   platform::RegisterUiWidgetComponents(registry);
   game::RegisterCoreComponents(registry);

@@ -31,7 +31,8 @@ void DrawList::Clear() {
 }
 
 void DrawList::AddTriangles(const PictureRef& picture, std::span<const DrawVertex> vertices,
-                            std::span<const int> indexes, const std::optional<ClipRect>& clip, const Node* node) {
+                            std::span<const int> indexes, const std::optional<ClipRect>& clip, const Node* node,
+                            BlendMode blend, PictureUse picture_use) {
   if (indexes.size() % 3 != 0) throw ProgrammingError("triangle indexes must come in threes");
   for (int index : indexes) {
     if (index < 0 || static_cast<size_t>(index) >= vertices.size()) {
@@ -49,6 +50,8 @@ void DrawList::AddTriangles(const PictureRef& picture, std::span<const DrawVerte
   command.vertex_count = static_cast<uint32_t>(vertices.size());
   command.first_index = static_cast<uint32_t>(indexes_.size());
   command.index_count = static_cast<uint32_t>(indexes.size());
+  command.blend = blend;
+  command.picture_use = picture_use;
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   indexes_.insert(indexes_.end(), indexes.begin(), indexes.end());
   commands_.push_back(std::move(command));
@@ -63,6 +66,22 @@ void DrawList::AddText(TextBlock text, const std::optional<ClipRect>& clip, cons
   command.text_index = static_cast<uint32_t>(texts_.size());
   texts_.push_back(std::move(text));
   commands_.push_back(std::move(command));
+}
+
+void DrawList::TintFrom(size_t first_command, Color tint) {
+  const auto multiply = [&tint](Color& color) {
+    color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+  };
+  for (size_t i = first_command; i < commands_.size(); ++i) {
+    const DrawCommand& command = commands_[i];
+    if (command.kind == DrawCommand::Kind::Text) {
+      TextBlock& text = texts_.at(command.text_index);
+      multiply(text.color);
+      multiply(text.outline_color);
+      continue;
+    }
+    for (uint32_t v = 0; v < command.vertex_count; ++v) multiply(vertices_[command.first_vertex + v].color);
+  }
 }
 
 }  // namespace platform

@@ -54,6 +54,15 @@ struct TextBlock {
   Color outline_color;
 };
 
+// How triangles meet what lies below them: blended by their alpha, or added
+// on top as light (highlights).
+enum class BlendMode { Alpha, Additive };
+
+// What a textured command takes from its picture: its colours, or only its
+// coverage (the picture's alpha in the vertex colour, for highlights that
+// follow the picture's outline).
+enum class PictureUse { Colors, Silhouette };
+
 struct DrawCommand {
   enum class Kind { Triangles, Text };
 
@@ -68,6 +77,8 @@ struct DrawCommand {
   uint32_t vertex_count = 0;
   uint32_t first_index = 0;
   uint32_t index_count = 0;
+  BlendMode blend = BlendMode::Alpha;
+  PictureUse picture_use = PictureUse::Colors;
 
   // Text: the list's text block at this index.
   uint32_t text_index = 0;
@@ -80,8 +91,13 @@ class DrawList {
 
   // `indexes` count from the first of `vertices`; each must be below its size.
   void AddTriangles(const PictureRef& picture, std::span<const DrawVertex> vertices, std::span<const int> indexes,
-                    const std::optional<ClipRect>& clip, const Node* node);
+                    const std::optional<ClipRect>& clip, const Node* node, BlendMode blend = BlendMode::Alpha,
+                    PictureUse picture_use = PictureUse::Colors);
   void AddText(TextBlock text, const std::optional<ClipRect>& clip, const Node* node);
+
+  // Multiplies the colours of the commands from `first_command` on (vertex
+  // colours and text colours) by `tint`.
+  void TintFrom(size_t first_command, Color tint);
 
   const std::vector<DrawCommand>& Commands() const { return commands_; }
   const std::vector<DrawVertex>& Vertices() const { return vertices_; }

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "platform/render/draw_context.h"
+#include "platform/render/material_drawing.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/scene_manager.h"
+#include "platform/runtime/runtime.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/material_properties.h"
 #include "platform/ui/rect_mask.h"
 
 namespace platform {
@@ -34,12 +37,18 @@ void DrawListBuilder::Visit(const Node& node, const Affine& parent_to_world, Vec
   const Affine to_world = parent_to_world * Affine::Compose(rect.LocalPositionIn(parent_size, parent_pivot),
                                                             rect.localRotation, rect.localScale);
 
+  const MaterialProperties* material = node.GetComponent<MaterialProperties>();
+  if (material && !material->IsActiveAndEnabled()) material = nullptr;
   const RectMask* mask = nullptr;
   for (const auto& component : node.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
       DrawContext context(list, scratch_, node, to_world, size, rect.pivot, clip);
-      RunGuardedAt([&] { return graphic->TypeName() + " drawing " + node.Path(); }, [&] { graphic->Draw(context); });
+      const size_t first_command = list.Commands().size();
+      RunGuardedAt([&] { return graphic->TypeName() + " drawing " + node.Path(); }, [&] {
+        graphic->Draw(context);
+        if (material) ApplyMaterial(*material, Runtime::Exists() ? Time::GameTime() : 0.0, list, first_command);
+      });
     } else if (const auto* found = dynamic_cast<const RectMask*>(component.get())) {
       mask = found;
     }

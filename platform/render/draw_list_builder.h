@@ -4,7 +4,8 @@
 // (drawn over the screen). In each tree a parent draws before its children and
 // siblings in their order; a node inactive in the hierarchy draws nothing and
 // neither do disabled graphics. A RectMask clips its node's descendants to its
-// rect.
+// rect. A node's MaterialProperties tints and lights what its graphics draw
+// (material_drawing.h).
 
 #include <optional>
 #include <span>

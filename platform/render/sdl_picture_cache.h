@@ -22,11 +22,15 @@ class SdlPictureCache {
 
   // Null when the picture's file cannot be decoded.
   SDL_Texture* Get(const Picture& picture);
+  // The picture's coverage: white where it is opaque, with its alpha. Null
+  // when the file cannot be decoded.
+  SDL_Texture* GetSilhouette(const Picture& picture);
   size_t Loads() const { return loads_; }
 
  private:
   SDL_Renderer* renderer_;
   std::unordered_map<std::string, SDL_Texture*> textures_;
+  std::unordered_map<std::string, SDL_Texture*> silhouettes_;
   size_t loads_ = 0;
 };
 

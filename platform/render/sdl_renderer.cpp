@@ -34,23 +34,33 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 }  // namespace
 
-// Triangles waiting to be drawn with one texture and one clip.
+// Triangles waiting to be drawn with one texture, one clip and one blend mode.
 struct SdlRenderer::Batch {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   SDL_Rect clip{};
+  BlendMode blend = BlendMode::Alpha;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indexes;
 
-  void Use(SDL_Texture* next_texture, const SDL_Rect& next_clip) {
-    if (next_texture != texture || !SameRect(next_clip, clip)) Flush();
+  void Use(SDL_Texture* next_texture, const SDL_Rect& next_clip, BlendMode next_blend) {
+    if (next_texture != texture || !SameRect(next_clip, clip) || next_blend != blend) Flush();
     texture = next_texture;
     clip = next_clip;
+    blend = next_blend;
   }
   int Base() const { return static_cast<int>(vertices.size()); }
   void Flush() {
     if (!indexes.empty()) {
       SDL_RenderSetClipRect(renderer, &clip);
+      // Textured triangles blend by their texture's mode, plain ones by the
+      // renderer's draw mode; both are set for each batch.
+      const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+      if (texture) {
+        SDL_SetTextureBlendMode(texture, mode);
+      } else {
+        SDL_SetRenderDrawBlendMode(renderer, mode);
+      }
       SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indexes.data(),
                          static_cast<int>(indexes.size()));
     }
@@ -96,20 +106,22 @@ void SdlRenderer::Draw(const DrawList& list) {
   Batch& batch = *batch_;
   batch.texture = nullptr;
   batch.clip = layout_pixels;
+  batch.blend = BlendMode::Alpha;
   for (const DrawCommand& command : list.Commands()) {
     const SDL_Rect clip = PixelRect(fit, command.clip ? command.clip->Intersect(layout) : layout);
     if (clip.w <= 0 || clip.h <= 0) continue;
     if (command.kind == DrawCommand::Kind::Text) {
-      batch.Use(batch.texture, clip);
+      batch.Use(batch.texture, clip, batch.blend);
       DrawText(list.Text(command), fit);
       continue;
     }
     SDL_Texture* texture = nullptr;
     if (command.picture) {
-      texture = pictures_->Get(*command.picture);
+      texture = command.picture_use == PictureUse::Silhouette ? pictures_->GetSilhouette(*command.picture)
+                                                               : pictures_->Get(*command.picture);
       if (!texture) continue;
     }
-    batch.Use(texture, clip);
+    batch.Use(texture, clip, command.blend);
     const int base = batch.Base();
     for (const DrawVertex& vertex : list.VerticesOf(command)) {
       batch.vertices.push_back({ToSdl(fit.ToWindow(vertex.position)), ToSdl(vertex.color), ToSdl(vertex.uv)});
@@ -164,7 +176,7 @@ void SdlRenderer::DrawText(const TextBlock& text, const Letterbox& fit) {
   const auto add_quad = [&](SDL_Texture* layer, Color color) {
     if (!layer || color.a <= 0) return;
     Batch& batch = *batch_;
-    batch.Use(layer, batch.clip);
+    batch.Use(layer, batch.clip, BlendMode::Alpha);
     const int base = batch.Base();
     for (int i = 0; i < 4; ++i) batch.vertices.push_back({ToSdl(corners[i]), ToSdl(color), kUv[i]});
     for (int index : kQuad) batch.indexes.push_back(base + index);

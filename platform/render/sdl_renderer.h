@@ -1,8 +1,10 @@
 #pragma once
 // Draws the draw list into an SDL window: the reference layout scaled to fit
 // the window's pixels and centred (letterbox.h), pictures and texts as
-// textured triangles through SDL_RenderGeometry, batched while the texture
-// and the clip stay the same. Nothing is drawn outside the layout's area.
+// textured triangles through SDL_RenderGeometry, batched while the texture,
+// the clip and the blend mode stay the same; highlights are added on top
+// through the pictures' silhouettes. Nothing is drawn outside the layout's
+// area.
 
 #include <filesystem>
 #include <memory>

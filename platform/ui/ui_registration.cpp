@@ -2,6 +2,7 @@
 
 #include "platform/res/component_registry.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphic_registration.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/shape.h"
@@ -9,24 +10,6 @@
 #include "platform/ui/ui_field_codecs.h"
 
 namespace platform {
-namespace {
-
-// A member of a base class as a member of T, so the builder's field type
-// deduction sees T.
-template <class T, class V, class Base>
-V T::*AsMemberOf(V Base::*member) {
-  return static_cast<V T::*>(member);
-}
-
-template <class T>
-ComponentTypeBuilder<T> RegisterGraphic(ComponentRegistry& registry, std::string name) {
-  auto builder = registry.Register<T>(std::move(name));
-  builder.Field("color", AsMemberOf<T>(&Graphic::color))
-      .Field("raycast_target", AsMemberOf<T>(&Graphic::raycast_target));
-  return builder;
-}
-
-}  // namespace
 
 void RegisterUiComponents(ComponentRegistry& registry) {
   RegisterGraphic<Image>(registry, "Image")

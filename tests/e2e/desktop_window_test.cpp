@@ -25,6 +25,8 @@
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
 #include "platform/ui/image.h"
+#include "platform/ui/material_properties.h"
+#include "platform/ui/particle_effect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_registration.h"
 
@@ -215,6 +217,49 @@ TEST_F(DesktopWindowTest, APressChangesTheStateAndTheNextFrameShowsIt) {
   driver_->Click("Canvas/Button");
   EXPECT_EQ(probe->clicks, 1);
   EXPECT_TRUE(Near(Shot("after").AtLayout(fit, {250, 450}), ToRgb(kPressedColor)));
+}
+
+TEST_F(DesktopWindowTest, ABurstOfParticlesShowsInItsCornerOfTheLayout) {
+  // The layout's left edge is empty between the list and the title.
+  const ClipRect area{{20, 560}, {200, 840}};
+  const Letterbox fit = Fit();
+  EXPECT_EQ(Shot("no-sparks").CountDifferent(fit, area, Background()), 0);
+
+  Node* sparks = Node::Create("Sparks", &driver_->Require("Canvas"));
+  sparks->rect.anchoredPosition = {-250, 60};  // (110, 700) in the layout
+  ParticleEffect* effect = sparks->AddComponent<ParticleEffect>();
+  effect->burst_count = 30;
+  effect->start_speed = {0, 60};
+  effect->lifetime = {10, 10};
+  effect->start_size = effect->end_size = 12;
+  effect->start_color = effect->end_color = {1, 0.9f, 0.1f, 1};
+  effect->Restart();
+  driver_->Frames(3);
+  ASSERT_EQ(effect->ParticleCount(), 30u);
+
+  const int lit = Shot("sparks").CountDifferent(fit, area, Background());
+  // At half scale each 12-unit square covers some 36 pixels; they overlap near the centre.
+  EXPECT_GT(lit, 36) << "more than one particle shows";
+  EXPECT_LT(lit, 30 * 36 + 1);
+}
+
+TEST_F(DesktopWindowTest, TheSheenBrightensThePictureInsideItsBand) {
+  MaterialProperties* material = driver_->Require("Canvas/Picture").AddComponent<MaterialProperties>();
+  material->SetFloat(material_property::kSheenWidth, 0.5f);
+  material->SetFloat(material_property::kSheenSweepTime, 100);
+  // Half way through a slow sweep the band covers the picture's middle half.
+  runtime_->Clock().game_time = 50;
+  driver_->Frames(1);
+  const ScreenshotPixels shot = Shot("sheen");
+  const Letterbox fit = Fit();
+  // The red quarter: lit near the middle (u 0.45), untouched at the band's edge and beyond.
+  const Rgb lit = shot.AtLayout(fit, {347, 904});
+  EXPECT_GT(lit.r, 240);
+  EXPECT_GT(lit.g, 80) << lit.g;
+  EXPECT_NEAR(lit.g, lit.b, 12) << "white light";
+  EXPECT_TRUE(Near(shot.AtLayout(fit, {250, 904}), {255, 0, 0}));
+  // Outside the picture nothing is lit.
+  EXPECT_TRUE(Near(shot.AtLayout(fit, {360, 1010}), Background()));
 }
 
 TEST_F(DesktopWindowTest, UnchangedTextsAreNotRenderedAgain) {
