@@ -8,6 +8,7 @@
 #include "ads/reward_id_table.h"
 #include "core/com_event_center.h"
 #include "core/game_manager.h"
+#include "core/no_advert_tip.h"
 #include "core/save_data_com.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/log.h"
@@ -49,6 +50,8 @@ void AdManager::OnRewardedVideoReceivedRewardEvent() {
   if (row->report) (AdReporting().*(row->report))();
 }
 
-void AdManager::LogNoAdvertTip() { platform::Log::Info("tip NotLoadAD: no video is ready"); }
+void AdManager::LogNoAdvertTip() {
+  if (!NoAdvertTip::Show()) platform::Log::Info("tip NotLoadAD: no video is ready");
+}
 
 }  // namespace game
