@@ -11,6 +11,8 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/text_target.h"
 
 namespace platform {
@@ -32,11 +34,27 @@ Node* AddCornerChild(Node& parent, std::string name, bool right, Vec2 size) {
   return child;
 }
 
-Node* AddButton(Node& parent, std::string name) {
+// A text filling its parent's rect, centred.
+Text* AddLabel(Node& parent, const std::string& text, int size, Color color) {
+  Node* node = parent.AddChild(std::make_unique<Node>("Label"));
+  node->rect.anchorMin = {0, 0};
+  node->rect.anchorMax = {1, 1};
+  node->rect.sizeDelta = {0, 0};
+  auto* label = node->AddComponent<Text>();
+  label->text = text;
+  label->font_size = size;
+  label->alignment = TextAnchor::MiddleCenter;
+  label->color = color;
+  label->raycast_target = false;
+  return label;
+}
+
+Node* AddButton(Node& parent, std::string name, const std::string& label) {
   Node* node = AddCornerChild(parent, std::move(name), true, kButtonSize);
-  auto* graphic = node->AddComponent<Graphic>();
+  auto* graphic = node->AddComponent<Image>();
   graphic->color = {1, 1, 1, 0.85f};
   node->AddComponent<Button>()->targetGraphic = graphic;
+  AddLabel(*node, label, 28, {0.1f, 0.1f, 0.12f, 1});
   node->SetActive(false);
   return node;
 }
@@ -55,10 +73,15 @@ StandinVideoPlayer* StandinVideoPlayer::Open(double video_seconds, Callbacks cal
   root->rect.anchorMin = {0, 0};
   root->rect.anchorMax = {1, 1};
   root->rect.sizeDelta = {0, 0};
-  root->AddComponent<VideoCover>()->color = {0, 0, 0, 1};
-  AddCornerChild(*root, "Countdown", false, kCountdownSize);
-  AddButton(*root, "btn_Skip");
-  AddButton(*root, "btn_Close");
+  root->AddComponent<VideoCover>()->color = {0.04f, 0.05f, 0.08f, 1};
+  AddLabel(*root, "广告视频\nVideo advert", 44, {0.85f, 0.88f, 0.95f, 1});
+  Node* countdown = AddCornerChild(*root, "Countdown", false, kCountdownSize);
+  auto* seconds = countdown->AddComponent<Text>();
+  seconds->font_size = 36;
+  seconds->alignment = TextAnchor::MiddleLeft;
+  seconds->raycast_target = false;
+  AddButton(*root, "btn_Skip", "跳过 Skip");
+  AddButton(*root, "btn_Close", "关闭 Close");
   auto* player = root->AddComponent<StandinVideoPlayer>(video_seconds, std::move(callbacks));
   SceneManager& scenes = Runtime::Current().Scenes();
   scenes.AttachRoot(std::move(root), scenes.SurvivorScene());

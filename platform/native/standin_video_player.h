@@ -14,13 +14,13 @@
 #include <functional>
 
 #include "platform/runtime/component.h"
-#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 
 namespace platform {
 
 // The picture area of the placeholder: fills the window and blocks the
 // touches meant for anything under it.
-class VideoCover final : public Graphic {};
+class VideoCover final : public Image {};
 
 class StandinVideoPlayer final : public Component {
  public:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/text.h"
+
 #include <string>
 #include <vector>
 
@@ -60,8 +62,10 @@ class StandinVideoPlayerTest : public ::testing::Test {
 
 TEST_F(StandinVideoPlayerTest, SkipAppearsAfterTwoSecondsAndCloseWhenTheCountdownEnds) {
   Open(5);
-  auto* countdown = Child("Countdown")->AddComponent<TextHistory>();
+  const Text* countdown = Child("Countdown")->GetComponent<Text>();
+  ASSERT_NE(countdown, nullptr);
   EXPECT_EQ(player->CountdownSeconds(), 5);
+  EXPECT_EQ(countdown->text, "5");
   EXPECT_FALSE(player->SkipVisible());
   EXPECT_FALSE(Child("btn_Skip")->ActiveSelf());
   EXPECT_FALSE(Child("btn_Close")->ActiveSelf());
@@ -69,6 +73,7 @@ TEST_F(StandinVideoPlayerTest, SkipAppearsAfterTwoSecondsAndCloseWhenTheCountdow
   Frames(39);  // 1.95 s
   EXPECT_FALSE(player->SkipVisible());
   EXPECT_EQ(player->CountdownSeconds(), 4);
+  EXPECT_EQ(countdown->text, "4");
   Frames(1);  // 2 s
   EXPECT_TRUE(player->SkipVisible());
   EXPECT_TRUE(Child("btn_Skip")->ActiveSelf());
@@ -85,7 +90,7 @@ TEST_F(StandinVideoPlayerTest, SkipAppearsAfterTwoSecondsAndCloseWhenTheCountdow
   EXPECT_TRUE(Child("btn_Close")->ActiveSelf());
   EXPECT_FALSE(Child("btn_Skip")->ActiveSelf());
   EXPECT_EQ(player->SecondsLeft(), 0);
-  EXPECT_EQ(countdown->texts, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+  EXPECT_EQ(countdown->text, "0");
   EXPECT_EQ(calls, (std::vector<std::string>{"finished"}));
 
   Frames(20);
