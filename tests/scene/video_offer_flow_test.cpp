@@ -21,21 +21,11 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/event_system.h"
+#include "support/reward_announcements.h"
 #include "support/temp_home.h"
 
 namespace game {
 namespace {
-
-struct RewardLog {
-  void OnReward(int diamonds, double coins) {
-    ++count;
-    last_diamonds = diamonds;
-    last_coins = coins;
-  }
-  int count = 0;
-  int last_diamonds = -1;
-  double last_coins = -1;
-};
 
 TEST(VideoOfferFlowTest, TheCardsVideoButtonShowsThePlaceholderAndItsClosePays) {
   ComEventCenter::ResetForTests();
@@ -51,9 +41,9 @@ TEST(VideoOfferFlowTest, TheCardsVideoButtonShowsThePlaceholderAndItsClosePays) 
   platform::Node::Create("AdManager")->AddComponent<AdManager>();
   SaveDataCom::Instance().PlantList = std::vector<std::optional<PlantSaveData>>(20);
   (*SaveDataCom::Instance().PlantList)[0] = PlantSaveData(3);
-  RewardLog rewards;
+  testing::RewardAnnouncements rewards;
   EventSubscriptions subscriptions;
-  subscriptions.Add(ComEventTypeEnum::addRewardParPanel, &rewards, &RewardLog::OnReward);
+  subscriptions.Add(ComEventTypeEnum::addRewardParPanel, &rewards, &testing::RewardAnnouncements::OnReward);
 
   platform::AutomationDriver driver(runtime, 0.05);
   driver.Advance(2.5);  // the stand-in's first video has loaded

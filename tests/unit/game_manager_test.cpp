@@ -15,22 +15,11 @@
 #include "platform/runtime/settings.h"
 #include "platform/ui/ui_event_listener.h"
 #include "support/scripted_random_source.h"
+#include "support/reward_announcements.h"
 #include "support/temp_home.h"
 
 namespace game {
 namespace {
-
-class RewardProbe {
- public:
-  void OnReward(int diamonds, double coins) {
-    ++count;
-    last_diamonds = diamonds;
-    last_coins = coins;
-  }
-  int count = 0;
-  int last_diamonds = -1;
-  double last_coins = -1;
-};
 
 class GameManagerTest : public ::testing::Test {
  protected:
@@ -40,7 +29,7 @@ class GameManagerTest : public ::testing::Test {
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     manager = platform::Node::Create("GameManager")->AddComponent<GameManager>();
-    subscriptions.Add(ComEventTypeEnum::addRewardParPanel, &rewards, &RewardProbe::OnReward);
+    subscriptions.Add(ComEventTypeEnum::addRewardParPanel, &rewards, &testing::RewardAnnouncements::OnReward);
   }
   void TearDown() override {
     subscriptions.Clear();
@@ -50,7 +39,7 @@ class GameManagerTest : public ::testing::Test {
   TempHome home;
   platform::Runtime runtime;
   GameManager* manager = nullptr;
-  RewardProbe rewards;
+  testing::RewardAnnouncements rewards;
   EventSubscriptions subscriptions;
 };
 
