@@ -1,6 +1,7 @@
 #include "app/game_registration.h"
 
 #include "ads/ads_registration.h"
+#include "core/audio_registration.h"
 #include "core/core_registration.h"
 #include "core/screen_flow_registration.h"
 #include "panels/panels_registration.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   platform::RegisterAudioComponents(registry);
   platform::RegisterUiWidgetComponents(registry);
   game::RegisterCoreComponents(registry);
+  game::RegisterAudioGameComponents(registry);
   game::RegisterScreenFlowComponents(registry);
   game::RegisterPanelComponents(registry);
   game::RegisterReportingComponents(registry);

@@ -2,8 +2,11 @@
 
 #include "ads/ad_manager.h"
 #include "ads/ad_reporting.h"
+#include "core/com_audio.h"
+#include "core/effect_player_pool.h"
 #include "core/language_texts.h"
 #include "core/no_advert_tip.h"
+#include "core/object_pool.h"
 #include "core/panel_manager.h"
 #include "core/rewarded_video_source.h"
 #include "panels/tips_hooks.h"
@@ -22,6 +25,15 @@ class AdPlayerVideoSource final : public game::IRewardedVideoSource {
   }
 };
 
+// Sound players come from the object pool, as other short-lived objects do.
+class PooledEffectPlayers final : public game::EffectPlayerPool {
+ public:
+  platform::Node* CreateObject(const std::string& key, const platform::TemplateRef& original, platform::Node* parent,
+                               float lifetime) override {
+    return game::ObjectPool::Instance()->CreateObject(key, original, parent, lifetime);
+  }
+};
+
 }  // namespace
 
 void ConnectGameServices() {
@@ -34,7 +46,12 @@ void ConnectGameServices() {
   game::NoAdvertTip::Install(
       [] { game::TipsManager::Instance()->TipsString(game::TipsType::NotLoadAD); });
 
-  game::TipsHooks::Current().showVideo = [](int rvID) { game::AdManager::Instance()->ShowVideo(rvID); };
+  static PooledEffectPlayers effect_players;
+  game::SetEffectPlayerPoolLookup([]() -> game::EffectPlayerPool* { return &effect_players; });
+
+  game::TipsHooks& tips = game::TipsHooks::Current();
+  tips.showVideo = [](int rvID) { game::AdManager::Instance()->ShowVideo(rvID); };
+  tips.playErrorSound = [] { game::ComAudio::Instance()->PlaySound(game::AudioType::Error, 1.0f); };
 }
 
 }  // namespace app
