@@ -1,5 +1,6 @@
 #include "app/game_registration.h"
 
+#include "board/board_registration.h"
 #include "core/core_registration.h"
 #include "reporting/reporting_registration.h"
 #include "platform/res/component_registry.h"
@@ -12,6 +13,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   platform::RegisterUiComponents(registry);
   platform::RegisterUiWidgetComponents(registry);
   game::RegisterCoreComponents(registry);
+  game::RegisterBoardComponents(registry);
   game::RegisterReportingComponents(registry);
 }
 
