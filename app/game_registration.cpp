@@ -1,6 +1,7 @@
 #include "app/game_registration.h"
 
 #include "ads/ads_registration.h"
+#include "board/board_registration.h"
 #include "core/audio_registration.h"
 #include "core/core_registration.h"
 #include "core/screen_flow_registration.h"
@@ -24,6 +25,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   game::RegisterAudioGameComponents(registry);
   game::RegisterScreenFlowComponents(registry);
   game::RegisterPanelComponents(registry);
+  game::RegisterBoardComponents(registry);
   game::RegisterReportingComponents(registry);
   game::RegisterAdsComponents(registry);
   game::RegisterWeatherComponents(registry);

@@ -2,6 +2,8 @@
 
 #include "ads/ad_manager.h"
 #include "ads/ad_reporting.h"
+#include "board/board_services.h"
+#include "core/com_panel_type.h"
 #include "core/com_audio.h"
 #include "core/effect_player_pool.h"
 #include "core/language_texts.h"
@@ -11,7 +13,12 @@
 #include "core/rewarded_video_source.h"
 #include "panels/tips_hooks.h"
 #include "panels/tips_manager.h"
+#include "platform/runtime/failure.h"
 #include "reporting/log_server_manager.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -34,6 +41,38 @@ class PooledEffectPlayers final : public game::EffectPlayerPool {
   }
 };
 
+// The board names the panel it opens; the panel stack takes its kind.
+std::optional<game::ComPanelType> PanelKindNamed(std::string_view name) {
+  for (int kind = 0; kind <= static_cast<int>(game::ComPanelType::ComposeUIManager); ++kind) {
+    if (game::ToString(static_cast<game::ComPanelType>(kind)) == name) return static_cast<game::ComPanelType>(kind);
+  }
+  return std::nullopt;
+}
+
+void ConnectBoard() {
+  game::BoardServices& board = game::BoardServices::Current();
+  board.pushPanel = [](std::string_view name) {
+    if (auto kind = PanelKindNamed(name)) {
+      game::PanelManager::Instance()->PushPanel(*kind);
+    } else {
+      platform::ReportFailure("board", "no panel kind named \"" + std::string(name) + "\"");
+    }
+  };
+  board.popPanel = [] { game::PanelManager::Instance()->PopPanel(); };
+  board.clearPanelsAndPool = [] {
+    game::PanelManager::Instance()->ClearAll();
+    game::ObjectPool::Instance()->ClearAll();
+  };
+  board.playSound = [](int id) { game::ComAudio::Instance()->PlaySound(static_cast<game::AudioType>(id), 1.0f); };
+  board.takePooled = [](const std::string& name, const platform::Node& origin, float lifetime, platform::Node* parent) {
+    return game::ObjectPool::Instance()->CreateObject(name, &origin, parent, lifetime);
+  };
+  board.isVideoReady = [] {
+    game::AdManager* ads = game::AdManager::ExistingInstance();
+    return ads && ads->AdPlayer && ads->AdPlayer->IsgetVideo(0);
+  };
+}
+
 }  // namespace
 
 void ConnectGameServices() {
@@ -52,6 +91,17 @@ void ConnectGameServices() {
   game::TipsHooks& tips = game::TipsHooks::Current();
   tips.showVideo = [](int rvID) { game::AdManager::Instance()->ShowVideo(rvID); };
   tips.playErrorSound = [] { game::ComAudio::Instance()->PlaySound(game::AudioType::Error, 1.0f); };
+
+  ConnectBoard();
+}
+
+void DisconnectGameServices() {
+  game::SetAdReportingLookup(nullptr);
+  game::RewardedVideoSource::Reset();
+  game::LanguageTexts::Reset();
+  game::NoAdvertTip::Reset();
+  game::SetEffectPlayerPoolLookup(nullptr);
+  game::BoardServices::Reset();
 }
 
 }  // namespace app

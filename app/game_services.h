@@ -5,5 +5,7 @@
 namespace app {
 
 void ConnectGameServices();
+// Back to every seam's own default (tests that connected the services).
+void DisconnectGameServices();
 
 }  // namespace app

@@ -60,14 +60,15 @@ printf 'wait-for Nowhere 0.2\n' >"$work/timeout.txt"
 expect 1 'timeout.txt:1: "Nowhere" still missing after 0.2 s' -- --headless --script "$work/timeout.txt"
 
 # A first start in an empty --home leaves the save file, readable with the
-# openssl command line and the documented default key.
+# openssl command line and the documented default key: the fresh state with
+# the board's first unit (level 1) on slot 9.
 check_save() {
   local home="$work/home"
   "$game" --headless --quit-after 2 --home "$home" >/dev/null 2>&1
   local key plain
   key=$(printf '%s' tarnvalelocalsavefilecipherkeyab | od -An -tx1 | tr -d ' \n')
   plain=$(openssl enc -d -aes-256-ecb -K "$key" -base64 -A -in "$home/ComData/ComSave" 2>&1)
-  if grep -q '^{"PlantList":\[\],.*"CoinsNum":20000.0,"PlayerLevel":1,' <<<"$plain"; then
+  if grep -qE '^\{"PlantList":\[(null,){9}\{"Id":0,[^]]*\],.*"CoinsNum":20000.0,"PlayerLevel":1,' <<<"$plain"; then
     passes=$((passes + 1))
   else
     echo "FAIL: save file after a first start: $plain" | head -c 400

@@ -66,6 +66,7 @@ TEST(VideoOfferFlowTest, TheCardsVideoButtonShowsThePlaceholderAndItsClosePays) 
   EXPECT_EQ(rewards.last_diamonds, 0);
   EXPECT_DOUBLE_EQ(rewards.last_coins, GameManager::Instance()->FreshRevenue() * 3600 * static_cast<double>(0.2f));
   subscriptions.Clear();
+  app::DisconnectGameServices();
 }
 
 }  // namespace

@@ -24,11 +24,7 @@ class GameServicesTest : public ::testing::Test {
     RegisterGameComponents(platform::ComponentRegistry::Global());
     ConnectGameServices();
   }
-  void TearDown() override {
-    game::LanguageTexts::Reset();
-    game::NoAdvertTip::Reset();
-    game::RewardedVideoSource::Reset();
-  }
+  void TearDown() override { DisconnectGameServices(); }
   platform::Runtime runtime;
 };
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -96,9 +98,11 @@ TEST_F(ScreenFlowSceneTest, FromTheStartUpScreenThroughLoadingToTheGameScreen) {
   }
 
   runtime.RunFrame(1.0 / 60);
-  EXPECT_EQ(DrawnTexts(renderer), std::vector<std::string>{"Tarnvale"}) << "the frame after 100.00% shows demo";
+  const std::vector<std::string> after = DrawnTexts(renderer);
+  EXPECT_TRUE(std::none_of(after.begin(), after.end(), IsFigure)) << "the frame after 100.00% shows demo";
+  EXPECT_NE(std::find(after.begin(), after.end(), "出售"), after.end()) << "the board's sell button is drawn";
   EXPECT_EQ(RootNames(scenes.ActiveScene()), std::vector<std::string>{"Canvas"});
-  EXPECT_NE(scenes.FindNode("Canvas/text_Title"), nullptr);
+  EXPECT_NE(scenes.FindNode("Canvas/Spaces"), nullptr);
   EXPECT_EQ(RootNames(scenes.SurvivorScene()),
             (std::vector<std::string>{"SaveManager", "GameManager", "LogServerManager", "AdManager", "ResourceMananger",
                                       "Resource", "ObjectPool"}));

@@ -1,0 +1,20 @@
+#pragma once
+// A small parachute decoration: hidden at start, shown on request.
+
+#include "platform/runtime/component.h"
+#include "platform/runtime/node.h"
+
+namespace game {
+
+class AirDrop : public platform::Component {
+ public:
+  platform::Ref<platform::Node> parachute;
+  platform::Ref<platform::Node> box;
+
+  void Start() override { Reset(); }
+  void Reset();
+  void TrunOnParachute();
+  void TurnOffParachute() {}
+};
+
+}  // namespace game

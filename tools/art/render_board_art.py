@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Renders the board's pictures from the game-icons.net set.
+
+Writes the 40 unit pictures (data/ComResources/Gun/1..40.png), the four box
+pictures, the coin, the padlock and the hand (data/ComResources/Board/). The
+icon set comes from the npm package @iconify-json/game-icons, installed into a
+temporary folder that is removed afterwards; rsvg-convert (librsvg2-bin)
+rasterises the composed SVG texts.
+
+    python3 tools/art/render_board_art.py [--icons path/to/icons.json]
+"""
+
+import argparse
+import json
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+
+# One weapon per unit level, weakest first.
+UNIT_ICONS = [
+    "slingshot", "boomerang", "nunchaku", "sai", "shuriken",
+    "dagger-rose", "pocket-bow", "bow-arrow", "crossbow", "spear-hook",
+    "katana", "broadsword", "flail", "mace-head", "battle-axe",
+    "halberd", "scythe", "trident", "harpoon-trident", "ballista",
+    "trebuchet", "musket", "blunderbuss", "pistol-gun", "revolver",
+    "desert-eagle", "sawed-off-shotgun", "uzi", "mp5", "thompson-m1",
+    "ak47", "machine-gun", "minigun", "grenade", "flamethrower",
+    "mortar", "cannon", "missile-launcher", "laser-gun", "ray-gun",
+]
+
+# Eight tiers of five levels: plate colour, frame colour; the frame widens
+# with the tier so the rank reads even without colour.
+TIERS = [
+    ("#8d99a6", "#5b6570"), ("#5fb760", "#2f7d32"), ("#4f8fe0", "#1f5fb0"),
+    ("#a66ee0", "#6a35a8"), ("#f0a040", "#b86a10"), ("#e85a50", "#a8261e"),
+    ("#f5d040", "#b89410"), ("#40d8e0", "#108890"),
+]
+
+OTHER_PICTURES = {
+    "Box1": ("present", "#e85a50", "#ffffff"),
+    "Box2": ("wooden-crate", "#c08040", "#fff3d0"),
+    "Box3": ("open-treasure-chest", "#a66ee0", "#fff3d0"),
+    "Box4": ("locked-chest", "#f5d040", "#402000"),
+    "Coin": ("two-coins", None, "#f5c020"),
+    "Padlock": ("padlock", None, "#d0d4da"),
+    "Hand": ("pointing", None, "#ffe0c0"),
+    "Parachute": ("parachute", None, "#ffffff"),
+}
+
+
+def load_icons(explicit):
+    if explicit:
+        return json.loads(pathlib.Path(explicit).read_text())["icons"], None
+    work = pathlib.Path(tempfile.mkdtemp(prefix="tarnvale-icons-"))
+    subprocess.run(["npm", "install", "--silent", "--no-audit", "--no-fund", "--prefix", str(work),
+                    "@iconify-json/game-icons"], check=True)
+    icons = json.loads((work / "node_modules/@iconify-json/game-icons/icons.json").read_text())["icons"]
+    return icons, work
+
+
+def icon_group(body, fill, scale, offset):
+    # game-icons draw in a 512 box with fill="currentColor".
+    return (f'<g transform="translate({offset} {offset}) scale({scale})" fill="{fill}" color="{fill}">'
+            f'{body}</g>')
+
+
+def unit_svg(body, level):
+    tier = (level - 1) // 5
+    plate, frame = TIERS[tier]
+    frame_width = 4 + tier * 1.5
+    stars = (level - 1) % 5 + 1
+    star_marks = "".join(
+        f'<circle cx="{20 + i * 10}" cy="20" r="3.5" fill="#ffffff" stroke="{frame}" stroke-width="1"/>'
+        for i in range(stars))
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">'
+            f'<rect x="{frame_width / 2 + 2}" y="{frame_width / 2 + 2}" width="{124 - frame_width}" '
+            f'height="{124 - frame_width}" rx="18" fill="{plate}" stroke="{frame}" '
+            f'stroke-width="{frame_width}"/>'
+            f'{icon_group(body, "#1c1c24", 84 / 512, 22)}{star_marks}</svg>')
+
+
+def plain_svg(body, plate, fill):
+    back = f'<rect x="4" y="4" width="120" height="120" rx="20" fill="{plate}"/>' if plate else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">'
+            f'{back}{icon_group(body, fill, 100 / 512, 14)}</svg>')
+
+
+def render(svg_text, out_file):
+    out_file.parent.mkdir(parents=True, exist_ok=True)
+    subprocess.run(["rsvg-convert", "-w", "128", "-h", "128", "-o", str(out_file)],
+                   input=svg_text.encode(), check=True)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--icons", help="icons.json of @iconify-json/game-icons (default: npm install)")
+    args = parser.parse_args()
+    icons, work = load_icons(args.icons)
+    try:
+        if len(set(UNIT_ICONS)) != 40:
+            sys.exit("the unit icons must be 40 distinct names")
+        for level, name in enumerate(UNIT_ICONS, start=1):
+            render(unit_svg(icons[name]["body"], level), ROOT / f"data/ComResources/Gun/{level}.png")
+        for picture, (name, plate, fill) in OTHER_PICTURES.items():
+            render(plain_svg(icons[name]["body"], plate, fill), ROOT / f"data/ComResources/Board/{picture}.png")
+    finally:
+        if work:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
