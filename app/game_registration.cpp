@@ -4,6 +4,7 @@
 #include "core/core_registration.h"
 #include "reporting/reporting_registration.h"
 #include "weather/weather_registration.h"
+#include "weather/weather_screen_registration.h"
 #include "platform/audio/audio_registration.h"
 #include "platform/res/component_registry.h"
 #include "platform/ui/ui_registration.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   game::RegisterReportingComponents(registry);
   game::RegisterAdsComponents(registry);
   game::RegisterWeatherComponents(registry);
+  game::RegisterWeatherScreenComponents(registry);
 }
 
 }  // namespace app
