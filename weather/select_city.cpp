@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kRowHeight = 76;
 constexpr float kRowGap = 8;
-constexpr int kColumns = 4;
+constexpr int kColumns = 1;
 
 void SetShown(const platform::Ref<platform::Node>& node, bool shown) {
   if (platform::Node* target = node.Get()) target->SetActive(shown);

@@ -42,19 +42,23 @@ std::vector<platform::Vec2> TemptureLine::CollectPoints(const std::string& point
   return points;
 }
 
-void TemptureLine::OnEnable() {
+void TemptureLine::DrawThrough(const std::vector<std::pair<std::string, platform::Color>>& curves) {
+  std::vector<std::vector<platform::Vec2>> points;
+  std::vector<platform::Vec2> all;
+  for (const auto& [name, color] : curves) {
+    points.push_back(CollectPoints(name));
+    all.insert(all.end(), points.back().begin(), points.back().end());
+  }
+  if (all == drawn_ && !vertices.empty()) return;
+  drawn_ = std::move(all);
   std::vector<platform::ShapeVertex> mesh;
   std::vector<int> indexes;
-  AppendPolyline(CollectPoints("Temperature"), kWhite, mesh, indexes);
+  for (size_t i = 0; i < curves.size(); ++i) AppendPolyline(points[i], curves[i].second, mesh, indexes);
   SetMesh(std::move(mesh), std::move(indexes));
 }
 
-void TemptureLine15Day::OnEnable() {
-  std::vector<platform::ShapeVertex> mesh;
-  std::vector<int> indexes;
-  AppendPolyline(CollectPoints("TemperatureDay"), kRed, mesh, indexes);
-  AppendPolyline(CollectPoints("TemperatureNight"), kBlue, mesh, indexes);
-  SetMesh(std::move(mesh), std::move(indexes));
-}
+void TemptureLine::Redraw() { DrawThrough({{"Temperature", kWhite}}); }
+
+void TemptureLine15Day::Redraw() { DrawThrough({{"TemperatureDay", kRed}, {"TemperatureNight", kBlue}}); }
 
 }  // namespace game

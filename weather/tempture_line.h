@@ -4,6 +4,7 @@
 // curve among its siblings. The points are read whenever the curve is shown.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/math.h"
@@ -18,17 +19,26 @@ void AppendPolyline(const std::vector<platform::Vec2>& points, platform::Color c
 
 class TemptureLine : public platform::Shape {
  public:
-  void OnEnable() override;
+  void OnEnable() override { Redraw(); }
+  // Points that move while the curve is shown (a later drawing) are followed.
+  void LateUpdate() override { Redraw(); }
 
  protected:
   // The named points of the siblings after this node, in this node's space.
   std::vector<platform::Vec2> CollectPoints(const std::string& pointName) const;
+  // The curves through the points, one colour each; the mesh is rebuilt only
+  // when a point moved.
+  void DrawThrough(const std::vector<std::pair<std::string, platform::Color>>& curves);
+
+ private:
+  virtual void Redraw();
+  std::vector<platform::Vec2> drawn_;
 };
 
 // Day temperatures in red, then night temperatures in blue, in one shape.
 class TemptureLine15Day : public TemptureLine {
- public:
-  void OnEnable() override;
+ private:
+  void Redraw() override;
 };
 
 }  // namespace game
