@@ -3,6 +3,7 @@
 #include "platform/res/component_registry.h"
 #include "weather/cloud_manager.h"
 #include "weather/select_city.h"
+#include "weather/select_drop_down.h"
 #include "weather/tempture_line.h"
 #include "weather/weather_items.h"
 #include "weather/weather_panel.h"
@@ -109,6 +110,8 @@ void RegisterWeatherScreenComponents(platform::ComponentRegistry& registry) {
   RegisterListItem<Province>(registry, "Province");
   RegisterListItem<SecondCity>(registry, "SecondCity");
   RegisterListItem<ThirdCity>(registry, "ThirdCity");
+  registry.Register<SelectDropDown>("SelectDropDown");
+  registry.Register<SelectDropDownItem>("SelectDropDownItem");
 }
 
 }  // namespace game
