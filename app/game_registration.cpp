@@ -8,6 +8,7 @@
 #include "panels/panels_registration.h"
 #include "reporting/reporting_registration.h"
 #include "weather/weather_registration.h"
+#include "weather/weather_screen_registration.h"
 #include "platform/audio/audio_registration.h"
 #include "platform/res/component_registry.h"
 #include "platform/ui/effect_registration.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   game::RegisterReportingComponents(registry);
   game::RegisterAdsComponents(registry);
   game::RegisterWeatherComponents(registry);
+  game::RegisterWeatherScreenComponents(registry);
 }
 
 }  // namespace app

@@ -101,6 +101,9 @@ void SdlRenderer::Draw(const DrawList& list) {
   const SDL_Color background = ToSdl(background_);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderFillRect(renderer_, &layout_pixels);
+  // Untextured triangles blend by the draw blend mode: translucent boxes and
+  // shapes must blend like pictures do.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (fit.window_size.x <= 0 || fit.window_size.y <= 0) return;
 
   Batch& batch = *batch_;

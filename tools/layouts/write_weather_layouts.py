@@ -1,0 +1,284 @@
+#!/usr/bin/env python3
+"""Writes the weather screen's templates under data/ComResources/2DPrefabs/:
+WeatherPanel (the screen), its items WeatherDay, WeatherHour, Weather15Day,
+and the city selection SelectCity with its list items. The screen repeats
+its items many times, so the files are generated; edit this script, not
+the JSON."""
+import json
+import pathlib
+
+OUT = pathlib.Path(__file__).resolve().parents[2] / "data" / "ComResources" / "2DPrefabs"
+WHITE = "#ffffff"
+
+
+def rect(x=0, top=0, w=100, h=100, anchor=(0.5, 1), pivot=(0.5, 1), stretch=False):
+    if stretch:
+        return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": [x, -top], "sizeDelta": [w, h]}
+
+
+def node(name, r, components=(), children=(), active=True):
+    out = {"name": name, "rect": r}
+    if not active:
+        out["active"] = False
+    if components:
+        out["components"] = list(components)
+    if children:
+        out["children"] = list(children)
+    return out
+
+
+def text(value, size, align="MiddleCenter", color=WHITE, style=None, outline=False):
+    fields = {"text": value, "font_size": size, "alignment": align, "color": color,
+              "raycast_target": False, "wrap": False}
+    if style:
+        fields["font_style"] = style
+    if outline:
+        fields["outline_width"] = 1.5
+        fields["outline_color"] = "#00000055"
+    return {"type": "Text", "fields": fields}
+
+
+def image(sprite=None, color=WHITE, touch=False, aspect=False):
+    fields = {"color": color, "raycast_target": touch}
+    if sprite:
+        fields["sprite"] = sprite
+    if aspect:
+        fields["preserve_aspect"] = True
+    return {"type": "Image", "fields": fields}
+
+
+def gradient(top, bottom, w=720, h=1280):
+    """A vertical gradient over a stretched rect of the reference size."""
+    x, y = w / 2, h / 2
+    return {"type": "Shape", "fields": {
+        "raycast_target": False,
+        "vertices": [{"position": [-x, -y], "color": bottom}, {"position": [x, -y], "color": bottom},
+                     {"position": [x, y], "color": top}, {"position": [-x, y], "color": top}],
+        "triangles": [0, 1, 2, 2, 3, 0]}}
+
+
+def write(name, description):
+    OUT.mkdir(parents=True, exist_ok=True)
+    (OUT / f"{name}.json").write_text(json.dumps(description, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+def mark(name, top):
+    return node(name, rect(0, top, 4, 4))
+
+
+def point(name, top, label, label_offset):
+    """A temperature point with its label riding above or below it."""
+    return node(name, rect(0, top, 14, 14, pivot=(0.5, 0.5)), [image("Icon/Sky/Dot")], [
+        node(label, rect(0, -label_offset, 80, 26, anchor=(0.5, 0.5), pivot=(0.5, 0.5)),
+             [text("", 22, style="Bold", outline=True)])])
+
+
+# ---- items ----
+
+HOUR_W, HOUR_H = 90, 200
+write("WeatherHour", node("WeatherHour", rect(0, 0, HOUR_W, HOUR_H, anchor=(0, 1), pivot=(0.5, 1)), [
+    {"type": "WeatherHour", "fields": {
+        "tr_top": "tr_top", "tr_down": "tr_down", "TempGo": "Temperature",
+        "text_temp": "Temperature/text_temp", "WeatherIcon": "WeatherIcon", "text_Windir": "text_Windir",
+        "text_windLv": "text_windLv", "text_Hour": "text_Hour", "PolutionLv": "PolutionHeng/PolutionLv",
+        "PolutionHeng": "PolutionHeng"}}], [
+    node("text_Hour", rect(0, 2, HOUR_W, 24), [text("--:00", 20, color="#ffffffdd")]),
+    node("WeatherIcon", rect(0, 26, 48, 48), [image(aspect=True)]),
+    mark("tr_top", 96),
+    mark("tr_down", 134),
+    point("Temperature", 115, "text_temp", 20),
+    node("text_Windir", rect(0, 142, HOUR_W, 20), [text("", 18, color="#ffffffcc")]),
+    node("text_windLv", rect(0, 161, HOUR_W, 18), [text("", 18, color="#ffffffcc")]),
+    node("PolutionHeng", rect(0, 180, 64, 18), [image()], [
+        node("PolutionLv", rect(stretch=True), [text("", 15, color="#ffffff", style="Bold")])]),
+]))
+
+DAY15_W, DAY15_H = 96, 396
+write("Weather15Day", node("Weather15Day", rect(0, 0, DAY15_W, DAY15_H, anchor=(0, 1), pivot=(0.5, 1)), [
+    {"type": "Weather15Day", "fields": {
+        "tr_topDay": "tr_topDay", "tr_downDay": "tr_downDay", "TempGoDay": "TemperatureDay",
+        "WeatherIconDay": "WeatherIconDay", "text_WeatherDay": "text_WeatherDay",
+        "text_tempDay": "TemperatureDay/text_tempDay",
+        "tr_topNight": "tr_topNight", "tr_downNight": "tr_downNight", "TempGoNight": "TemperatureNight",
+        "WeatherIconNight": "WeatherIconNight", "text_WeatherNight": "text_WeatherNight",
+        "text_tempNight": "TemperatureNight/text_tempNight",
+        "text_Day": "text_Day", "text_Weak": "text_Weak", "text_Windir": "text_Windir",
+        "text_windLv": "text_windLv"}}], [
+    node("text_Weak", rect(0, 2, DAY15_W, 26), [text("", 22, style="Bold")]),
+    node("text_Day", rect(0, 28, DAY15_W, 20), [text("", 17, color="#ffffffbb")]),
+    node("WeatherIconDay", rect(0, 50, 46, 46), [image(aspect=True)]),
+    node("text_WeatherDay", rect(0, 98, DAY15_W, 22), [text("", 19)]),
+    mark("tr_topDay", 146),
+    mark("tr_downDay", 196),
+    point("TemperatureDay", 170, "text_tempDay", 20),
+    mark("tr_topNight", 222),
+    mark("tr_downNight", 272),
+    point("TemperatureNight", 250, "text_tempNight", -20),
+    node("WeatherIconNight", rect(0, 292, 44, 44), [image(aspect=True)]),
+    node("text_WeatherNight", rect(0, 338, DAY15_W, 22), [text("", 19)]),
+    node("text_Windir", rect(0, 360, DAY15_W, 18), [text("", 16, color="#ffffffbb")]),
+    node("text_windLv", rect(0, 378, DAY15_W, 18), [text("", 16, color="#ffffffbb")]),
+]))
+
+ROW_H = 50
+write("WeatherDay", node("WeatherDay", rect(0, 0, 680, ROW_H, anchor=(0.5, 1)), [
+    {"type": "WeatherDay", "fields": {"text_date": "text_date", "text_temp": "text_temp",
+                                      "WeatherIcon": "WeatherIcon", "text_weather": "text_weather",
+                                      "text_wind": "text_wind"}}], [
+    node("text_date", rect(24, 0, 100, ROW_H, anchor=(0, 1), pivot=(0, 1)), [text("", 26, "MiddleLeft", style="Bold")]),
+    node("WeatherIcon", rect(130, 3, 44, 44, anchor=(0, 1), pivot=(0, 1)), [image(aspect=True)]),
+    node("text_weather", rect(184, 0, 150, ROW_H, anchor=(0, 1), pivot=(0, 1)), [text("", 26, "MiddleLeft")]),
+    node("text_wind", rect(330, 0, 170, ROW_H, anchor=(0, 1), pivot=(0, 1)), [text("", 22, "MiddleLeft", "#ffffffcc")]),
+    node("text_temp", rect(-24, 0, 160, ROW_H, anchor=(1, 1), pivot=(1, 1)), [text("", 26, "MiddleRight", style="Bold")]),
+]))
+
+
+def list_item(kind, color):
+    return node(kind, rect(0, 0, 200, 64, anchor=(0, 1), pivot=(0, 1)), [
+        image(color=color, touch=True),
+        {"type": kind, "fields": {"text_Name": "text_Name", "btn": ""}}], [
+        node("text_Name", rect(stretch=True), [text("", 26, color="#27364a")])])
+
+
+for kind, color in (("Province", "#eef3f9"), ("SecondCity", "#e3edf8"), ("ThirdCity", "#d8e7f7")):
+    description = list_item(kind, color)
+    description["components"][1]["fields"]["btn"] = "."
+    write(kind, description)
+
+
+# ---- city selection ----
+
+COLUMN_W, LIST_TOP, LIST_H = 220, 190, 1040
+
+
+def column(name, x, root, item):
+    return node(name, rect(x, LIST_TOP, COLUMN_W, LIST_H, anchor=(0.5, 1)), [
+        image(color="#ffffff", touch=True),
+        {"type": "ScrollView", "fields": {"content": f"Card/{name}/{root}", "horizontal": False, "vertical": True,
+                                          "movementType": 2}}], [
+        node(root, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                    "anchoredPosition": [0, 0], "sizeDelta": [0, 64]}, children=[
+            {"template": f"ComResources/2DPrefabs/{item}", "name": item}])])
+
+
+write("SelectCity", node("SelectCity", rect(stretch=True), [
+    image(color="#0b1a2ecc", touch=True),
+    {"type": "SelectCity", "fields": {
+        "text_NowCity": "Card/text_NowCity", "btn_Close": "Card/btn_Close",
+        "ProvinceRoot": "Card/Provinces/ProvinceRoot", "SceondCity": "Card/SceondCity",
+        "SecRoot": "Card/SceondCity/SecRoot", "ThirdCity": "Card/ThirdCity",
+        "ThirdRoot": "Card/ThirdCity/ThirdRoot", "NetWait": "NetWait"}}], [
+    node("Card", rect(0, 20, 700, 1240), [image(color="#f7f9fc", touch=True)], [
+        node("Title", rect(0, 24, 400, 56), [text("选择城市", 38, color="#1d2b3d", style="Bold")]),
+        node("text_NowCity", rect(0, 86, 600, 40), [text("", 28, color="#49607a")]),
+        node("Hint", rect(0, 136, 660, 40), [text("省份 · 城市 · 区县", 24, color="#8193a8")]),
+        node("btn_Close", rect(-16, 20, 120, 60, anchor=(1, 1), pivot=(1, 1)), [image(color="#3b82d6", touch=True)], [
+            node("Label", rect(stretch=True), [text("关闭", 28, style="Bold")])]),
+        column("Provinces", -COLUMN_W - 6, "ProvinceRoot", "Province"),
+        node("SceondCity", rect(0, LIST_TOP, COLUMN_W, LIST_H), [
+            image(color="#ffffff", touch=True),
+            {"type": "ScrollView", "fields": {"content": "Card/SceondCity/SecRoot", "horizontal": False, "vertical": True,
+                                              "movementType": 2}}], [
+            node("SecRoot", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                             "anchoredPosition": [0, 0], "sizeDelta": [0, 64]}, children=[
+                {"template": "ComResources/2DPrefabs/SecondCity", "name": "SecondCity"}])], active=False),
+        node("ThirdCity", rect(COLUMN_W + 6, LIST_TOP, COLUMN_W, LIST_H), [
+            image(color="#ffffff", touch=True),
+            {"type": "ScrollView", "fields": {"content": "Card/ThirdCity/ThirdRoot", "horizontal": False, "vertical": True,
+                                              "movementType": 2}}], [
+            node("ThirdRoot", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                               "anchoredPosition": [0, 0], "sizeDelta": [0, 64]}, children=[
+                {"template": "ComResources/2DPrefabs/ThirdCity", "name": "ThirdCity"}])], active=False),
+    ]),
+    node("NetWait", rect(stretch=True), [image(color="#000000aa", touch=True)], [
+        node("Label", rect(0, 600, 600, 80), [text("正在获取天气…", 34, style="Bold")])], active=False),
+]))
+
+
+# ---- the weather screen ----
+
+def life_cell(x, label, field):
+    return node(f"Life_{field}", rect(x, 0, 160, 70), [image(color="#ffffff1f")], [
+        node("Label", rect(0, 6, 160, 26), [text(label, 20, color="#ffffffb0")]),
+        node(field, rect(0, 32, 160, 34), [text("--", 26, style="Bold")])])
+
+
+hours = [{"template": "ComResources/2DPrefabs/WeatherHour", "name": f"Hour{i}",
+          "rect": rect(HOUR_W / 2 + i * HOUR_W, 0, HOUR_W, HOUR_H, anchor=(0, 1), pivot=(0.5, 1))}
+         for i in range(24)]
+days15 = [{"template": "ComResources/2DPrefabs/Weather15Day", "name": f"Day{i}",
+           "rect": rect(DAY15_W / 2 + i * DAY15_W, 0, DAY15_W, DAY15_H, anchor=(0, 1), pivot=(0.5, 1))}
+          for i in range(15)]
+days = [{"template": "ComResources/2DPrefabs/WeatherDay", "name": f"Day{i}",
+         "rect": rect(0, i * ROW_H, 680, ROW_H)} for i in range(3)]
+
+
+def strip(name, top, height, root, width, line, line_type, items):
+    return node(name, rect(0, top, 720, height), [
+        image(color="#0000001a", touch=True),
+        {"type": "ScrollView", "fields": {"content": f"{name}/{root}", "horizontal": True, "vertical": False,
+                                          "movementType": 2}}], [
+        node(root, rect(0, 0, width, height, anchor=(0, 1), pivot=(0, 1)), children=[
+            node(line, rect(stretch=True), [{"type": line_type, "fields": {"raycast_target": False}}]),
+            *items])])
+
+
+clouds = [
+    node("CloudSmall", rect(-453, 0, 240, 110, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudSmall", "#ffffffcc")]),
+    node("CloudMiddle", rect(139, 0, 320, 140, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudMiddle", "#ffffffaa")]),
+    node("CloudBig", rect(-284, 0, 420, 180, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudBig", "#ffffff88")]),
+    node("CloudBig1", rect(521, 0, 420, 180, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudBig", "#ffffff99")]),
+]
+
+write("WeatherPanel", node("WeatherPanel", rect(stretch=True), [
+    {"type": "WeatherPanel", "fields": {
+        "Day": "Sky/Day", "Night": "Sky/Night", "Rain": "Sky/Rain", "Cloud": "Sky/Cloud", "Train": "Sky/Train",
+        "text_CityName": "Top/text_CityName", "text_Temp": "Now/text_Temp", "text_Weather": "Now/text_Weather",
+        "text_Detail": "Now/text_Detail", "PolutionL": "Now/Air/PolutionL", "text_polution": "Now/Air/text_polution",
+        "text_Cold": "Life/Life_text_Cold/text_Cold", "text_Fishing": "Life/Life_text_Fishing/text_Fishing",
+        "text_Car": "Life/Life_text_Car/text_Car", "text_Sun": "Life/Life_text_Sun/text_Sun",
+        "DayRoot": "Days/DayRoot", "HourRoot": "Hours/HourRoot", "Day15Root": "Days15/Day15Root",
+        "Line": "Hours/HourRoot/Line", "Line15Day": "Days15/Day15Root/Line15Day",
+        "PolutionLeaf": [f"Icon/Air/Leaf{g}" for g in range(6)],
+        "PolutionHeng": [f"Icon/Air/Heng{g}" for g in range(6)],
+        "btn_Garden": "Top/btn_Garden", "btn_ChangeCity": "Top/btn_ChangeCity",
+        "ChangeCityPanel": "SelectCity", "LoadImage": "LoadImage"}}], [
+    node("Sky", rect(stretch=True), [gradient("#44566e", "#8797ab")], [
+        node("Day", rect(stretch=True), [gradient("#1f6fd1", "#8cc8f2")], active=False),
+        node("Night", rect(stretch=True), [gradient("#0a1230", "#3a3470")], active=False),
+        node("Cloud", rect(stretch=True), [{"type": "CloudManager", "fields": {
+            "CloudSmall": "Sky/Cloud/CloudSmall", "CloudMiddle": "Sky/Cloud/CloudMiddle", "CloudBig": "Sky/Cloud/CloudBig",
+            "CloudBig1": "Sky/Cloud/CloudBig1"}}], clouds, active=False),
+        node("Train", rect(50, 150, 400, 60, anchor=(1, 1), pivot=(0, 0.5)), [image("Icon/Sky/Train", "#ffffffdd")], active=False),
+        node("Rain", rect(stretch=True), [image("Icon/Sky/Rain")], active=False),
+    ]),
+    node("Top", rect(0, 24, 720, 70), children=[
+        node("btn_ChangeCity", rect(20, 8, 150, 54, anchor=(0, 1), pivot=(0, 1)), [image(color="#ffffff33", touch=True)], [
+            node("Label", rect(stretch=True), [text("切换城市", 24, style="Bold")])]),
+        node("text_CityName", rect(0, 0, 360, 70), [text("", 40, style="Bold", outline=True)]),
+        node("btn_Garden", rect(-20, 8, 150, 54, anchor=(1, 1), pivot=(1, 1)), [image(color="#ffb627", touch=True)], [
+            node("Label", rect(stretch=True), [text("合成游戏", 24, color="#4a2a00", style="Bold")])]),
+    ]),
+    node("Now", rect(0, 100, 720, 280), children=[
+        node("text_Temp", rect(16, 0, 420, 150), [text("--", 130, outline=True)]),
+        node("text_Weather", rect(0, 150, 500, 44), [text("", 36, style="Bold", outline=True)]),
+        node("text_Detail", rect(0, 194, 600, 36), [text("", 25, color="#ffffffe0")]),
+        node("Air", rect(0, 234, 210, 42), [image(color="#00000033")], [
+            node("PolutionL", rect(14, 4, 34, 34, anchor=(0, 1), pivot=(0, 1)), [image(aspect=True)]),
+            node("text_polution", rect(54, 0, 150, 42, anchor=(0, 1), pivot=(0, 1)), [text("", 24, "MiddleLeft", style="Bold")])]),
+    ]),
+    node("Life", rect(0, 386, 680, 70), children=[
+        life_cell(-255, "感冒", "text_Cold"), life_cell(-85, "钓鱼", "text_Fishing"),
+        life_cell(85, "洗车", "text_Car"), life_cell(255, "紫外线", "text_Sun")]),
+    node("Days", rect(0, 466, 680, 3 * ROW_H), [image(color="#0000001f")], [
+        node("DayRoot", rect(0, 0, 680, 3 * ROW_H), children=days)]),
+    node("HoursTitle", rect(24, 622, 300, 24, anchor=(0, 1), pivot=(0, 1)), [text("24小时预报", 20, "MiddleLeft", "#ffffffcc")]),
+    strip("Hours", 646, HOUR_H, "HourRoot", 24 * HOUR_W, "Line", "TemptureLine", hours),
+    node("Days15Title", rect(24, 852, 300, 24, anchor=(0, 1), pivot=(0, 1)), [text("15天预报", 20, "MiddleLeft", "#ffffffcc")]),
+    strip("Days15", 876, DAY15_H, "Day15Root", 15 * DAY15_W, "Line15Day", "TemptureLine15Day", days15),
+    node("LoadImage", rect(0, 560, 320, 70), [image(color="#00000066")], [
+        node("Label", rect(stretch=True), [text("正在加载天气…", 30, style="Bold")])]),
+    {"template": "ComResources/2DPrefabs/SelectCity", "name": "SelectCity", "active": False},
+]))

@@ -1,0 +1,90 @@
+#pragma once
+// The weather screen of the current city: current conditions, air quality,
+// life indices, a short day list, the 24-hour and 15-day strips with their
+// temperature curves, over a sky that follows the weather. Opens the city
+// selection and the merge game.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/res/picture.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/sequence.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "weather/cloud_manager.h"
+#include "weather/tempture_line.h"
+#include "weather/weather_items.h"
+
+namespace game {
+
+class SelectCity;
+
+class WeatherPanel : public platform::Component {
+ public:
+  // Background layers.
+  platform::Ref<platform::Node> Day;
+  platform::Ref<platform::Node> Night;
+  platform::Ref<platform::Node> Rain;
+  platform::Ref<CloudManager> Cloud;
+  platform::Ref<platform::Node> Train;  // crosses the sky on fair weather
+
+  platform::Ref<platform::Text> text_CityName;
+  platform::Ref<platform::Text> text_Temp;
+  platform::Ref<platform::Text> text_Weather;
+  platform::Ref<platform::Text> text_Detail;
+  platform::Ref<platform::Image> PolutionL;
+  platform::Ref<platform::Text> text_polution;
+  platform::Ref<platform::Text> text_Cold;
+  platform::Ref<platform::Text> text_Fishing;
+  platform::Ref<platform::Text> text_Car;
+  platform::Ref<platform::Text> text_Sun;
+
+  platform::Ref<platform::Node> DayRoot;
+  platform::Ref<platform::Node> HourRoot;   // child 0 is Line, items from 1
+  platform::Ref<platform::Node> Day15Root;  // child 0 is Line15Day, items from 1
+  platform::Ref<TemptureLine> Line;
+  platform::Ref<TemptureLine15Day> Line15Day;
+
+  // Six pictures each, by air-quality grade.
+  std::vector<platform::PictureRef> PolutionLeaf;
+  std::vector<platform::PictureRef> PolutionHeng;
+
+  platform::Ref<platform::Node> btn_Garden;
+  platform::Ref<platform::Node> GardenPanel;
+  platform::Ref<platform::Node> btn_ChangeCity;
+  platform::Ref<SelectCity> ChangeCityPanel;
+  platform::Ref<platform::Node> BubbleRoot;
+  platform::Ref<platform::Node> LoadImage;
+  platform::Ref<platform::Node> Guide_Weather;
+
+  void Awake() override;
+  void Start() override;
+
+  // Redraws from the weather client's records (after a change of city).
+  void ReInitWeather();
+  void SetBG(const std::string& condition);
+  void OpenGarden();
+  void ChangeCity();
+
+  // "Icon/<id>", loaded once and remembered, also when there is none (null).
+  platform::PictureRef GetWeatherIcon(const std::string& id);
+
+  const std::vector<WeatherDay*>& ListDay() const { return _listDay; }
+  const std::vector<WeatherHour*>& ListHour() const { return _listHour; }
+  const std::vector<Weather15Day*>& ListDay15() const { return _listDay15; }
+
+ private:
+  platform::Sequence InitWeather();
+  void ShowLifeIndices();
+  void DrawRecords();
+
+  std::vector<WeatherDay*> _listDay;
+  std::vector<WeatherHour*> _listHour;
+  std::vector<Weather15Day*> _listDay15;
+  std::map<std::string, platform::PictureRef> _weatherIcon;
+};
+
+}  // namespace game
