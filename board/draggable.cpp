@@ -1,5 +1,8 @@
 #include "board/draggable.h"
 
+#include <cmath>
+#include <memory>
+
 #include "board/board_numbers.h"
 #include "board/board_services.h"
 #include "board/bows_manager.h"
@@ -112,6 +115,20 @@ void Draggable::PlayTick() {
     coin->rect.localRotation = 0;
     if (!_PointsPos.empty()) Tween::LocalPath(coin, _PointsPos, 0.4f).SetEase(platform::Ease::InCubic);
     Tween::Scale(coin, 1.0f, 0.2f);
+    // The half turn about the vertical axis, seen flat: the width follows the
+    // cosine of the angle (made after the scale tween, so it has the last word).
+    auto turn = std::make_shared<float>(0.0f);
+    platform::Ref<Node> turning(coin);
+    Tween::To([turn] { return *turn; },
+              [turn, turning](float degrees) {
+                *turn = degrees;
+                if (Node* node = turning.Get()) {
+                  node->rect.localScale.x = std::abs(node->rect.localScale.y) * std::cos(degrees * 3.14159265f / 180.0f);
+                }
+              },
+              180.0f, 0.3f)
+        .SetEase(platform::Ease::InCubic)
+        .SetTarget(coin);
   }
 }
 

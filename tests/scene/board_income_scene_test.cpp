@@ -57,5 +57,20 @@ TEST_F(BoardScene, TheHandCollectsOnlyFromOneSecondHeld) {
   }
 }
 
+TEST_F(BoardScene, TheTickCoinTurnsHalfRoundAboutItsUpright) {
+  LoadBoard();
+  Draggable* unit = UnitOn(9);
+  ASSERT_NE(unit, nullptr);
+  ASSERT_TRUE(unit->CoinFly);
+  platform::Node* coin = unit->CoinFly.Get();
+  Seconds(1.0);  // the first tick has just started
+  Seconds(0.1);
+  const float early = coin->rect.localScale.x;
+  Seconds(0.3);  // the 0.3 s turn is over: seen from behind
+  EXPECT_GT(early, 0.0f);
+  EXPECT_NEAR(coin->rect.localScale.x, -coin->rect.localScale.y, 1e-3);
+  EXPECT_NEAR(coin->rect.localScale.y, 1.0f, 1e-3);
+}
+
 }  // namespace
 }  // namespace game
