@@ -455,7 +455,11 @@ void ComposeUIManager::ClickVIP() {
 
 void ComposeUIManager::ShowChangeName() { Show(ChangeName, true); }
 
-void ComposeUIManager::ClickWeather() { GetNode()->SetActive(false); }
+void ComposeUIManager::ClickWeather() {
+  // The weather screen may have been made after this one: point it here again.
+  HookWeatherScreen();
+  GetNode()->SetActive(false);
+}
 
 void ComposeUIManager::OnBtnCashoutClick() { PanelManager::Instance()->PushPanel(ComPanelType::CashOutPanel); }
 
