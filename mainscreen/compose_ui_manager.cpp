@@ -188,8 +188,8 @@ void ComposeUIManager::OnDestroy() {
   _CoinShake.Kill();
   _PointerShake.Kill();
   _CashOutPulse.Kill();
+  // The experience target holds the level text weakly; a later screen replaces it.
   subscriptions_.Clear();
-  BoardServices::Current().expTarget = nullptr;
 }
 
 void ComposeUIManager::OnPress(const platform::Ref<platform::Node>& button, void (ComposeUIManager::*handler)()) {

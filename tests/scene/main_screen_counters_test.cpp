@@ -14,6 +14,9 @@ TEST_F(MainScreenScene, CountersFollowCoinsDiamondsAndExperience) {
   EXPECT_EQ(TextOf(ui->text_Gold), GameManager::GetString(10));
   EXPECT_EQ(TextOf(ui->text_Diamond), "3");
   EXPECT_EQ(TextOf(ui->text_Level), "2");
+  const platform::Vec2 levelAt = ui->text_Level->GetNode()->WorldPosition();
+  EXPECT_EQ(BoardServices::ExpTarget().x, levelAt.x) << "experience particles fly to the level text";
+  EXPECT_EQ(BoardServices::ExpTarget().y, levelAt.y);
 
   controller->AddCoins(1234567);
   EXPECT_EQ(TextOf(ui->text_Gold), GameManager::GetString(1234577));
