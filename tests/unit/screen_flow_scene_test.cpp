@@ -43,7 +43,10 @@ std::vector<std::string> RootNames(const platform::Scene& scene) {
   return names;
 }
 
-bool IsFigure(const std::string& text) { return !text.empty() && text.back() == '%'; }
+// The loading figure ("12.00%"); the main screen's own percentages have no decimals.
+bool IsFigure(const std::string& text) {
+  return text.size() > 4 && text.back() == '%' && text[text.size() - 4] == '.';
+}
 
 class ScreenFlowSceneTest : public ::testing::Test {
  protected:
@@ -105,7 +108,7 @@ TEST_F(ScreenFlowSceneTest, FromTheStartUpScreenThroughLoadingToTheGameScreen) {
   EXPECT_NE(scenes.FindNode("Canvas/Spaces"), nullptr);
   EXPECT_EQ(RootNames(scenes.SurvivorScene()),
             (std::vector<std::string>{"SaveManager", "GameManager", "LogServerManager", "AdManager", "ResourceMananger",
-                                      "Resource", "ObjectPool"}));
+                                      "Resource", "ObjectPool", "PanelManager", "ComAudio"}));
   EXPECT_FALSE(pooled) << "the pool destroys what it holds when a screen unloads";
   EXPECT_TRUE(ObjectPool::Instance()->cache.empty());
 

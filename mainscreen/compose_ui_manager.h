@@ -1,0 +1,146 @@
+#pragma once
+// The head-up display around the merge board: coin, diamond, level,
+// experience, income and speed counters, the quick-buy button, the side menu
+// and its buttons, red dots, the speed-boost countdown, the cash balance and
+// the reward popup. Shown and hidden as a whole by the weather screen.
+
+#include <array>
+#include <vector>
+
+#include "core/event_subscriptions.h"
+#include "core/tables/pool_records.h"
+#include "core/tables/table_records.h"
+#include "platform/runtime/component.h"
+#include "platform/runtime/object.h"
+#include "platform/runtime/sequence.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+enum class ComPanelType : std::int32_t;
+
+class ComposeUIManager : public platform::Component {
+ public:
+  static constexpr float kMenuSlide = 217;
+
+  platform::Ref<platform::Text> text_Gold;
+  platform::Ref<platform::Node> CoinIcon;
+  platform::Ref<platform::Text> text_Diamond;
+  platform::Ref<platform::Text> text_Level;
+  platform::Ref<platform::Slider> LevelSlider;
+  platform::Ref<platform::Text> text_Income;
+  platform::Ref<platform::Text> text_Speed;
+  platform::Ref<platform::Node> Pointer;
+  platform::Ref<platform::Node> btn_ShowIncrease;
+  platform::Ref<platform::Node> btn_HideIncrease;
+  platform::Ref<platform::Node> InCreaseObj;
+  platform::Ref<platform::Text> text_SpeedButton;
+  platform::Ref<platform::Node> btnSpeedParticle;
+  platform::Ref<platform::Node> btn_Buy;
+  platform::Ref<platform::Text> text_BuyMoney;
+  platform::Ref<platform::Node> btn_Menu;
+  platform::Ref<platform::Node> btn_MenuClose;
+  platform::Ref<platform::Node> btn_RotateWheel;
+  platform::Ref<platform::Node> RotateWheel_Gray;
+  platform::Ref<platform::Node> btn_Gift;
+  platform::Ref<platform::Node> btn_Setting;
+  platform::Ref<platform::Node> btn_Shop;
+  platform::Ref<platform::Node> btn_SignIn;
+  platform::Ref<platform::Node> btn_VIP;
+  platform::Ref<platform::Node> btn_ChangeName;
+  platform::Ref<platform::Node> btn_Weather;
+  platform::Ref<platform::Node> redPointCheckIn;
+  platform::Ref<platform::Node> Store_RedPoint;
+  platform::Ref<platform::Image> HeadIcon;
+  platform::Ref<platform::Image> HeadBG;
+  platform::Ref<platform::Image> HeadBG_A;
+  platform::Ref<platform::Image> HeadBG_B;
+  platform::Ref<platform::Node> ChangeName;
+  platform::Ref<platform::Node> Guide;
+  platform::Ref<platform::Node> Btn_CashOut;
+  platform::Ref<platform::Text> text_Money;
+  platform::Ref<platform::Node> go_Money;
+  platform::Ref<platform::Node> smallPopStore;
+  platform::Ref<platform::Node> smallPopStoreCloseBtn;
+  platform::Ref<platform::Node> giftLimitBtnTrans;
+  platform::Ref<platform::Node> moneyIcon;
+  std::vector<platform::Ref<platform::Node>> PanelList;
+  platform::Ref<platform::Image> recyleButtonImage;
+
+  // Found under btn_Buy when the screen is enabled.
+  platform::Ref<platform::Text> text_Name;
+  platform::Ref<platform::Text> text_Lv;
+  platform::Ref<platform::Image> Icon;
+
+  QuickBuyPool quickPool;
+  std::vector<CardBuffInfo> card1List;
+  std::array<double, 5> biNum{19.644020080566406, 9.330883979797363, 4.432157516479492, 2.105268955230713, 1.0};
+  float vec12 = 1.2f;
+  bool MenuIsOpen = false;
+  bool isOpen = false;
+
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void SetHeadIcon();
+  void AddRmb();
+
+  void FreshDiamond();
+  void FreshCoins();
+  void FreshExpSlider(float value, bool levelUp);
+  void FreshIncome();
+  void FreshSpeedy();
+  void FreshSpeedTime();
+  void FreshBuyItem();
+  void ChangeBuySprite(bool Big);
+  void OpenRewardPanel(int diamond, double coin);
+  void CheckAllRedPoint();
+  void GiveLimitGift();
+  void OpenStorePopSmall();
+  void CloseStorePopSmall();
+  void CoinShake(bool isShake);
+  void UnlockRotate();
+
+  void ClickMenu();
+  void CloseMenu();
+  void ClickRotateWheel();
+  void ClickBuy();
+  void ClickShop();
+  void ClickSignIn();
+  void ClickVIP();
+  void ShowChangeName();
+  void ClickWeather();
+  void OnBtnCashoutClick();
+  void ClickLimitTimeGift();
+
+  // The coin price of a unit index: base price × growth × discount.
+  double UnitPrice(int unit) const;
+  // Runs the quick-buy choice and stores it in the player state.
+  void GetFreshItem();
+
+  bool StoreDotPulsing() const { return _StoreRedTween.IsActive(); }
+  bool CoinPulsing() const { return _CoinShake.IsActive(); }
+
+ private:
+  void OnPress(const platform::Ref<platform::Node>& button, void (ComposeUIManager::*handler)());
+  void OpenPanel(ComPanelType type);
+  void SetSpeedButtonShow();
+  platform::Sequence SpeedButtonCountdown();
+  void InitWangZhuan();
+  void HookWeatherScreen();
+
+  EventSubscriptions subscriptions_;
+  platform::Tween _StoreRedTween;
+  platform::Tween _CoinShake;
+  platform::Tween _PointerShake;
+  platform::Tween _CashOutPulse;
+  bool started_ = false;
+};
+
+}  // namespace game
