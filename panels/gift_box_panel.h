@@ -1,0 +1,42 @@
+#pragma once
+// The advert gift box's offer: a rewarded video places the unit inside on the
+// box's slot; closing throws the box and its unit away.
+
+#include "core/event_subscriptions.h"
+#include "core/panel_base.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+class BoxScript;
+class DroppableSpace;
+
+class GiftBoxPanel : public PanelBase {
+ public:
+  static constexpr int kVideoRewardId = 17;
+
+  platform::Ref<platform::Button> btn_Close;
+  platform::Ref<platform::Button> btn_Free;
+  platform::Ref<platform::Image> LeftImage;
+  platform::Ref<platform::Text> text_LeftName;
+  platform::Ref<platform::Text> text_LeftLv;
+  int _getid = 0;
+  platform::Ref<DroppableSpace> _targetSpace;
+  platform::Ref<BoxScript> _Box;
+
+  void Awake() override;
+
+  // The box calls this right after opening the panel.
+  void SetData(int id, DroppableSpace* slot, BoxScript* box);
+  void ClickAd();
+  // After the video: the unit on the box's slot.
+  void GiveBigBoxGun();
+  void Close();
+
+ private:
+  EventSubscriptions subscriptions_;
+};
+
+}  // namespace game

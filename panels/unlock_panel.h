@@ -1,0 +1,40 @@
+#pragma once
+// The congratulation on a new highest unit level; a rewarded video pays that
+// level's diamonds through the reward popup.
+
+#include "core/event_subscriptions.h"
+#include "core/panel_base.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace game {
+
+class UnlockPanel : public PanelBase {
+ public:
+  static constexpr int kVideoRewardId = 8;
+
+  platform::Ref<platform::Button> btn_Close;
+  platform::Ref<platform::Button> btn_Ad;
+  platform::Ref<platform::Text> text_Name;
+  platform::Ref<platform::Text> text_Level;
+  platform::Ref<platform::Text> text_Diamond;
+  platform::Ref<platform::Image> Icon;
+  int gunLevel = 0;
+  int diamondNum = 0;
+
+  void Awake() override;
+  void OnEnter() override;
+  void OnExit() override;
+
+  void ShowContent();
+  void ClickClose();
+  void ClickAd();
+  // After the video: closes and hands the diamonds to the reward popup.
+  void CallBack();
+
+ private:
+  EventSubscriptions subscriptions_;
+};
+
+}  // namespace game
