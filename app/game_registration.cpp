@@ -6,6 +6,7 @@
 #include "core/audio_registration.h"
 #include "core/core_registration.h"
 #include "core/screen_flow_registration.h"
+#include "panels/feature_panels_registration.h"
 #include "panels/panels_registration.h"
 #include "reporting/reporting_registration.h"
 #include "weather/weather_registration.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   game::RegisterAudioGameComponents(registry);
   game::RegisterScreenFlowComponents(registry);
   game::RegisterPanelComponents(registry);
+  game::RegisterFeaturePanelComponents(registry);
   game::RegisterBoardComponents(registry);
   game::RegisterMainScreenComponents(registry);
   game::RegisterReportingComponents(registry);

@@ -11,6 +11,7 @@
 #include "core/object_pool.h"
 #include "core/panel_manager.h"
 #include "core/rewarded_video_source.h"
+#include "panels/feature_panels_registration.h"
 #include "panels/tips_hooks.h"
 #include "panels/tips_manager.h"
 #include "platform/runtime/failure.h"
@@ -93,6 +94,7 @@ void ConnectGameServices() {
   tips.playErrorSound = [] { game::ComAudio::Instance()->PlaySound(game::AudioType::Error, 1.0f); };
 
   ConnectBoard();
+  game::AddFeaturePanelTemplates();
 }
 
 void DisconnectGameServices() {
