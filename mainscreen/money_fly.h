@@ -25,7 +25,8 @@ class MoneyFly : public platform::Component {
   platform::Ref<platform::Node> TargetTF;
 
   // Runs the flight from where the element now stands; `landed` (optional)
-  // is called when the element hides at the end.
+  // is called when the element hides at the end, not for a flight cut short
+  // by a newer one.
   void Play(std::function<void()> landed = nullptr);
 };
 
