@@ -1,0 +1,24 @@
+#pragma once
+// The sheen of the unit pictures: when the element starts, every material
+// below it gets the four floats the drawing's sheen reads. A picture without
+// a material gets one, so the sheen shows on it.
+
+#include <vector>
+
+#include "platform/runtime/component.h"
+#include "platform/ui/graphic.h"
+
+namespace game {
+
+class GunsLiuGuang : public platform::Component {
+ public:
+  float width = 0;
+  float intervalTime = 0;
+  float offestX = 0;
+  float loopOnecTime = 0;
+  std::vector<platform::Ref<platform::Graphic>> rs;
+
+  void Start() override;
+};
+
+}  // namespace game
