@@ -2,10 +2,11 @@
 
 #include "ads/ads_registration.h"
 #include "board/board_registration.h"
-#include "mainscreen/main_screen_registration.h"
 #include "core/audio_registration.h"
 #include "core/core_registration.h"
 #include "core/screen_flow_registration.h"
+#include "mainscreen/hud_registration.h"
+#include "mainscreen/main_screen_registration.h"
 #include "panels/feature_panels_registration.h"
 #include "panels/panels_registration.h"
 #include "reporting/reporting_registration.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   game::RegisterScreenFlowComponents(registry);
   game::RegisterPanelComponents(registry);
   game::RegisterFeaturePanelComponents(registry);
+  game::RegisterHudComponents(registry);
   game::RegisterBoardComponents(registry);
   game::RegisterMainScreenComponents(registry);
   game::RegisterReportingComponents(registry);

@@ -11,6 +11,7 @@
 #include "core/object_pool.h"
 #include "core/panel_manager.h"
 #include "core/rewarded_video_source.h"
+#include "mainscreen/hud_registration.h"
 #include "panels/feature_panels_registration.h"
 #include "panels/tips_hooks.h"
 #include "panels/tips_manager.h"
@@ -95,6 +96,7 @@ void ConnectGameServices() {
 
   ConnectBoard();
   game::AddFeaturePanelTemplates();
+  game::RegisterRewardPanelTemplates();
 }
 
 void DisconnectGameServices() {

@@ -1,5 +1,7 @@
 #include "mainscreen/twinkle_controller.h"
 
+#include "platform/runtime/node.h"
+
 #include <algorithm>
 
 #include "platform/runtime/failure.h"

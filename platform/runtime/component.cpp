@@ -54,6 +54,11 @@ std::string TypeNameOf(const std::type_info& type) {
 
 std::string Component::TypeName() const { return TypeNameOf(typeid(*this)); }
 
+void Component::ForEachOnNode(const std::function<void(Component&)>& visit) const {
+  if (!node_) return;
+  for (const auto& component : node_->Components()) visit(*component);
+}
+
 void Component::StartSequence(Sequence sequence) { StartSequence(std::string{}, std::move(sequence)); }
 
 void Component::StartSequence(std::string name, Sequence sequence) {

@@ -3,6 +3,7 @@
 // the order documented in scene_manager.h; every call is guarded, so a thrown
 // exception is reported and the frame goes on.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -32,13 +33,22 @@ class Component : public Object {
   bool IsActiveAndEnabled() const { return live_; }
   bool IsDestroyPending() const { return destroy_pending_; }
 
-  // Defined in node.h (it needs the node's type).
+  // The first component of type T on this component's node.
   template <class T>
-  T* GetComponent() const;
+  T* GetComponent() const {
+    T* found = nullptr;
+    ForEachOnNode([&](Component& each) {
+      if (!found) found = dynamic_cast<T*>(&each);
+    });
+    return found;
+  }
 
   // The registered type name when the type is registered with the template
   // loader, otherwise the C++ name.
   std::string TypeName() const;
+
+  // Every component of this component's node, in order.
+  void ForEachOnNode(const std::function<void(Component&)>& visit) const;
 
   // Lifecycle.
   virtual void Awake() {}

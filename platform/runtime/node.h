@@ -171,9 +171,4 @@ T* Node::GetComponentInParent() const {
   return nullptr;
 }
 
-template <class T>
-T* Component::GetComponent() const {
-  return node_ ? node_->GetComponent<T>() : nullptr;
-}
-
 }  // namespace platform
