@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Renders the weather screen's reward-bubble pictures into
 data/ComResources/Bubble/: a soft translucent bubble holding a coin, a
-diamond or a cash note (Coin, Diamond, Money), and the plain bubble shell.
+diamond or a cash note (Coin, Diamond, Money).
 Drawn from hand-written SVG; rsvg-convert (librsvg2-bin) rasterises them.
 
     python3 tools/art/render_bubble_art.py
@@ -36,7 +36,6 @@ CONTENT = {
               '<circle cx="64" cy="66" r="12" fill="#2f7d32"/>'
               '<text x="64" y="72" font-family="sans-serif" font-size="17" font-weight="bold" '
               'text-anchor="middle" fill="#ffffff">¥</text>'),
-    "Shell": "",
 }
 
 
