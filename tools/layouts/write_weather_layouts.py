@@ -238,12 +238,12 @@ clouds = [
 BUBBLE = 96
 # The spots a bubble can float on, (x, top of its centre): along the sides
 # of the current conditions, clear of the buttons and the strips.
-BUBBLE_SPOTS = [(-295, 125), (295, 125), (-300, 245), (300, 245), (-225, 340), (225, 340)]
+BUBBLE_SPOTS = [(-295, 125), (295, 125), (-300, 245), (300, 245), (-225, 315), (225, 315)]
 
 write("Bubble", node("Bubble", rect(0, 0, BUBBLE, BUBBLE, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [
     {"type": "Bubble", "fields": {"TextValue": "TextValue", "Icon": "Icon", "Btn": "Btn"}}], [
     node("Icon", rect(stretch=True), [image("ComResources/Bubble/Coin", aspect=True)]),
-    node("TextValue", rect(0, BUBBLE - 6, 160, 30), [text("", 22, style="Bold", outline=True)]),
+    node("TextValue", rect(0, BUBBLE - 18, 160, 28), [text("", 22, style="Bold", outline=True)]),
     node("Btn", rect(stretch=True), [image(color="#ffffff00", touch=True)])]))
 
 
