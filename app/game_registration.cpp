@@ -2,6 +2,7 @@
 
 #include "ads/ads_registration.h"
 #include "board/board_registration.h"
+#include "board/bubble_registration.h"
 #include "core/audio_registration.h"
 #include "core/core_registration.h"
 #include "core/screen_flow_registration.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   game::RegisterHudComponents(registry);
   game::RegisterBoardComponents(registry);
   game::RegisterMainScreenComponents(registry);
+  game::RegisterBubbleComponents(registry);
   game::RegisterReportingComponents(registry);
   game::RegisterAdsComponents(registry);
   game::RegisterWeatherComponents(registry);

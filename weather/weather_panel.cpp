@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "board/bubble_manager.h"
 #include "core/save_data_com.h"
 #include "platform/res/resources.h"
 #include "platform/runtime/node.h"
@@ -81,6 +82,9 @@ void WeatherPanel::Awake() {
 
 void WeatherPanel::Start() {
   StartSequence("InitWeather", InitWeather());
+  if (platform::Node* root = BubbleRoot.Get()) {
+    if (BubbleManager* bubbles = root->GetComponent<BubbleManager>()) bubbles->InitBubble();
+  }
   SetShown(Guide_Weather, !SaveDataCom::Instance().WeatherGuide);
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the weather screen's templates under data/ComResources/2DPrefabs/:
 WeatherPanel (the screen), its items WeatherDay, WeatherHour, Weather15Day,
-and the city selection SelectCity with its list items. The screen repeats
+the reward bubble Bubble, and the city selection SelectCity with its list
+items. The screen repeats
 its items many times, so the files are generated; edit this script, not
 the JSON."""
 import json
@@ -232,6 +233,59 @@ clouds = [
     node("CloudBig1", rect(521, 0, 420, 180, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudBig", "#ffffff99")]),
 ]
 
+# ---- the reward bubbles ----
+
+BUBBLE = 96
+# The spots a bubble can float on, (x, top of its centre): along the sides
+# of the current conditions, clear of the buttons and the strips.
+BUBBLE_SPOTS = [(-295, 125), (295, 125), (-300, 245), (300, 245), (-225, 315), (225, 315)]
+
+write("Bubble", node("Bubble", rect(0, 0, BUBBLE, BUBBLE, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [
+    {"type": "Bubble", "fields": {"TextValue": "TextValue", "Icon": "Icon", "Btn": "Btn"}}], [
+    node("Icon", rect(stretch=True), [image("ComResources/Bubble/Coin", aspect=True)]),
+    node("TextValue", rect(0, BUBBLE - 18, 160, 28), [text("", 22, style="Bold", outline=True)]),
+    node("Btn", rect(stretch=True), [image(color="#ffffff00", touch=True)])]))
+
+
+def celebration(name, picture):
+    return node(name, rect(0, 150, 220, 220), [image(picture, aspect=True)], active=False)
+
+
+def bubble_spot(i, x, top):
+    return node(f"Point{i}", rect(x, top, BUBBLE, BUBBLE, pivot=(0.5, 0.5)))
+
+
+# Paths of a screen template start at its top node.
+BOX = "BubbleRoot/BubbleRewardPanel/Box"
+bubble_panel = node("BubbleRewardPanel", rect(stretch=True), [
+    image(color="#00000080", touch=True),
+    {"type": "BubbleReward", "fields": {f: f"{BOX}/{path}" for f, path in [
+        ("BtnClose", "BtnClose"), ("BtnAd", "BtnAd"), ("Title", "Title"), ("Reward", "Reward"),
+        ("RewardType", "RewardType"), ("BtnText", "BtnAd/BtnText"),
+        ("P_Coin", "P_Coin"), ("P_Diamond", "P_Diamond"), ("P_Money", "P_Money")]}}], [
+    node("Box", rect(0, 0, 520, 480, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image(color="#fff7e8", touch=True)], [
+        node("Title", rect(0, 24, 480, 50), [text("", 36, color="#7a4a10", style="Bold")]),
+        node("Reward", rect(0, 120, 480, 80), [text("", 60, color="#e07a10", style="Bold")]),
+        node("RewardType", rect(0, 200, 480, 40), [text("", 28, color="#a07040")]),
+        node("BtnAd", rect(0, 290, 300, 80), [image(color="#ffb627", touch=True)], [
+            node("BtnText", rect(stretch=True), [text("", 32, color="#4a2a00", style="Bold")])]),
+        node("BtnClose", rect(-10, 10, 56, 56, anchor=(1, 1), pivot=(1, 1)), [image(color="#00000022", touch=True)], [
+            node("Label", rect(stretch=True), [text("×", 40, color="#7a4a10")])]),
+        celebration("P_Coin", "ComResources/Bubble/Coin"),
+        celebration("P_Diamond", "ComResources/Bubble/Diamond"),
+        celebration("P_Money", "ComResources/Bubble/Money"),
+    ])])
+
+bubble_root = node("BubbleRoot", rect(stretch=True), [
+    {"type": "BubbleManager", "fields": {
+        "BubbleIconCoin": "ComResources/Bubble/Coin", "BubbleIconDiamond": "ComResources/Bubble/Diamond",
+        "BubbleIconMoney": "ComResources/Bubble/Money", "Templete": "BubbleRoot/Templete",
+        "BubbleRewardPanel": "BubbleRoot/BubbleRewardPanel",
+        "Points": [f"BubbleRoot/Points/Point{i}" for i in range(len(BUBBLE_SPOTS))]}}], [
+    node("Points", rect(stretch=True), children=[bubble_spot(i, x, top) for i, (x, top) in enumerate(BUBBLE_SPOTS)]),
+    {"template": "ComResources/2DPrefabs/Bubble", "name": "Templete", "active": False},
+    bubble_panel])
+
 write("WeatherPanel", node("WeatherPanel", rect(stretch=True), [
     {"type": "WeatherPanel", "fields": {
         "Day": "Sky/Day", "Night": "Sky/Night", "Rain": "Sky/Rain", "Cloud": "Sky/Cloud", "Train": "Sky/Train",
@@ -244,7 +298,7 @@ write("WeatherPanel", node("WeatherPanel", rect(stretch=True), [
         "PolutionLeaf": [f"Icon/Air/Leaf{g}" for g in range(6)],
         "PolutionHeng": [f"Icon/Air/Heng{g}" for g in range(6)],
         "btn_Garden": "Top/btn_Garden", "btn_ChangeCity": "Top/btn_ChangeCity",
-        "ChangeCityPanel": "SelectCity", "LoadImage": "LoadImage"}}], [
+        "ChangeCityPanel": "SelectCity", "BubbleRoot": "BubbleRoot", "LoadImage": "LoadImage"}}], [
     node("Sky", rect(stretch=True), [gradient("#44566e", "#8797ab")], [
         node("Day", rect(stretch=True), [gradient("#1f6fd1", "#8cc8f2")], active=False),
         node("Night", rect(stretch=True), [gradient("#0a1230", "#3a3470")], active=False),
@@ -280,5 +334,6 @@ write("WeatherPanel", node("WeatherPanel", rect(stretch=True), [
     strip("Days15", 876, DAY15_H, "Day15Root", 15 * DAY15_W, "Line15Day", "TemptureLine15Day", days15),
     node("LoadImage", rect(0, 560, 320, 70), [image(color="#00000066")], [
         node("Label", rect(stretch=True), [text("正在加载天气…", 30, style="Bold")])]),
+    bubble_root,
     {"template": "ComResources/2DPrefabs/SelectCity", "name": "SelectCity", "active": False},
 ]))
