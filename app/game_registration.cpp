@@ -5,6 +5,7 @@
 #include "core/audio_registration.h"
 #include "core/core_registration.h"
 #include "core/screen_flow_registration.h"
+#include "panels/guide_registration.h"
 #include "panels/panels_registration.h"
 #include "reporting/reporting_registration.h"
 #include "weather/weather_registration.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   game::RegisterAudioGameComponents(registry);
   game::RegisterScreenFlowComponents(registry);
   game::RegisterPanelComponents(registry);
+  game::RegisterGuideComponents(registry);
   game::RegisterBoardComponents(registry);
   game::RegisterReportingComponents(registry);
   game::RegisterAdsComponents(registry);
