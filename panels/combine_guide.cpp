@@ -3,8 +3,10 @@
 #include "core/audio_type.h"
 #include "core/com_audio.h"
 #include "core/save_data_com.h"
+#include "panels/guide_mask.h"
 #include "platform/runtime/node.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/rect_geometry.h"
 #include "platform/ui/ui_event_listener.h"
 
 namespace game {
@@ -103,6 +105,19 @@ void CombineGuide::Finish() {
   if (ComAudio* audio = ComAudio::ExistingInstance()) audio->PlaySound(AudioType::Click, 1.0f);
   SaveDataCom::Instance().CombineGuide = true;
   GetNode()->SetActive(false);
+}
+
+void CombineGuide::PointAt(platform::Node* buyButton, platform::Node* board) {
+  auto openOver = [](const platform::Ref<platform::Node>& step, platform::Node* target) {
+    platform::Node* node = step.Get();
+    if (!node || !target) return;
+    if (GuideMask* mask = node->GetComponentInChildren<GuideMask>(true)) mask->TargetItem = target;
+  };
+  openOver(Setp1, buyButton);
+  openOver(Setp2, board);
+  if (platform::Node* finger = Finger1.Get(); finger && buyButton) {
+    finger->SetWorldPosition(platform::WorldCenterOf(*buyButton));
+  }
 }
 
 CombineGuide* ShowCombineGuide(platform::Node* parent) {

@@ -41,6 +41,11 @@ class CombineGuide : public platform::Component {
   // Btn_Setp3: the guide is done.
   void Finish();
 
+  // Opens the holes of the buy and merge steps over the main screen's own
+  // quick-buy button and board (either may be null: that step keeps the hole
+  // of its template) and puts the first finger on the buy button.
+  void PointAt(platform::Node* buyButton, platform::Node* board);
+
  private:
   void ShowOnly(platform::Node* step);
   void StopFingers();

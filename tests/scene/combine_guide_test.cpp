@@ -18,6 +18,9 @@
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_geometry.h"
 #include "support/temp_home.h"
 
 namespace game::scene {
@@ -162,6 +165,28 @@ TEST_F(CombineGuideTest, AHiddenGuideNeitherListensNorAnimates) {
   EXPECT_EQ(Steps(*guide), "2");
   ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide3);
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 2);
+}
+
+TEST_F(CombineGuideTest, TheBuyHoleOpensOverTheScreensOwnButton) {
+  Node* buy = Node::Create("BuyButton", canvas_);
+  buy->rect.anchoredPosition = {-200, -300};
+  buy->rect.sizeDelta = {120, 80};
+  buy->AddComponent<platform::Graphic>();
+  Node* elsewhere = Node::Create("Elsewhere", canvas_);
+  elsewhere->rect.anchoredPosition = {200, 300};
+  elsewhere->rect.sizeDelta = {120, 80};
+  elsewhere->AddComponent<platform::Graphic>();
+  CombineGuide* guide = Show();
+  ASSERT_NE(guide, nullptr);
+  guide->PointAt(buy, nullptr);
+  driver_->Frames(1);
+  auto hitAt = [](const Node& node) {
+    Node* hit = platform::EventSystem::Current().Raycast(platform::WorldCenterOf(node));
+    return hit ? hit->name : std::string("(nothing)");
+  };
+  EXPECT_EQ(hitAt(*buy), "BuyButton");
+  EXPECT_EQ(hitAt(*elsewhere), "Mask");
+  EXPECT_EQ(guide->Finger1.Get()->WorldPosition(), platform::WorldCenterOf(*buy));
 }
 
 }  // namespace
