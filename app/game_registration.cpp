@@ -9,6 +9,7 @@
 #include "mainscreen/hud_registration.h"
 #include "mainscreen/main_screen_registration.h"
 #include "panels/feature_panels_registration.h"
+#include "panels/guide_registration.h"
 #include "panels/panels_registration.h"
 #include "reporting/reporting_registration.h"
 #include "weather/weather_registration.h"
@@ -32,6 +33,7 @@ void RegisterGameComponents(platform::ComponentRegistry& registry) {
   game::RegisterPanelComponents(registry);
   game::RegisterFeaturePanelComponents(registry);
   game::RegisterHudComponents(registry);
+  game::RegisterGuideComponents(registry);
   game::RegisterBoardComponents(registry);
   game::RegisterMainScreenComponents(registry);
   game::RegisterBubbleComponents(registry);

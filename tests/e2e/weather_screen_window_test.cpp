@@ -108,6 +108,7 @@ TEST_F(WeatherScreenWindowTest, ShowsTheTemperatureAndBothCurves) {
   for (int d = 0; d <= 15; ++d) getter->Received15D->data->forecast.push_back(SomeDay(d + 1));
   getter->ReceivedAir.emplace().data.emplace().aqi.emplace().value = "42";
   SaveDataCom::Instance().NowCity = "天河区";
+  SaveDataCom::Instance().WeatherGuide = true;  // a finished guide: its dim layer would cover the readings
 
   platform::Node* canvas = platform::Node::Create("Canvas");
   canvas->rect.anchorMin = {0, 0};

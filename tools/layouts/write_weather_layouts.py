@@ -286,6 +286,44 @@ bubble_root = node("BubbleRoot", rect(stretch=True), [
     {"template": "ComResources/2DPrefabs/Bubble", "name": "Templete", "active": False},
     bubble_panel])
 
+def guide_mask(target=None):
+    """A dim layer; with a target its hole lets touches reach the target."""
+    fields = {"color": "#000000a0", "IsRaycast": True}
+    if target:
+        fields["TargetItem"] = target
+    return node("Mask", rect(stretch=True), [{"type": "GuideMask", "fields": fields}])
+
+
+def guide_finger(name, x, top):
+    return node(name, rect(x, top, 80, 80, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image(color="#ffd54f")], [
+        node("Tip", rect(0, -28, 24, 24, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image(color="#e65100")])])
+
+
+# The first-run guide: a welcome with its own button, then a pointer at the
+# merge game button. Hidden until the screen finds the guide unfinished.
+guide_weather = node("Guide_Weather", rect(stretch=True), [
+    {"type": "WeatherGuide", "fields": {
+        "Setp1": "Guide_Weather/Setp1", "Setp2": "Guide_Weather/Setp2",
+        "Btn_Setp1": "Guide_Weather/Setp1/Btn_Setp1", "Finger1": "Guide_Weather/Setp1/Fingers/Finger1",
+        "Finger2": "Guide_Weather/Setp2/Fingers/Finger2"}}], [
+    node("Setp1", rect(stretch=True), children=[
+        guide_mask(),
+        node("Hint", rect(0, 440, 620, 150), [image(color="#00000000")], [
+            node("Label", rect(stretch=True), [text("欢迎来到天气小镇！这里能看到你所在城市的天气", 34, style="Bold", outline=True)])]),
+        node("Btn_Setp1", rect(0, 620, 260, 90), [image(color="#ffb627", touch=True)], [
+            node("Label", rect(stretch=True), [text("知道了", 36, color="#4a2a00", style="Bold")])]),
+        # Local y 0 rises to 200: from below the button up to it.
+        node("Fingers", rect(110, 930, 10, 10), children=[guide_finger("Finger1", 0, 0)]),
+    ]),
+    node("Setp2", rect(stretch=True), children=[
+        guide_mask("Top/btn_Garden"),
+        node("Hint", rect(0, 300, 620, 120), [image(color="#00000000")], [
+            node("Label", rect(stretch=True), [text("点击右上角的“合成游戏”，开始赚金币吧", 34, style="Bold", outline=True)])]),
+        # Local y 0 rises to 750: from low on the screen up to the merge game button.
+        node("Fingers", rect(265, 870, 10, 10), children=[guide_finger("Finger2", 0, 0)]),
+    ], active=False),
+], active=False)
+
 write("WeatherPanel", node("WeatherPanel", rect(stretch=True), [
     {"type": "WeatherPanel", "fields": {
         "Day": "Sky/Day", "Night": "Sky/Night", "Rain": "Sky/Rain", "Cloud": "Sky/Cloud", "Train": "Sky/Train",
@@ -298,7 +336,8 @@ write("WeatherPanel", node("WeatherPanel", rect(stretch=True), [
         "PolutionLeaf": [f"Icon/Air/Leaf{g}" for g in range(6)],
         "PolutionHeng": [f"Icon/Air/Heng{g}" for g in range(6)],
         "btn_Garden": "Top/btn_Garden", "btn_ChangeCity": "Top/btn_ChangeCity",
-        "ChangeCityPanel": "SelectCity", "BubbleRoot": "BubbleRoot", "LoadImage": "LoadImage"}}], [
+        "ChangeCityPanel": "SelectCity", "BubbleRoot": "BubbleRoot", "LoadImage": "LoadImage",
+        "Guide_Weather": "Guide_Weather"}}], [
     node("Sky", rect(stretch=True), [gradient("#44566e", "#8797ab")], [
         node("Day", rect(stretch=True), [gradient("#1f6fd1", "#8cc8f2")], active=False),
         node("Night", rect(stretch=True), [gradient("#0a1230", "#3a3470")], active=False),
@@ -335,5 +374,6 @@ write("WeatherPanel", node("WeatherPanel", rect(stretch=True), [
     node("LoadImage", rect(0, 560, 320, 70), [image(color="#00000066")], [
         node("Label", rect(stretch=True), [text("正在加载天气…", 30, style="Bold")])]),
     bubble_root,
+    guide_weather,
     {"template": "ComResources/2DPrefabs/SelectCity", "name": "SelectCity", "active": False},
 ]))

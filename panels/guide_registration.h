@@ -1,0 +1,12 @@
+#pragma once
+// Registers the guide overlays with the template loader.
+
+namespace platform {
+class ComponentRegistry;
+}
+
+namespace game {
+
+void RegisterGuideComponents(platform::ComponentRegistry& registry);
+
+}  // namespace game
