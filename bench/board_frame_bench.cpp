@@ -3,6 +3,8 @@
 // video box bouncing on the last free slot (dropped again when it expires), all in the headless runtime.
 
 #include <benchmark/benchmark.h>
+
+#include "bench/recording_reporter.h"
 #include <stdlib.h>
 
 #include <cstdio>
@@ -84,23 +86,14 @@ void FullBoardFrame(benchmark::State& state) {
 }
 BENCHMARK(FullBoardFrame);
 
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double empty = reporter.nanoseconds["EmptyFrame"];
-  const double board = reporter.nanoseconds["FullBoardFrame"];
+  const double empty = reporter.Time("EmptyFrame");
+  const double board = reporter.Time("FullBoardFrame");
   if (empty > 0 && board > 0) {
     std::printf("empty frame: %.0f ns; full board: %.0f ns; ratio %.0f\n", empty, board, board / empty);
   }

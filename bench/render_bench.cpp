@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/recording_reporter.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -91,15 +93,6 @@ BENCHMARK(Texts300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Mixed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Texts300TenChanging)->Unit(benchmark::kMicrosecond);
 
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) microseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> microseconds;
-};
-
 // The test picture under four names in a scratch data folder.
 std::filesystem::path WritePictures() {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarnvale-render-bench";
@@ -135,11 +128,7 @@ int main(int argc, char** argv) {
 
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto& us = reporter.microseconds;
-  auto at = [&](const char* name) {
-    auto found = us.find(name);
-    return found == us.end() ? 0.0 : found->second;
-  };
+  auto at = [&](const char* name) { return reporter.Time(name); };
   const double empty = at("EmptyFrame");
   const double picture_frame = at("Pictures300");
   const double texts = at("Texts300");

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/recording_reporter.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -65,24 +67,14 @@ void LoadedFrame(benchmark::State& state) {
 }
 BENCHMARK(LoadedFrame);
 
-// Keeps each benchmark's time per iteration so the ratio can be printed.
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double empty = reporter.nanoseconds["EmptyFrame"];
-  const double loaded = reporter.nanoseconds["LoadedFrame"];
+  const double empty = reporter.Time("EmptyFrame");
+  const double loaded = reporter.Time("LoadedFrame");
   if (empty > 0 && loaded > 0) {
     std::printf("empty frame: %.0f ns; 10,000 nodes + 1,000 sequences: %.0f ns; ratio %.0f\n", empty, loaded,
                 loaded / empty);
