@@ -55,11 +55,20 @@ TEST(SystemWallClock, OffsetFollowsTheZoneAndDaylightSaving) {
 }
 
 TEST(SystemWallClock, UtcTicksIsTheSystemTime) {
-  const int64_t before = kUnixEpochTicks + static_cast<int64_t>(std::time(nullptr)) * kTicksPerSecond;
+  // time() may read a coarser clock than the one under test, so the bounds
+  // come from the same clock; the check is about the epoch and the unit.
+  using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
+  const auto sinceEpoch = [] {
+    return std::chrono::floor<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
+  };
+  const int64_t before = kUnixEpochTicks + sinceEpoch();
   const int64_t ticks = SystemWallClock::Instance().UtcTicks();
-  const int64_t after = kUnixEpochTicks + (static_cast<int64_t>(std::time(nullptr)) + 1) * kTicksPerSecond;
+  const int64_t after = kUnixEpochTicks + sinceEpoch();
   EXPECT_GE(ticks, before);
   EXPECT_LE(ticks, after);
+  // And it agrees with the C library's seconds to within a second either way.
+  const int64_t cSeconds = static_cast<int64_t>(std::time(nullptr));
+  EXPECT_NEAR(static_cast<double>((ticks - kUnixEpochTicks) / kTicksPerSecond), static_cast<double>(cSeconds), 1.0);
 }
 
 TEST(SystemWallClock, NowIsLocalTimeOfTheZone) {
