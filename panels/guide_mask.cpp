@@ -22,7 +22,10 @@ void GuideMask::Update() {
     min = bounds.min;
     max = bounds.max;
   }
-  if (min == targetMin && max == targetMax) return;
+  // The size counts too: a mask made before its parents were laid out has
+  // nothing to cover yet.
+  const platform::Vec2 size = platform::LocalRectOf(*GetNode()).Size();
+  if (min == targetMin && max == targetMax && size == drawnSize_) return;
   targetMin = min;
   targetMax = max;
   Redraw();
@@ -30,6 +33,7 @@ void GuideMask::Update() {
 
 void GuideMask::Redraw() {
   const platform::Vec2 size = platform::LocalRectOf(*GetNode()).Size();
+  drawnSize_ = size;
   const float w = size.x / 2;
   const float h = size.y / 2;
   // White vertices: the graphic's colour tints them into the mask's colour.

@@ -29,6 +29,8 @@ class GuideMask : public platform::Shape, public platform::ITouchFilter {
 
  private:
   platform::Node* ShownTarget() const;
+
+  platform::Vec2 drawnSize_{-1, -1};
 };
 
 }  // namespace game

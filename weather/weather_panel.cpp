@@ -86,6 +86,9 @@ void WeatherPanel::Start() {
     if (BubbleManager* bubbles = root->GetComponent<BubbleManager>()) bubbles->InitBubble();
   }
   SetShown(Guide_Weather, !SaveDataCom::Instance().WeatherGuide);
+  // The game opens on the weather: the garden, drawn over this screen, waits
+  // for the garden button.
+  SetShown(GardenPanel, false);
 }
 
 void WeatherPanel::ReInitWeather() { StartSequence("InitWeather", InitWeather()); }

@@ -28,6 +28,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/settings.h"
 #include "platform/ui/event_system.h"
+#include "support/board_alone.h"
 #include "support/temp_home.h"
 
 namespace game {
@@ -66,6 +67,7 @@ class BoardWindowTest : public ::testing::Test {
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     platform::Node::Create("GameManager")->AddComponent<GameManager>();
     platform::InstallPackagedScreens(runtime_->Scenes());
+    testsupport::KeepWeatherScreenOff(runtime_->Scenes());
     runtime_->Scenes().LoadScene("demo");
     driver_->Frames(3);
   }

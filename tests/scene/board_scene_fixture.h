@@ -30,6 +30,7 @@
 #include "platform/runtime/settings.h"
 #include "platform/runtime/wall_clock.h"
 #include "platform/ui/event_system.h"
+#include "support/board_alone.h"
 #include "support/temp_home.h"
 
 namespace game {
@@ -66,6 +67,7 @@ class BoardScene : public ::testing::Test {
 
   void LoadBoard() {
     platform::InstallPackagedScreens(runtime.Scenes());
+    testsupport::KeepWeatherScreenOff(runtime.Scenes());
     runtime.Scenes().LoadScene("demo");
     driver.Frames(3);
     controller = ComposeGameController::Instance();

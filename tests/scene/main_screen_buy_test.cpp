@@ -101,10 +101,13 @@ TEST_F(MainScreenScene, AnnouncedRewardFillsThePendingAmountsAndPushesTheRewardP
 
 TEST_F(MainScreenScene, TheWeatherButtonHidesTheGardenAndTheWeatherScreenShowsItAgain) {
   LoadScreen();
-  // A weather screen that never starts (it would fetch the forecast).
-  platform::Node* weatherNode = platform::Node::Create("WeatherPanel");
-  weatherNode->SetActive(false);
-  WeatherPanel* weather = weatherNode->AddComponent<WeatherPanel>();
+  // The screen's own weather panel, switched off by the fixture before it
+  // could fetch the forecast.
+  platform::Node* weatherNode = runtime.Scenes().FindNode("WeatherPanel");
+  ASSERT_NE(weatherNode, nullptr);
+  ASSERT_FALSE(weatherNode->ActiveSelf());
+  WeatherPanel* weather = weatherNode->GetComponent<WeatherPanel>();
+  ASSERT_NE(weather, nullptr);
   Press("SideButtons/btn_Weather");
   platform::Node* canvas = ui->GetNode();
   EXPECT_FALSE(canvas->ActiveSelf());

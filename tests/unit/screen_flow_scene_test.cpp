@@ -103,12 +103,13 @@ TEST_F(ScreenFlowSceneTest, FromTheStartUpScreenThroughLoadingToTheGameScreen) {
   runtime.RunFrame(1.0 / 60);
   const std::vector<std::string> after = DrawnTexts(renderer);
   EXPECT_TRUE(std::none_of(after.begin(), after.end(), IsFigure)) << "the frame after 100.00% shows demo";
-  EXPECT_NE(std::find(after.begin(), after.end(), "出售"), after.end()) << "the board's sell button is drawn";
-  EXPECT_EQ(RootNames(scenes.ActiveScene()), std::vector<std::string>{"Canvas"});
+  EXPECT_NE(std::find(after.begin(), after.end(), "合成游戏"), after.end()) << "it opens on the weather screen";
+  EXPECT_EQ(std::find(after.begin(), after.end(), "出售"), after.end()) << "the board waits behind its button";
+  EXPECT_EQ(RootNames(scenes.ActiveScene()), (std::vector<std::string>{"WeatherPanel", "Canvas"}));
   EXPECT_NE(scenes.FindNode("Canvas/Spaces"), nullptr);
   EXPECT_EQ(RootNames(scenes.SurvivorScene()),
             (std::vector<std::string>{"SaveManager", "GameManager", "LogServerManager", "AdManager", "ResourceMananger",
-                                      "Resource", "ObjectPool", "PanelManager", "ComAudio"}));
+                                      "Resource", "ObjectPool", "PanelManager", "ComAudio", "WeatherGetter"}));
   EXPECT_FALSE(pooled) << "the pool destroys what it holds when a screen unloads";
   EXPECT_TRUE(ObjectPool::Instance()->cache.empty());
 

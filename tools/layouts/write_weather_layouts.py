@@ -30,9 +30,9 @@ def node(name, r, components=(), children=(), active=True):
     return out
 
 
-def text(value, size, align="MiddleCenter", color=WHITE, style=None, outline=False):
+def text(value, size, align="MiddleCenter", color=WHITE, style=None, outline=False, wrap=False):
     fields = {"text": value, "font_size": size, "alignment": align, "color": color,
-              "raycast_target": False, "wrap": False}
+              "raycast_target": False, "wrap": wrap}
     if style:
         fields["font_style"] = style
     if outline:
@@ -238,7 +238,7 @@ clouds = [
 BUBBLE = 96
 # The spots a bubble can float on, (x, top of its centre): along the sides
 # of the current conditions, clear of the buttons and the strips.
-BUBBLE_SPOTS = [(-295, 125), (295, 125), (-300, 245), (300, 245), (-225, 315), (225, 315)]
+BUBBLE_SPOTS = [(-300, 150), (300, 150), (-300, 268), (300, 268), (-195, 205), (195, 205)]
 
 write("Bubble", node("Bubble", rect(0, 0, BUBBLE, BUBBLE, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [
     {"type": "Bubble", "fields": {"TextValue": "TextValue", "Icon": "Icon", "Btn": "Btn"}}], [
@@ -295,8 +295,8 @@ def guide_mask(target=None):
 
 
 def guide_finger(name, x, top):
-    return node(name, rect(x, top, 80, 80, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image(color="#ffd54f")], [
-        node("Tip", rect(0, -28, 24, 24, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image(color="#e65100")])])
+    return node(name, rect(x, top, 110, 110, anchor=(0.5, 0.5), pivot=(0.5, 0.5)),
+                [image("ComResources/Board/Hand", aspect=True)])
 
 
 # The first-run guide: a welcome with its own button, then a pointer at the
@@ -309,7 +309,7 @@ guide_weather = node("Guide_Weather", rect(stretch=True), [
     node("Setp1", rect(stretch=True), children=[
         guide_mask(),
         node("Hint", rect(0, 440, 620, 150), [image(color="#00000000")], [
-            node("Label", rect(stretch=True), [text("欢迎来到天气小镇！这里能看到你所在城市的天气", 34, style="Bold", outline=True)])]),
+            node("Label", rect(stretch=True), [text("欢迎来到天气小镇！这里能看到你所在城市的天气", 38, style="Bold", outline=True, wrap=True)])]),
         node("Btn_Setp1", rect(0, 620, 260, 90), [image(color="#ffb627", touch=True)], [
             node("Label", rect(stretch=True), [text("知道了", 36, color="#4a2a00", style="Bold")])]),
         # Local y 0 rises to 200: from below the button up to it.
@@ -318,7 +318,7 @@ guide_weather = node("Guide_Weather", rect(stretch=True), [
     node("Setp2", rect(stretch=True), children=[
         guide_mask("Top/btn_Garden"),
         node("Hint", rect(0, 300, 620, 120), [image(color="#00000000")], [
-            node("Label", rect(stretch=True), [text("点击右上角的“合成游戏”，开始赚金币吧", 34, style="Bold", outline=True)])]),
+            node("Label", rect(stretch=True), [text("点击右上角的“合成游戏”，开始赚金币吧", 38, style="Bold", outline=True, wrap=True)])]),
         # Local y 0 rises to 750: from low on the screen up to the merge game button.
         node("Fingers", rect(265, 870, 10, 10), children=[guide_finger("Finger2", 0, 0)]),
     ], active=False),
