@@ -140,5 +140,24 @@ TEST(GuideMaskDrawTest, TheHoleFollowsItsTarget) {
   EXPECT_EQ(mask.vertices[3].position, (Vec2{0, 0}));
 }
 
+TEST(GuideMaskDrawTest, AMaskWithoutAHoleCoversItsRectOnceItHasOne) {
+  platform::Runtime runtime;
+  // Made before its parent was laid out: nothing to cover yet.
+  Node* parent = Node::Create("Screen");
+  parent->rect.sizeDelta = {0, 0};
+  Node* maskNode = Node::Create("Mask", parent);
+  maskNode->rect.anchorMin = {0, 0};
+  maskNode->rect.anchorMax = {1, 1};
+  maskNode->rect.sizeDelta = {0, 0};
+  GuideMask& mask = *maskNode->AddComponent<GuideMask>();
+  ASSERT_EQ(mask.vertices.size(), 8u);
+  EXPECT_EQ(mask.vertices[0].position, (Vec2{0, 0}));
+
+  parent->rect.sizeDelta = {720, 1280};
+  runtime.RunFrame(0.1);
+  EXPECT_EQ(mask.vertices[0].position, (Vec2{-360, 640}));
+  EXPECT_EQ(mask.vertices[7].position, (Vec2{360, -640}));
+}
+
 }  // namespace
 }  // namespace game
