@@ -21,6 +21,7 @@
 #include "core/tables/property_manager.h"
 #include "mainscreen/main_screen_texts.h"
 #include "mainscreen/quick_buy_choice.h"
+#include "mainscreen/setting_popup.h"
 #include "panels/tips_manager.h"
 #include "panels/tips_type.h"
 #include "platform/runtime/log.h"
@@ -90,11 +91,9 @@ void ComposeUIManager::Start() {
   OnPress(btn_ChangeName, &ComposeUIManager::ShowChangeName);
   OnPress(btn_Weather, &ComposeUIManager::ClickWeather);
   OnPress(giftLimitBtnTrans, &ComposeUIManager::ClickLimitTimeGift);
-  // The gift and settings buttons take presses without an action of their own.
+  OnPress(btn_Setting, &ComposeUIManager::ClickSetting);
+  // The gift button takes presses without an action of its own.
   if (platform::Node* gift = btn_Gift.Get()) platform::UIEventListener::Get(gift)->OnMouseDown = [](platform::Node*) {};
-  if (platform::Node* setting = btn_Setting.Get()) {
-    platform::UIEventListener::Get(setting)->OnMouseDown = [](platform::Node*) {};
-  }
   if (platform::Node* close = smallPopStoreCloseBtn.Get()) {
     if (auto* button = close->GetComponent<platform::Button>()) button->onClick.AddListener([this] { CloseStorePopSmall(); });
   }
@@ -454,6 +453,11 @@ void ComposeUIManager::ClickVIP() {
 }
 
 void ComposeUIManager::ShowChangeName() { Show(ChangeName, true); }
+
+void ComposeUIManager::ClickSetting() {
+  PlayClick(AudioType::Click);
+  SettingPopup::Of(*GetNode())->Show();
+}
 
 void ComposeUIManager::ClickWeather() {
   // The weather screen may have been made after this one: point it here again.

@@ -115,6 +115,8 @@ class ComposeUIManager : public platform::Component {
   void ClickSignIn();
   void ClickVIP();
   void ShowChangeName();
+  // Opens the settings popup (music and sound).
+  void ClickSetting();
   void ClickWeather();
   void OnBtnCashoutClick();
   void ClickLimitTimeGift();

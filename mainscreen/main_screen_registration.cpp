@@ -1,6 +1,8 @@
 #include "mainscreen/main_screen_registration.h"
 
 #include "mainscreen/compose_ui_manager.h"
+#include "mainscreen/setting_popup.h"
+#include "mainscreen/setting_switch.h"
 #include "platform/res/component_registry.h"
 
 namespace game {
@@ -50,6 +52,17 @@ void RegisterMainScreenComponents(platform::ComponentRegistry& registry) {
       .Field("moneyIcon", &ComposeUIManager::moneyIcon)
       .Field("PanelList", &ComposeUIManager::PanelList)
       .Field("recyleButtonImage", &ComposeUIManager::recyleButtonImage);
+  registry.Register<SettingPopup>("SettingPopup")
+      .Field("Backdrop", &SettingPopup::Backdrop)
+      .Field("Card", &SettingPopup::Card)
+      .Field("MusicSwitch", &SettingPopup::MusicSwitch)
+      .Field("SoundSwitch", &SettingPopup::SoundSwitch)
+      .Field("btn_Close", &SettingPopup::btn_Close);
+  registry.Register<SettingSwitch>("SettingSwitch")
+      .Field("Track", &SettingSwitch::Track)
+      .Field("Knob", &SettingSwitch::Knob)
+      .Field("State", &SettingSwitch::State)
+      .Field("Icon", &SettingSwitch::Icon);
 }
 
 }  // namespace game
