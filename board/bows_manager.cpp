@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "board/board_numbers.h"
 #include "board/board_services.h"
 #include "board/box_script.h"
 #include "board/compose_game_controller.h"
@@ -13,6 +12,7 @@
 #include "core/com_event_center.h"
 #include "core/game_manager.h"
 #include "core/save_data_com.h"
+#include "mainscreen/add_exp_particle.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
@@ -192,17 +192,17 @@ void BowsManager::AddBow(const PlantSaveData& plant, DroppableSpace* targetSpace
 }
 
 void BowsManager::InstanceExpParticles(int combinedID, Node* targetSpace) {
-  GameManager* manager = GameManager::Instance();
-  const int exp = BoardTableInt(manager->gunPropertyDatas.at(static_cast<size_t>(combinedID)).mergeExp, "mergeExp");
   ComposeGameController* controller = ComposeGameController::Instance();
   Node* parent = controller && controller->ParticlePool ? controller->ParticlePool.Get() : GetNode();
   Node* particle = platform::Instantiate(platform::LoadTemplate(kExpParticleTemplate), parent);
   particle->SetWorldPosition(targetSpace->WorldPosition());
-  platform::Ref<Node> flying = particle;
-  platform::Tween::Move(particle, BoardServices::ExpTarget(), 0.8f).OnComplete([flying, exp] {
-    if (ComposeGameController* board = ComposeGameController::Instance()) board->AddExp(exp);
-    if (flying) platform::Destroy(flying.Get());
-  });
+  AddExpParticle* flight = particle->GetComponent<AddExpParticle>();
+  if (!flight) {
+    platform::Destroy(particle);
+    throw platform::ProgrammingError(std::string(kExpParticleTemplate) + " has no AddExpParticle");
+  }
+  // The particle pays the experience when it arrives.
+  flight->AddExpAnimation(BoardServices::ExpTarget(), combinedID);
 }
 
 void BowsManager::PopupBowLevelUpWindow(int /*bowID*/) {

@@ -139,6 +139,7 @@ void ComposeUIManager::OnEnable() {
       return target.Get() ? target->WorldPosition() : platform::Vec2{};
     };
   }
+  if (GoldFly* coinFly = FlyAnimation.Get()) InstallBoardCoinFly(coinFly);
   FreshDiamond();
   FreshCoins();
   FreshIncome();
@@ -577,7 +578,7 @@ void ComposeUIManager::AddRmb() {
   const float balance = save.RMB_Number;
   const float pending = GameManager::Instance()->AddNum;
   if (!CanAddCash(balance, pending)) return;
-  // The flight of cash icons belongs to the effects of the screen.
+  if (MoneyFlyManager* flight = MoneyflyMgr.Get()) flight->MoneyFly(true, {});
   save.RMB_Number = balance + pending;
   StartSequence([](ComposeUIManager* self) -> platform::Sequence {
     co_await platform::Wait(1.3);

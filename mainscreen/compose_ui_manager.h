@@ -10,6 +10,8 @@
 #include "core/event_subscriptions.h"
 #include "core/tables/pool_records.h"
 #include "core/tables/table_records.h"
+#include "mainscreen/gold_fly.h"
+#include "mainscreen/money_fly.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/sequence.h"
@@ -67,6 +69,9 @@ class ComposeUIManager : public platform::Component {
   platform::Ref<platform::Node> smallPopStoreCloseBtn;
   platform::Ref<platform::Node> giftLimitBtnTrans;
   platform::Ref<platform::Node> moneyIcon;
+  platform::Ref<MoneyFlyManager> MoneyflyMgr;
+  // The coin burst that plays the board's coin collections.
+  platform::Ref<GoldFly> FlyAnimation;
   std::vector<platform::Ref<platform::Node>> PanelList;
   platform::Ref<platform::Image> recyleButtonImage;
 

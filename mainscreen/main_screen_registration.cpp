@@ -50,6 +50,8 @@ void RegisterMainScreenComponents(platform::ComponentRegistry& registry) {
       .Field("smallPopStoreCloseBtn", &ComposeUIManager::smallPopStoreCloseBtn)
       .Field("giftLimitBtnTrans", &ComposeUIManager::giftLimitBtnTrans)
       .Field("moneyIcon", &ComposeUIManager::moneyIcon)
+      .Field("MoneyflyMgr", &ComposeUIManager::MoneyflyMgr)
+      .Field("FlyAnimation", &ComposeUIManager::FlyAnimation)
       .Field("PanelList", &ComposeUIManager::PanelList)
       .Field("recyleButtonImage", &ComposeUIManager::recyleButtonImage);
   registry.Register<SettingPopup>("SettingPopup")

@@ -1,8 +1,10 @@
-// The board in the real window: the units are drawn on their slots and a
-// drag with the pointer moves one, as the next screenshot shows.
+// The board in the real window: the units are drawn on their slots, a drag
+// with the pointer moves one, as the next screenshot shows, and a band of
+// light sweeps across the units' pictures.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +29,7 @@
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/settings.h"
+#include "platform/runtime/time.h"
 #include "platform/ui/event_system.h"
 #include "support/board_alone.h"
 #include "support/temp_home.h"
@@ -114,6 +117,39 @@ TEST_F(BoardWindowTest, TheUnitIsDrawnOnItsSlotAndADragMovesIt) {
   EXPECT_LT(InkOn(after, 9), 200);
   EXPECT_GT(InkOn(after, 10), 2000);
   ASSERT_TRUE(SaveDataCom::Instance().PlantList->at(10).has_value());
+}
+
+TEST_F(BoardWindowTest, ALightBandSweepsAcrossTheUnitsPictureBetweenPauses) {
+  platform::Node* unit = ComposeGameController::Instance()->spacesManager->SpaceList.at(9)->GetNode();
+  const platform::Vec2 centre = unit->WorldPosition();
+  // The picture's middle, clear of the level badge and the coin icons.
+  const platform::ClipRect picture{{centre.x - 50, centre.y - 40}, {centre.x + 50, centre.y + 30}};
+  const auto lit = [&](const ScreenshotPixels& shot) {
+    const platform::Vec2 top_left = window_->OutputLetterbox().ToWindow({picture.min.x, picture.max.y});
+    const platform::Vec2 bottom_right = window_->OutputLetterbox().ToWindow({picture.max.x, picture.min.y});
+    int count = 0;
+    for (int y = static_cast<int>(top_left.y); y < static_cast<int>(bottom_right.y); ++y) {
+      for (int x = static_cast<int>(top_left.x); x < static_cast<int>(bottom_right.x); ++x) {
+        const Rgb pixel = shot.At(x, y);
+        if (pixel.r > 0xd8 && pixel.g > 0xd8 && pixel.b > 0xd8) ++count;
+      }
+    }
+    return count;
+  };
+  // One cycle is a 0.8 s sweep and a 2 s pause; watch a little more than one.
+  std::vector<int> counts;
+  const double start = platform::Time::GameTime();
+  double next = start;
+  while (platform::Time::GameTime() - start < 3.2) {
+    driver_->Frames(1);
+    if (platform::Time::GameTime() < next) continue;
+    counts.push_back(lit(Shot("sheen")));
+    next += 0.1;
+  }
+  ASSERT_GE(counts.size(), 10u);
+  const auto [least, most] = std::minmax_element(counts.begin(), counts.end());
+  EXPECT_LT(*least, 20) << "no band between two sweeps";
+  EXPECT_GT(*most, 100) << "the band lights the picture while it sweeps";
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 """Renders the board's pictures from the game-icons.net set.
 
 Writes the 40 unit pictures (data/ComResources/Gun/1..40.png), the four box
-pictures, the coin, the padlock and the hand (data/ComResources/Board/). The
-icon set comes from the npm package @iconify-json/game-icons, installed into a
+pictures, the coin, the padlock, the hand and the parachute
+(data/ComResources/Board/), and the head-up display's diamond, cash note,
+speed dial, light rays and particle spark (data/ComResources/UI/). The icon
+set comes from the npm package @iconify-json/game-icons, installed into a
 temporary folder that is removed afterwards; rsvg-convert (librsvg2-bin)
 rasterises the composed SVG texts.
 
@@ -11,6 +13,7 @@ rasterises the composed SVG texts.
 """
 
 import argparse
+import math
 import json
 import pathlib
 import shutil
@@ -51,6 +54,12 @@ OTHER_PICTURES = {
     "Parachute": ("parachute", None, "#ffffff"),
 }
 
+# Head-up display icons from the same set: file, icon, colour.
+HUD_PICTURES = {
+    "Diamond": ("cut-diamond", "#5fd8f5"),
+    "Cash": ("banknote", "#58c060"),
+}
+
 
 def load_icons(explicit):
     if explicit:
@@ -89,6 +98,56 @@ def plain_svg(body, plate, fill):
             f'{back}{icon_group(body, fill, 100 / 512, 14)}</svg>')
 
 
+def diamond_svg(body, fill):
+    # A light stroke keeps the facets readable on the dark top bar.
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">'
+            f'<g transform="translate(4 4) scale({120 / 512})" fill="{fill}" color="{fill}" stroke="#0b3a6b" '
+            f'stroke-width="14" paint-order="stroke">{body}</g></svg>')
+
+
+def rays_svg(count=12):
+    # Soft light rays fading outwards, drawn behind a picture and turned.
+    rays = "".join(
+        f'<path d="M64 64 L{64 + 64 * math.cos(math.radians(a - 7)):.2f} {64 + 64 * math.sin(math.radians(a - 7)):.2f} '
+        f'L{64 + 64 * math.cos(math.radians(a + 7)):.2f} {64 + 64 * math.sin(math.radians(a + 7)):.2f} Z"/>'
+        for a in (i * 360 / count for i in range(count)))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">'
+            '<defs><radialGradient id="fade" cx="64" cy="64" r="64" gradientUnits="userSpaceOnUse">'
+            '<stop offset="0" stop-color="#fff6c0" stop-opacity="1"/>'
+            '<stop offset="1" stop-color="#ffd040" stop-opacity="0"/></radialGradient></defs>'
+            f'<g fill="url(#fade)">{rays}</g></svg>')
+
+
+def spark_svg():
+    # A soft round light for particles: white, fading to nothing at the rim.
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">'
+            '<defs><radialGradient id="glow" cx="64" cy="64" r="64" gradientUnits="userSpaceOnUse">'
+            '<stop offset="0" stop-color="#ffffff" stop-opacity="1"/>'
+            '<stop offset="0.35" stop-color="#ffffff" stop-opacity="0.8"/>'
+            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>'
+            '<circle cx="64" cy="64" r="64" fill="url(#glow)"/></svg>')
+
+
+def dial_svg():
+    # The speed button's gauge face: a half ring from slow (green) to fast
+    # (red) with ticks; the needle is a separate element turning on it.
+    def point(angle, radius):
+        return 64 + radius * math.cos(math.radians(angle)), 64 - radius * math.sin(math.radians(angle))
+    arcs = []
+    colours = ["#58c060", "#f0c040", "#e85a50"]
+    for i, colour in enumerate(colours):
+        start, end = 180 - i * 60, 180 - (i + 1) * 60
+        (x0, y0), (x1, y1) = point(start, 50), point(end, 50)
+        arcs.append(f'<path d="M{x0:.2f} {y0:.2f} A50 50 0 0 1 {x1:.2f} {y1:.2f}" fill="none" '
+                    f'stroke="{colour}" stroke-width="14"/>')
+    ticks = "".join(
+        '<line x1="{:.2f}" y1="{:.2f}" x2="{:.2f}" y2="{:.2f}" stroke="#ffffff" stroke-width="3"/>'.format(
+            *point(a, 36), *point(a, 28))
+        for a in range(0, 181, 30))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">'
+            f'{"".join(arcs)}{ticks}<circle cx="64" cy="64" r="8" fill="#ffffff"/></svg>')
+
+
 def render(svg_text, out_file):
     out_file.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run(["rsvg-convert", "-w", "128", "-h", "128", "-o", str(out_file)],
@@ -107,6 +166,13 @@ def main():
             render(unit_svg(icons[name]["body"], level), ROOT / f"data/ComResources/Gun/{level}.png")
         for picture, (name, plate, fill) in OTHER_PICTURES.items():
             render(plain_svg(icons[name]["body"], plate, fill), ROOT / f"data/ComResources/Board/{picture}.png")
+        for picture, (name, fill) in HUD_PICTURES.items():
+            svg = diamond_svg(icons[name]["body"], fill) if picture == "Diamond" else plain_svg(
+                icons[name]["body"], None, fill)
+            render(svg, ROOT / f"data/ComResources/UI/{picture}.png")
+        render(rays_svg(), ROOT / "data/ComResources/UI/Rays.png")
+        render(dial_svg(), ROOT / "data/ComResources/UI/SpeedDial.png")
+        render(spark_svg(), ROOT / "data/ComResources/UI/Spark.png")
     finally:
         if work:
             shutil.rmtree(work, ignore_errors=True)
