@@ -100,6 +100,7 @@ TEST_F(MainScreenScene, AnnouncedRewardFillsThePendingAmountsAndPushesTheRewardP
 }
 
 TEST_F(MainScreenScene, TheWeatherButtonHidesTheGardenAndTheWeatherScreenShowsItAgain) {
+  Save().CombineGuide = true;  // the merge guide's overlay would take the press
   LoadScreen();
   // A weather screen that never starts (it would fetch the forecast).
   platform::Node* weatherNode = platform::Node::Create("WeatherPanel");
