@@ -22,6 +22,7 @@
 #include "mainscreen/main_screen_texts.h"
 #include "mainscreen/quick_buy_choice.h"
 #include "mainscreen/setting_popup.h"
+#include "panels/combine_guide.h"
 #include "panels/tips_manager.h"
 #include "panels/tips_type.h"
 #include "platform/runtime/log.h"
@@ -60,6 +61,12 @@ std::string NoDecimals(float value) {
 bool TutorialDone() { return SaveDataCom::Instance().CombineGuide; }
 
 void PlayClick(AudioType type) { ComAudio::Instance()->PlaySound(type, 1.0f); }
+
+// The merge guide while its overlay is up, else null.
+CombineGuide* ShownGuide(const platform::Ref<platform::Node>& guide) {
+  platform::Node* node = guide.Get();
+  return node && node->ActiveInHierarchy() ? node->GetComponent<CombineGuide>() : nullptr;
+}
 
 }  // namespace
 
@@ -116,6 +123,8 @@ void ComposeUIManager::Start() {
   SetSpeedButtonShow();
   Show(giftLimitBtnTrans, false);
   InitWangZhuan();
+  // The board wakes after this screen, so its holes are pointed here, before the first frame.
+  PointGuide();
   started_ = true;
 }
 
@@ -177,6 +186,15 @@ void ComposeUIManager::OnEnable() {
     };
   }
   ComAudio::Instance()->ChangeBgm(AudioType::GameBgm, true);
+}
+
+void ComposeUIManager::PointGuide() {
+  platform::Node* node = Guide.Get();
+  CombineGuide* guide = node ? node->GetComponent<CombineGuide>() : nullptr;
+  if (!guide) return;
+  ComposeGameController* controller = ComposeGameController::Instance();
+  SpacesManager* board = controller ? controller->spacesManager.Get() : nullptr;
+  guide->PointAt(btn_Buy.Get(), board ? board->GetNode() : nullptr);
 }
 
 void ComposeUIManager::OnDisable() {
@@ -341,6 +359,7 @@ void ComposeUIManager::ChangeBuySprite(bool /*Big*/) {}
 
 void ComposeUIManager::ClickBuy() {
   SaveDataCom& save = SaveDataCom::Instance();
+  if (CombineGuide* guide = ShownGuide(Guide); guide && save.CombineGuideStep == 0) guide->GuideSetp2();
   ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller || !controller->spacesManager.Get() || !controller->bowsManager.Get()) return;
   const std::vector<DroppableSpace*> free = controller->spacesManager->GetUnoccupied();

@@ -140,6 +140,8 @@ class ComposeUIManager : public platform::Component {
   void SetSpeedButtonShow();
   platform::Sequence SpeedButtonCountdown();
   void InitWangZhuan();
+  // Opens the merge guide's holes over this screen's buy button and board.
+  void PointGuide();
   void HookWeatherScreen();
 
   EventSubscriptions subscriptions_;

@@ -35,7 +35,7 @@ void CombineGuide::OnEnable() {
       Step1();
       break;
     case 1:
-      Step2();
+      GuideSetp2();
       break;
     case 2:
       Step3();
@@ -73,7 +73,7 @@ void CombineGuide::Step1() {
   }
 }
 
-void CombineGuide::Step2() {
+void CombineGuide::GuideSetp2() {
   SaveDataCom::Instance().CombineGuideStep = 1;
   ShowOnly(Setp2.Get());
   StopFingers();

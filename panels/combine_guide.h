@@ -30,7 +30,7 @@ class CombineGuide : public platform::Component {
   void Step1();
   // Merge; the main screen calls it when the buy button is pressed while the
   // guide is up at step 0.
-  void Step2();
+  void GuideSetp2();
   // Listener of CombineGuide2End: the merge happened, the unlock or cash panel
   // opens over the board, so the guide gets out of the way.
   void Step2End();

@@ -69,6 +69,7 @@ class BoardWindowTest : public ::testing::Test {
     driver_->SetScreenshotTaker([this](const std::string& file) { window_->SaveScreenshot(file); });
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     platform::Node::Create("GameManager")->AddComponent<GameManager>();
+    SaveDataCom::Instance().CombineGuide = true;  // the merge guide's overlay would take the drag
     platform::InstallPackagedScreens(runtime_->Scenes());
     testsupport::KeepWeatherScreenOff(runtime_->Scenes());
     runtime_->Scenes().LoadScene("demo");

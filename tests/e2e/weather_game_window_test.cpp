@@ -1,8 +1,8 @@
 // The game as a new player starts it, in the real window, against the
 // stand-in weather service served in-process: the start-up and loading
 // screens lead to the weather of the guessed city with both curves; the
-// guide leads to the merge game and back; another district is chosen and the
-// screen redraws. Screenshots of each step are kept under the build tree.
+// weather guide leads to the merge game, where the merge guide takes over;
+// back on the weather another district is chosen and the screen redraws. Screenshots of each step are kept under the build tree.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "core/save_data_com.h"
 #include "e2e/screenshot_pixels.h"
 #include "mainscreen/compose_ui_manager.h"
+#include "panels/combine_guide.h"
 #include "platform/automation/automation_driver.h"
 #include "platform/render/render_error.h"
 #include "platform/render/renderer.h"
@@ -199,6 +200,13 @@ TEST_F(WeatherGameWindowTest, OpensOnTheWeatherOfTheGuessedCityAndReachesTheMerg
   EXPECT_TRUE(SaveDataCom::Instance().WeatherGuide);
   EXPECT_FALSE(Weather()->Guide_Weather.Get()->ActiveSelf());
   ASSERT_NE(ComposeGameController::Instance(), nullptr);
+  // The merge guide takes over; its own window test plays it through. Here
+  // the player is done with it at once.
+  ComposeUIManager* ui = runtime_->Scenes().FindObjectOfType<ComposeUIManager>();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_TRUE(ui->Guide.Get() && ui->Guide.Get()->ActiveSelf()) << "a new player sees the merge guide";
+  ui->Guide.Get()->GetComponent<CombineGuide>()->Finish();
+  driver_->Frames(3);
   {
     // The board covers the weather: the slots' own colour fills the board area.
     const ScreenshotPixels shot = Shot("2-garden");

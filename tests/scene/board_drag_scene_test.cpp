@@ -55,6 +55,7 @@ TEST_F(BoardScene, FreeSlotsFollowThePlayerLevelAndAddSpaceOpensMore) {
 }
 
 TEST_F(BoardScene, DroppingOnAFreeSlotMovesTheUnitAndItsSaveEntry) {
+  Save().CombineGuide = true;  // after the merge guide, whose overlay would take the drag
   LoadBoard();
   driver.Drag(SlotPath(9), SlotPath(10));
   EXPECT_EQ(SavedId(10), 0);
@@ -76,6 +77,7 @@ TEST_F(BoardScene, DroppingOnALockedSlotLeavesTheUnitWhereItWas) {
 }
 
 TEST_F(BoardScene, UnitsOfDifferentLevelsSwapAndBothSaveEntriesFollow) {
+  Save().CombineGuide = true;  // after the merge guide, whose overlay would take the drag
   EmptyBoard();
   PutUnit(9, 0);
   PutUnit(10, 3);
@@ -92,6 +94,7 @@ TEST_F(BoardScene, UnitsOfDifferentLevelsSwapAndBothSaveEntriesFollow) {
 }
 
 TEST_F(BoardScene, EqualUnitsMergeAfterThreeTenthsAndTheOldOnesGoTwoSecondsLater) {
+  Save().CombineGuide = true;  // after the merge guide, whose overlay would take the drag
   EmptyBoard();
   PutUnit(9, 0);
   PutUnit(10, 0);
@@ -134,6 +137,7 @@ TEST_F(BoardScene, TopLevelUnitsRefuseToMerge) {
 }
 
 TEST_F(BoardScene, TwoUnitsOfIndexThirtyEightMakeTheTopLevel) {
+  Save().CombineGuide = true;  // after the merge guide, whose overlay would take the drag
   EmptyBoard();
   PutUnit(9, 38);
   PutUnit(10, 38);
@@ -164,6 +168,7 @@ TEST_F(BoardScene, SellingPaysHalfTheBasePriceWhateverTheMultiplier) {
 
 TEST_F(BoardScene, NoSaleWhileTheMergeGuideIsUnfinished) {
   LoadBoard();
+  HideMergeGuideOverlay();
   driver.Drag(SlotPath(9), "Canvas/RecycleButton");
   EXPECT_EQ(SavedId(9), 0);
   EXPECT_EQ(UnitCount(), 1u);
@@ -172,6 +177,7 @@ TEST_F(BoardScene, NoSaleWhileTheMergeGuideIsUnfinished) {
 TEST_F(BoardScene, DragsAreIgnoredInTheFirstTutorialStep) {
   Save().NowStep = 1;
   LoadBoard();
+  HideMergeGuideOverlay();
   driver.Drag(SlotPath(9), SlotPath(10));
   EXPECT_EQ(SavedId(9), 0);
   EXPECT_EQ(SavedId(10), std::nullopt);

@@ -21,6 +21,7 @@ TEST_F(BoardScene, AUnitAccruesOneSecondPerSecondUpToItsCap) {
 }
 
 TEST_F(BoardScene, TenHoursAwayAreHeldWholeAndAccrualWaitsForThePayOut) {
+  Save().CombineGuide = true;  // after the merge guide, whose overlay would take the drag
   EmptyBoard();
   PutUnit(9, 0, 10 * 3600);
   LoadBoard();
@@ -41,6 +42,7 @@ TEST_F(BoardScene, TenHoursAwayAreHeldWholeAndAccrualWaitsForThePayOut) {
 }
 
 TEST_F(BoardScene, TheHandCollectsOnlyFromOneSecondHeld) {
+  Save().CombineGuide = true;  // after the merge guide, whose overlay would take the drag
   struct Case {
     double held;
     bool paid;

@@ -78,6 +78,14 @@ class BoardScene : public ::testing::Test {
     ASSERT_NE(spaces, nullptr);
   }
 
+  // For the board's own tutorial rules: the merge guide's overlay, which would
+  // take the drags first, is put away.
+  void HideMergeGuideOverlay() {
+    platform::Node* guide = runtime.Scenes().FindNode("Canvas/CombineGuide");
+    ASSERT_NE(guide, nullptr);
+    guide->SetActive(false);
+  }
+
   std::string SlotPath(int slot) const { return "Canvas/Spaces/" + std::to_string(slot); }
   DroppableSpace* Slot(int slot) const { return spaces->SpaceList.at(static_cast<size_t>(slot)); }
 

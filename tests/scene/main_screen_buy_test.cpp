@@ -100,6 +100,7 @@ TEST_F(MainScreenScene, AnnouncedRewardFillsThePendingAmountsAndPushesTheRewardP
 }
 
 TEST_F(MainScreenScene, TheWeatherButtonHidesTheGardenAndTheWeatherScreenShowsItAgain) {
+  Save().CombineGuide = true;  // the merge guide's overlay would take the press
   LoadScreen();
   // The screen's own weather panel, switched off by the fixture before it
   // could fetch the forecast.

@@ -25,6 +25,12 @@ float Distance(platform::Vec2 a, platform::Vec2 b) { return std::hypot(a.x - b.x
 
 class MainScreenEffects : public MainScreenScene {
  protected:
+  // A player past the merge guide: its dim layer would take the drags.
+  void SetUp() override {
+    MainScreenScene::SetUp();
+    Save().CombineGuide = true;
+  }
+
   // The burst copies the coin flight has made so far (its template aside).
   std::vector<platform::Node*> Bursts() const {
     std::vector<platform::Node*> bursts;

@@ -64,6 +64,9 @@ def hint(value, y):
 # The quick-buy button and the board of the main screen.
 BUY_HOLE = (0, -540, 300, 170)
 BOARD_HOLE = (0, 30, 700, 840)
+# A new player's first unit stands on the board's middle-left slot and the
+# first quick buy lands on the open slot beside it: the finger slides across.
+FIRST_UNIT = (-82.5, 30)
 
 guide = node("CombineGuide", rect(stretch=True), [
     {"type": "CombineGuide", "fields": {
@@ -76,7 +79,7 @@ guide = node("CombineGuide", rect(stretch=True), [
     node("Setp2", rect(stretch=True), children=[
         mask("Setp2", BOARD_HOLE),
         hint("把两个相同的单位拖到一起合成", 520),
-        node("Fingers", rect(-247.5, 340, 10, 10), children=[finger("Finger2", 0, 0)])], active=False),
+        node("Fingers", rect(*FIRST_UNIT, 10, 10), children=[finger("Finger2", 0, 0)])], active=False),
     node("Setp3", rect(stretch=True), children=[
         mask("Setp3"),
         hint("合成成功！继续合成更高级的单位吧", 120),

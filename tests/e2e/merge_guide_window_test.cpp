@@ -1,0 +1,241 @@
+// A new player's first minute in the real window: the game screen starts from
+// an empty private data directory with the merge guide up, a press on the buy
+// button places a second unit, a drag merges the two and the new level's
+// popup opens; leaving it brings the guide's closing step. Every stage is
+// saved as a screenshot under <build dir>/e2e-artifacts/ (the directory of
+// the test binary) and checked by its pixels.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/game_registration.h"
+#include "app/game_services.h"
+#include "board/compose_game_controller.h"
+#include "board/droppable_space.h"
+#include "board/spaces_manager.h"
+#include "core/com_event_center.h"
+#include "core/game_manager.h"
+#include "core/panel_manager.h"
+#include "core/save_data_com.h"
+#include "core/save_manager_com.h"
+#include "e2e/screenshot_pixels.h"
+#include "mainscreen/compose_ui_manager.h"
+#include "panels/combine_guide.h"
+#include "platform/automation/automation_driver.h"
+#include "platform/render/render_error.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sdl_backend.h"
+#include "platform/res/component_registry.h"
+#include "platform/res/resources.h"
+#include "platform/res/template.h"
+#include "platform/runtime/frame_loop.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/node.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/settings.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_geometry.h"
+#include "support/temp_home.h"
+
+namespace game {
+namespace {
+
+using e2e::Near;
+using e2e::Rgb;
+using e2e::ScreenshotPixels;
+
+const Rgb kOpenSlot{0x3a, 0x46, 0x60};
+const Rgb kFinger{0xff, 0xd5, 0x4f};
+const Rgb kFingerTip{0xe6, 0x51, 0x00};
+const Rgb kPopupCard{0xff, 0xf4, 0xdc};
+
+// Screenshots stay after the run, beside the test binary in the build tree.
+std::filesystem::path ArtifactDirectory() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "e2e-artifacts";
+}
+
+// A node's rect in the world, shrunk by `inset` on every side.
+platform::ClipRect RectOf(const platform::Node& node, float inset = 0) {
+  const auto corners = platform::WorldCornersOf(node);
+  platform::Vec2 min = corners[0];
+  platform::Vec2 max = corners[0];
+  for (const platform::Vec2& corner : corners) {
+    min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
+    max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+  }
+  return {{min.x + inset, min.y + inset}, {max.x - inset, max.y - inset}};
+}
+
+Rgb ColorOf(const platform::Node& node) { return e2e::ToRgb(node.GetComponent<platform::Graphic>()->GetColor()); }
+
+class MergeGuideWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    try {
+      platform::WindowOptions options;
+      options.width = 540;
+      options.height = 960;
+      options.title = "Tarnvale merge guide e2e";
+      window_ = std::make_unique<platform::SdlBackend>(options);
+    } catch (const platform::NoDisplayError& error) {
+      GTEST_SKIP() << error.what();
+    }
+    ComEventCenter::ResetForTests();
+    platform::Log::SetEnabled(false);
+    platform::Settings::SetCurrent(platform::Settings{});
+    const std::filesystem::path source =
+        std::filesystem::path(TARNVALE_E2E_FIXTURES).parent_path().parent_path().parent_path();
+    platform::Resources::SetDataRoot(source / "data");
+    app::RegisterGameComponents(platform::ComponentRegistry::Global());
+    runtime_ = std::make_unique<platform::Runtime>();
+    app::ConnectGameServices();
+    platform::AttachRenderer(*runtime_, window_->GetRenderer());
+    window_->SetInputSink(&platform::EventSystem::Current());
+    loop_ = std::make_unique<platform::FrameLoop>(*runtime_, *window_, platform::StepMode::RealTime);
+    driver_ = std::make_unique<platform::AutomationDriver>(
+        *runtime_, [this] { loop_->RunOneFrame(); }, platform::FrameLoop::kDefaultStep);
+    driver_->SetScreenshotTaker([this](const std::string& file) { window_->SaveScreenshot(file); });
+    platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
+    platform::Node::Create("GameManager")->AddComponent<GameManager>();
+    platform::InstallPackagedScreens(runtime_->Scenes());
+    runtime_->Scenes().LoadScene("demo");
+    driver_->Frames(3);
+    std::filesystem::create_directories(ArtifactDirectory());
+  }
+
+  void TearDown() override {
+    if (window_) window_->SetInputSink(nullptr);
+    driver_.reset();
+    loop_.reset();
+    runtime_.reset();
+    window_.reset();
+    app::DisconnectGameServices();
+  }
+
+  // The one step from the screen the game opens on to the board.
+  // The game opens on the weather: a new player reads the weather guide's
+  // first hint, then opens the merge game.
+  void ShowBoard() {
+    driver_->Frames(3);
+    ASSERT_TRUE(driver_->WaitFor([this] { return driver_->Find("WeatherPanel/Top/btn_Garden") != nullptr; }, 10));
+    if (platform::Node* hint = driver_->Find("WeatherPanel/Guide_Weather/Setp1/Btn_Setp1");
+        hint && hint->ActiveInHierarchy()) {
+      driver_->Click("WeatherPanel/Guide_Weather/Setp1/Btn_Setp1");
+    }
+    driver_->Click("WeatherPanel/Top/btn_Garden");
+    driver_->Frames(3);
+    ui_ = runtime_->Scenes().FindObjectOfType<ComposeUIManager>();
+    ASSERT_NE(ui_, nullptr);
+    ASSERT_TRUE(ui_->GetNode()->ActiveInHierarchy());
+  }
+
+  ScreenshotPixels Shot(const std::string& name) {
+    const std::filesystem::path file = ArtifactDirectory() / ("merge-guide-" + name + ".png");
+    driver_->Screenshot(file.string());
+    return ScreenshotPixels(file);
+  }
+
+  // The share of a layout rectangle's pixels that pass `counts`.
+  double Share(const ScreenshotPixels& shot, const platform::ClipRect& rect, const std::function<bool(Rgb)>& counts) {
+    const platform::Letterbox fit = window_->OutputLetterbox();
+    const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
+    const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
+    int all = 0;
+    int counted = 0;
+    for (int y = static_cast<int>(top_left.y); y < static_cast<int>(bottom_right.y); ++y) {
+      for (int x = static_cast<int>(top_left.x); x < static_cast<int>(bottom_right.x); ++x) {
+        ++all;
+        if (counts(shot.At(x, y))) ++counted;
+      }
+    }
+    return all ? static_cast<double>(counted) / all : 0;
+  }
+  double ShareNear(const ScreenshotPixels& shot, const platform::ClipRect& rect, Rgb color) {
+    return Share(shot, rect, [color](Rgb pixel) { return Near(pixel, color); });
+  }
+
+  platform::Node* Slot(int slot) const {
+    return ComposeGameController::Instance()->spacesManager->SpaceList.at(static_cast<size_t>(slot))->GetNode();
+  }
+  // The share of a slot's middle that shows something other than the open
+  // slot's floor or the guide's finger sliding over it: a unit's picture.
+  double UnitInkOn(const ScreenshotPixels& shot, int slot) {
+    return Share(shot, RectOf(*Slot(slot), 15), [](Rgb pixel) {
+      return !Near(pixel, kOpenSlot) && !Near(pixel, kFinger) && !Near(pixel, kFingerTip);
+    });
+  }
+
+  TempHome home_;
+  std::unique_ptr<platform::SdlBackend> window_;
+  std::unique_ptr<platform::Runtime> runtime_;
+  std::unique_ptr<platform::FrameLoop> loop_;
+  std::unique_ptr<platform::AutomationDriver> driver_;
+  ComposeUIManager* ui_ = nullptr;
+};
+
+TEST_F(MergeGuideWindowTest, ANewPlayerBuysMergesAndSeesTheNewLevel) {
+  ShowBoard();
+  CombineGuide* guide = ui_->Guide.Get()->GetComponent<CombineGuide>();
+  platform::Node* buy = ui_->btn_Buy.Get();
+  platform::Node* weather = ui_->btn_Weather.Get();
+
+  // The guide is up: the head-up display lies under its dim layer, the buy
+  // button shows through the hole with the finger on it.
+  driver_->Advance(0.5);
+  const ScreenshotPixels guided = Shot("1-guide");
+  ASSERT_TRUE(guide->GetNode()->ActiveInHierarchy());
+  EXPECT_GT(ShareNear(guided, RectOf(*buy, 8), ColorOf(*buy)), 0.25) << "the buy button is not dimmed";
+  EXPECT_LT(ShareNear(guided, RectOf(*weather, 6), ColorOf(*weather)), 0.02) << "the weather button is dimmed";
+  EXPECT_GT(ShareNear(guided, RectOf(*guide->Finger1.Get(), 6), kFinger), 0.3) << "the finger points at the button";
+  EXPECT_LT(ShareNear(guided, RectOf(*Slot(14), 15), kOpenSlot), 0.02) << "the board is dimmed";
+
+  // A press on the buy button: the second unit lands beside the first and the
+  // merge step opens its hole over the board.
+  driver_->Down(buy->Path());
+  driver_->Up(buy->Path());
+  driver_->Advance(0.5);
+  const ScreenshotPixels bought = Shot("2-bought");
+  ASSERT_TRUE(SaveDataCom::Instance().PlantList->at(10).has_value());
+  EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 1);
+  EXPECT_GT(UnitInkOn(bought, 9), 0.5);
+  EXPECT_GT(UnitInkOn(bought, 10), 0.5) << "the bought unit is drawn on its slot";
+  EXPECT_GT(ShareNear(bought, RectOf(*Slot(14), 15), kOpenSlot), 0.95) << "an open slot shows its floor";
+  EXPECT_LT(ShareNear(bought, RectOf(*buy, 8), ColorOf(*buy)), 0.02) << "the buy button is dimmed now";
+
+  // A drag merges the two; the new level's popup opens over everything.
+  driver_->Drag(Slot(9)->Path(), Slot(10)->Path());
+  driver_->Advance(1.5);
+  const ScreenshotPixels merged = Shot("3-popup");
+  ASSERT_EQ(SaveDataCom::Instance().PlantList->at(10)->Id, 1);
+  EXPECT_FALSE(SaveDataCom::Instance().PlantList->at(9).has_value());
+  PanelBase* popup = PanelManager::Instance()->TopPanel();
+  ASSERT_NE(popup, nullptr);
+  platform::Node* card = popup->GetNode()->Find("Card");
+  ASSERT_NE(card, nullptr) << popup->GetNode()->name;
+  EXPECT_GT(ShareNear(merged, RectOf(*card, 10), kPopupCard), 0.4) << popup->GetNode()->name << " is drawn";
+
+  // Leaving the popup brings the guide's closing step; its button ends it.
+  platform::Node* close = card->Find("btn_Close");
+  ASSERT_NE(close, nullptr);
+  driver_->Down(close->Path());
+  driver_->Up(close->Path());
+  driver_->Advance(1.0);
+  const ScreenshotPixels closing = Shot("4-closing");
+  EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 2);
+  platform::Node* done = guide->Btn_Setp3.Get();
+  EXPECT_GT(ShareNear(closing, RectOf(*done, 8), ColorOf(*done)), 0.5) << "the closing button is drawn";
+  driver_->Click(done->Path());
+  driver_->Advance(0.5);
+  const ScreenshotPixels finished = Shot("5-finished");
+  EXPECT_TRUE(SaveDataCom::Instance().CombineGuide);
+  EXPECT_GT(ShareNear(finished, RectOf(*weather, 6), ColorOf(*weather)), 0.25) << "nothing dims the screen";
+}
+
+}  // namespace
+}  // namespace game
