@@ -51,8 +51,7 @@ using e2e::Rgb;
 using e2e::ScreenshotPixels;
 
 const Rgb kOpenSlot{0x3a, 0x46, 0x60};
-const Rgb kFinger{0xff, 0xd5, 0x4f};
-const Rgb kFingerTip{0xe6, 0x51, 0x00};
+const Rgb kFinger{0xff, 0xe0, 0xc0};  // the pointing hand's skin
 const Rgb kPopupCard{0xff, 0xf4, 0xdc};
 
 // Screenshots stay after the run, beside the test binary in the build tree.
@@ -167,7 +166,7 @@ class MergeGuideWindowTest : public ::testing::Test {
   // slot's floor or the guide's finger sliding over it: a unit's picture.
   double UnitInkOn(const ScreenshotPixels& shot, int slot) {
     return Share(shot, RectOf(*Slot(slot), 15), [](Rgb pixel) {
-      return !Near(pixel, kOpenSlot) && !Near(pixel, kFinger) && !Near(pixel, kFingerTip);
+      return !Near(pixel, kOpenSlot) && !Near(pixel, kFinger);
     });
   }
 
@@ -192,7 +191,7 @@ TEST_F(MergeGuideWindowTest, ANewPlayerBuysMergesAndSeesTheNewLevel) {
   ASSERT_TRUE(guide->GetNode()->ActiveInHierarchy());
   EXPECT_GT(ShareNear(guided, RectOf(*buy, 8), ColorOf(*buy)), 0.25) << "the buy button is not dimmed";
   EXPECT_LT(ShareNear(guided, RectOf(*weather, 6), ColorOf(*weather)), 0.02) << "the weather button is dimmed";
-  EXPECT_GT(ShareNear(guided, RectOf(*guide->Finger1.Get(), 6), kFinger), 0.3) << "the finger points at the button";
+  EXPECT_GT(ShareNear(guided, RectOf(*guide->Finger1.Get(), 6), kFinger), 0.15) << "the finger points at the button";
   EXPECT_LT(ShareNear(guided, RectOf(*Slot(14), 15), kOpenSlot), 0.02) << "the board is dimmed";
 
   // A press on the buy button: the second unit lands beside the first and the

@@ -9,7 +9,7 @@ import pathlib
 
 OUT = pathlib.Path(__file__).resolve().parents[2] / "data" / "ComResources" / "2DPrefabs"
 DIM = "#000000b0"
-FINGER = "#ffd54f"
+FINGER = "ComResources/Board/Hand"
 
 
 def rect(x=0, y=0, w=100, h=100, stretch=False):
@@ -37,8 +37,12 @@ def text(value, size, color="#ffffff"):
                                        "raycast_target": False}}
 
 
-def image(color, touch=False):
-    return {"type": "Image", "fields": {"color": color, "raycast_target": touch}}
+def image(color, touch=False, sprite=None):
+    fields = {"color": color, "raycast_target": touch}
+    if sprite:
+        fields["sprite"] = sprite
+        fields["preserve_aspect"] = True
+    return {"type": "Image", "fields": fields}
 
 
 def mask(step, hole=None):
@@ -52,8 +56,7 @@ def mask(step, hole=None):
 
 
 def finger(name, x, y):
-    return node(name, rect(x, y, 80, 80), [image(FINGER)], [
-        node("Tip", rect(0, 30, 24, 24), [image("#e65100")])])
+    return node(name, rect(x, y, 100, 100), [image("#ffffff", sprite=FINGER)])
 
 
 def hint(value, y):
@@ -78,7 +81,7 @@ guide = node("CombineGuide", rect(stretch=True), [
         finger("Finger1", 60, -500)]),
     node("Setp2", rect(stretch=True), children=[
         mask("Setp2", BOARD_HOLE),
-        hint("把两个相同的单位拖到一起合成", 520),
+        hint("把两个相同的单位拖到一起合成", -450),
         node("Fingers", rect(*FIRST_UNIT, 10, 10), children=[finger("Finger2", 0, 0)])], active=False),
     node("Setp3", rect(stretch=True), children=[
         mask("Setp3"),
