@@ -5,32 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/game_registration.h"
 #include "board/compose_game_controller.h"
 #include "board/spaces_manager.h"
-#include "core/com_event_center.h"
 #include "core/game_manager.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
-#include "e2e/screenshot_pixels.h"
-#include "platform/automation/automation_driver.h"
+#include "e2e/game_window.h"
 #include "platform/render/render_error.h"
-#include "platform/render/renderer.h"
-#include "platform/render/sdl_backend.h"
-#include "platform/res/component_registry.h"
-#include "platform/res/resources.h"
 #include "platform/res/template.h"
-#include "platform/runtime/frame_loop.h"
 #include "platform/runtime/node.h"
-#include "platform/runtime/runtime.h"
 #include "platform/runtime/settings.h"
 #include "platform/runtime/time.h"
-#include "platform/ui/event_system.h"
 #include "support/board_alone.h"
 #include "support/temp_home.h"
 
@@ -46,74 +35,41 @@ class BoardWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     try {
-      platform::WindowOptions options;
-      options.width = 360;
-      options.height = 640;
-      options.title = "Tarnvale board e2e";
-      window_ = std::make_unique<platform::SdlBackend>(options);
+      game_ = std::make_unique<e2e::GameWindow>(360, 640, "Tarnvale board e2e");
     } catch (const platform::NoDisplayError& error) {
       GTEST_SKIP() << error.what();
     }
-    ComEventCenter::ResetForTests();
     platform::Settings::SetCurrent(platform::Settings{});
-    const std::filesystem::path source =
-        std::filesystem::path(TARNVALE_E2E_FIXTURES).parent_path().parent_path().parent_path();
-    platform::Resources::SetDataRoot(source / "data");
-    app::RegisterGameComponents(platform::ComponentRegistry::Global());
-    runtime_ = std::make_unique<platform::Runtime>();
-    platform::AttachRenderer(*runtime_, window_->GetRenderer());
-    window_->SetInputSink(&platform::EventSystem::Current());
-    loop_ = std::make_unique<platform::FrameLoop>(*runtime_, *window_, platform::StepMode::RealTime);
-    driver_ = std::make_unique<platform::AutomationDriver>(
-        *runtime_, [this] { loop_->RunOneFrame(); }, platform::FrameLoop::kDefaultStep);
-    driver_->SetScreenshotTaker([this](const std::string& file) { window_->SaveScreenshot(file); });
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     platform::Node::Create("GameManager")->AddComponent<GameManager>();
     SaveDataCom::Instance().CombineGuide = true;  // the merge guide's overlay would take the drag
-    platform::InstallPackagedScreens(runtime_->Scenes());
-    testsupport::KeepWeatherScreenOff(runtime_->Scenes());
-    runtime_->Scenes().LoadScene("demo");
-    driver_->Frames(3);
+    platform::InstallPackagedScreens(game_->Runtime().Scenes());
+    testsupport::KeepWeatherScreenOff(game_->Runtime().Scenes());
+    game_->Runtime().Scenes().LoadScene("demo");
+    driver().Frames(3);
   }
 
-  void TearDown() override {
-    if (window_) window_->SetInputSink(nullptr);
-    driver_.reset();
-    loop_.reset();
-    runtime_.reset();
-    window_.reset();
-    for (const auto& file : files_) std::filesystem::remove(file);
-  }
-
-  ScreenshotPixels Shot(const std::string& name) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("tarnvale-board-" + name + ".png");
-    files_.push_back(file);
-    driver_->Screenshot(file.string());
-    return ScreenshotPixels(file);
-  }
+  platform::AutomationDriver& driver() { return game_->Driver(); }
+  ScreenshotPixels Shot(const std::string& name) { return game_->Shot("board-" + name); }
 
   // Pixels of a slot's rect that are not the open slot's background.
   int InkOn(const ScreenshotPixels& shot, int slot) {
     platform::Node* node = ComposeGameController::Instance()->spacesManager->SpaceList.at(slot)->GetNode();
     const platform::Vec2 centre = node->WorldPosition();
     const platform::ClipRect rect{{centre.x - 60, centre.y - 60}, {centre.x + 60, centre.y + 60}};
-    return shot.CountDifferent(window_->OutputLetterbox(), rect, kOpenSlot);
+    return shot.CountDifferent(game_->Fit(), rect, kOpenSlot);
   }
 
   TempHome home_;
-  std::unique_ptr<platform::SdlBackend> window_;
-  std::unique_ptr<platform::Runtime> runtime_;
-  std::unique_ptr<platform::FrameLoop> loop_;
-  std::unique_ptr<platform::AutomationDriver> driver_;
-  std::vector<std::filesystem::path> files_;
+  std::unique_ptr<e2e::GameWindow> game_;
 };
 
 TEST_F(BoardWindowTest, TheUnitIsDrawnOnItsSlotAndADragMovesIt) {
   const ScreenshotPixels before = Shot("before");
   EXPECT_GT(InkOn(before, 9), 2000);
   EXPECT_LT(InkOn(before, 10), 200);
-  driver_->Drag("Canvas/Spaces/9", "Canvas/Spaces/10");
-  driver_->Frames(2);
+  driver().Drag("Canvas/Spaces/9", "Canvas/Spaces/10");
+  driver().Frames(2);
   const ScreenshotPixels after = Shot("after");
   EXPECT_LT(InkOn(after, 9), 200);
   EXPECT_GT(InkOn(after, 10), 2000);
@@ -126,8 +82,8 @@ TEST_F(BoardWindowTest, ALightBandSweepsAcrossTheUnitsPictureBetweenPauses) {
   // The picture's middle, clear of the level badge and the coin icons.
   const platform::ClipRect picture{{centre.x - 50, centre.y - 40}, {centre.x + 50, centre.y + 30}};
   const auto lit = [&](const ScreenshotPixels& shot) {
-    const platform::Vec2 top_left = window_->OutputLetterbox().ToWindow({picture.min.x, picture.max.y});
-    const platform::Vec2 bottom_right = window_->OutputLetterbox().ToWindow({picture.max.x, picture.min.y});
+    const platform::Vec2 top_left = game_->Fit().ToWindow({picture.min.x, picture.max.y});
+    const platform::Vec2 bottom_right = game_->Fit().ToWindow({picture.max.x, picture.min.y});
     int count = 0;
     for (int y = static_cast<int>(top_left.y); y < static_cast<int>(bottom_right.y); ++y) {
       for (int x = static_cast<int>(top_left.x); x < static_cast<int>(bottom_right.x); ++x) {
@@ -142,7 +98,7 @@ TEST_F(BoardWindowTest, ALightBandSweepsAcrossTheUnitsPictureBetweenPauses) {
   const double start = platform::Time::GameTime();
   double next = start;
   while (platform::Time::GameTime() - start < 3.2) {
-    driver_->Frames(1);
+    driver().Frames(1);
     if (platform::Time::GameTime() < next) continue;
     counts.push_back(lit(Shot("sheen")));
     next += 0.1;

@@ -2,43 +2,32 @@
 // an empty private data directory with the merge guide up, a press on the buy
 // button places a second unit, a drag merges the two and the new level's
 // popup opens; leaving it brings the guide's closing step. Every stage is
-// saved as a screenshot under <build dir>/e2e-artifacts/ (the directory of
-// the test binary) and checked by its pixels.
+// saved as a screenshot under <build dir>/e2e-artifacts/ and checked by its
+// pixels.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "app/game_registration.h"
 #include "app/game_services.h"
 #include "board/compose_game_controller.h"
 #include "board/droppable_space.h"
 #include "board/spaces_manager.h"
-#include "core/com_event_center.h"
 #include "core/game_manager.h"
 #include "core/panel_manager.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
-#include "e2e/screenshot_pixels.h"
+#include "e2e/game_window.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "panels/combine_guide.h"
-#include "platform/automation/automation_driver.h"
 #include "platform/render/render_error.h"
-#include "platform/render/renderer.h"
-#include "platform/render/sdl_backend.h"
-#include "platform/res/component_registry.h"
-#include "platform/res/resources.h"
 #include "platform/res/template.h"
-#include "platform/runtime/frame_loop.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
-#include "platform/runtime/runtime.h"
 #include "platform/runtime/settings.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_geometry.h"
 #include "support/temp_home.h"
@@ -54,10 +43,6 @@ const Rgb kOpenSlot{0x3a, 0x46, 0x60};
 const Rgb kFinger{0xff, 0xe0, 0xc0};  // the pointing hand's skin
 const Rgb kPopupCard{0xff, 0xf4, 0xdc};
 
-// Screenshots stay after the run, beside the test binary in the build tree.
-std::filesystem::path ArtifactDirectory() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "e2e-artifacts";
-}
 
 // A node's rect in the world, shrunk by `inset` on every side.
 platform::ClipRect RectOf(const platform::Node& node, float inset = 0) {
@@ -77,72 +62,51 @@ class MergeGuideWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     try {
-      platform::WindowOptions options;
-      options.width = 540;
-      options.height = 960;
-      options.title = "Tarnvale merge guide e2e";
-      window_ = std::make_unique<platform::SdlBackend>(options);
+      game_ = std::make_unique<e2e::GameWindow>(540, 960, "Tarnvale merge guide e2e");
     } catch (const platform::NoDisplayError& error) {
       GTEST_SKIP() << error.what();
     }
-    ComEventCenter::ResetForTests();
     platform::Log::SetEnabled(false);
     platform::Settings::SetCurrent(platform::Settings{});
-    const std::filesystem::path source =
-        std::filesystem::path(TARNVALE_E2E_FIXTURES).parent_path().parent_path().parent_path();
-    platform::Resources::SetDataRoot(source / "data");
-    app::RegisterGameComponents(platform::ComponentRegistry::Global());
-    runtime_ = std::make_unique<platform::Runtime>();
     app::ConnectGameServices();
-    platform::AttachRenderer(*runtime_, window_->GetRenderer());
-    window_->SetInputSink(&platform::EventSystem::Current());
-    loop_ = std::make_unique<platform::FrameLoop>(*runtime_, *window_, platform::StepMode::RealTime);
-    driver_ = std::make_unique<platform::AutomationDriver>(
-        *runtime_, [this] { loop_->RunOneFrame(); }, platform::FrameLoop::kDefaultStep);
-    driver_->SetScreenshotTaker([this](const std::string& file) { window_->SaveScreenshot(file); });
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     platform::Node::Create("GameManager")->AddComponent<GameManager>();
-    platform::InstallPackagedScreens(runtime_->Scenes());
-    runtime_->Scenes().LoadScene("demo");
-    driver_->Frames(3);
-    std::filesystem::create_directories(ArtifactDirectory());
+    platform::InstallPackagedScreens(runtime().Scenes());
+    runtime().Scenes().LoadScene("demo");
+    driver().Frames(3);
   }
 
   void TearDown() override {
-    if (window_) window_->SetInputSink(nullptr);
-    driver_.reset();
-    loop_.reset();
-    runtime_.reset();
-    window_.reset();
+    if (!game_) return;
+    game_.reset();
     app::DisconnectGameServices();
   }
+
+  platform::Runtime& runtime() { return game_->Runtime(); }
+  platform::AutomationDriver& driver() { return game_->Driver(); }
 
   // The one step from the screen the game opens on to the board.
   // The game opens on the weather: a new player reads the weather guide's
   // first hint, then opens the merge game.
   void ShowBoard() {
-    driver_->Frames(3);
-    ASSERT_TRUE(driver_->WaitFor([this] { return driver_->Find("WeatherPanel/Top/btn_Garden") != nullptr; }, 10));
-    if (platform::Node* hint = driver_->Find("WeatherPanel/Guide_Weather/Setp1/Btn_Setp1");
+    driver().Frames(3);
+    ASSERT_TRUE(driver().WaitFor([this] { return driver().Find("WeatherPanel/Top/btn_Garden") != nullptr; }, 10));
+    if (platform::Node* hint = driver().Find("WeatherPanel/Guide_Weather/Setp1/Btn_Setp1");
         hint && hint->ActiveInHierarchy()) {
-      driver_->Click("WeatherPanel/Guide_Weather/Setp1/Btn_Setp1");
+      driver().Click("WeatherPanel/Guide_Weather/Setp1/Btn_Setp1");
     }
-    driver_->Click("WeatherPanel/Top/btn_Garden");
-    driver_->Frames(3);
-    ui_ = runtime_->Scenes().FindObjectOfType<ComposeUIManager>();
+    driver().Click("WeatherPanel/Top/btn_Garden");
+    driver().Frames(3);
+    ui_ = runtime().Scenes().FindObjectOfType<ComposeUIManager>();
     ASSERT_NE(ui_, nullptr);
     ASSERT_TRUE(ui_->GetNode()->ActiveInHierarchy());
   }
 
-  ScreenshotPixels Shot(const std::string& name) {
-    const std::filesystem::path file = ArtifactDirectory() / ("merge-guide-" + name + ".png");
-    driver_->Screenshot(file.string());
-    return ScreenshotPixels(file);
-  }
+  ScreenshotPixels Shot(const std::string& name) { return game_->Shot("merge-guide-" + name); }
 
   // The share of a layout rectangle's pixels that pass `counts`.
   double Share(const ScreenshotPixels& shot, const platform::ClipRect& rect, const std::function<bool(Rgb)>& counts) {
-    const platform::Letterbox fit = window_->OutputLetterbox();
+    const platform::Letterbox fit = game_->Fit();
     const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
     const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
     int all = 0;
@@ -171,10 +135,7 @@ class MergeGuideWindowTest : public ::testing::Test {
   }
 
   TempHome home_;
-  std::unique_ptr<platform::SdlBackend> window_;
-  std::unique_ptr<platform::Runtime> runtime_;
-  std::unique_ptr<platform::FrameLoop> loop_;
-  std::unique_ptr<platform::AutomationDriver> driver_;
+  std::unique_ptr<e2e::GameWindow> game_;
   ComposeUIManager* ui_ = nullptr;
 };
 
@@ -186,7 +147,7 @@ TEST_F(MergeGuideWindowTest, ANewPlayerBuysMergesAndSeesTheNewLevel) {
 
   // The guide is up: the head-up display lies under its dim layer, the buy
   // button shows through the hole with the finger on it.
-  driver_->Advance(0.5);
+  driver().Advance(0.5);
   const ScreenshotPixels guided = Shot("1-guide");
   ASSERT_TRUE(guide->GetNode()->ActiveInHierarchy());
   EXPECT_GT(ShareNear(guided, RectOf(*buy, 8), ColorOf(*buy)), 0.25) << "the buy button is not dimmed";
@@ -196,9 +157,9 @@ TEST_F(MergeGuideWindowTest, ANewPlayerBuysMergesAndSeesTheNewLevel) {
 
   // A press on the buy button: the second unit lands beside the first and the
   // merge step opens its hole over the board.
-  driver_->Down(buy->Path());
-  driver_->Up(buy->Path());
-  driver_->Advance(0.5);
+  driver().Down(buy->Path());
+  driver().Up(buy->Path());
+  driver().Advance(0.5);
   const ScreenshotPixels bought = Shot("2-bought");
   ASSERT_TRUE(SaveDataCom::Instance().PlantList->at(10).has_value());
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 1);
@@ -208,8 +169,8 @@ TEST_F(MergeGuideWindowTest, ANewPlayerBuysMergesAndSeesTheNewLevel) {
   EXPECT_LT(ShareNear(bought, RectOf(*buy, 8), ColorOf(*buy)), 0.02) << "the buy button is dimmed now";
 
   // A drag merges the two; the new level's popup opens over everything.
-  driver_->Drag(Slot(9)->Path(), Slot(10)->Path());
-  driver_->Advance(1.5);
+  driver().Drag(Slot(9)->Path(), Slot(10)->Path());
+  driver().Advance(1.5);
   const ScreenshotPixels merged = Shot("3-popup");
   ASSERT_EQ(SaveDataCom::Instance().PlantList->at(10)->Id, 1);
   EXPECT_FALSE(SaveDataCom::Instance().PlantList->at(9).has_value());
@@ -222,15 +183,15 @@ TEST_F(MergeGuideWindowTest, ANewPlayerBuysMergesAndSeesTheNewLevel) {
   // Leaving the popup brings the guide's closing step; its button ends it.
   platform::Node* close = card->Find("btn_Close");
   ASSERT_NE(close, nullptr);
-  driver_->Down(close->Path());
-  driver_->Up(close->Path());
-  driver_->Advance(1.0);
+  driver().Down(close->Path());
+  driver().Up(close->Path());
+  driver().Advance(1.0);
   const ScreenshotPixels closing = Shot("4-closing");
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 2);
   platform::Node* done = guide->Btn_Setp3.Get();
   EXPECT_GT(ShareNear(closing, RectOf(*done, 8), ColorOf(*done)), 0.5) << "the closing button is drawn";
-  driver_->Click(done->Path());
-  driver_->Advance(0.5);
+  driver().Click(done->Path());
+  driver().Advance(0.5);
   const ScreenshotPixels finished = Shot("5-finished");
   EXPECT_TRUE(SaveDataCom::Instance().CombineGuide);
   EXPECT_GT(ShareNear(finished, RectOf(*weather, 6), ColorOf(*weather)), 0.25) << "nothing dims the screen";

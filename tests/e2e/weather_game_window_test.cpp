@@ -7,38 +7,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <thread>
 
-#include "app/game_registration.h"
 #include "app/game_services.h"
 #include "board/compose_game_controller.h"
-#include "core/com_event_center.h"
 #include "core/save_data_com.h"
-#include "e2e/screenshot_pixels.h"
+#include "e2e/game_window.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "panels/combine_guide.h"
-#include "platform/automation/automation_driver.h"
 #include "platform/render/render_error.h"
-#include "platform/render/renderer.h"
-#include "platform/render/sdl_backend.h"
-#include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
-#include "platform/runtime/frame_loop.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
-#include "platform/runtime/runtime.h"
 #include "platform/runtime/settings.h"
-#include "platform/ui/event_system.h"
+#include "support/city_table_position.h"
 #include "platform/ui/text.h"
 #include "support/temp_home.h"
 #include "tools/weather-standin/city_table.h"
 #include "tools/weather-standin/standin_server.h"
-#include "weather/city_id_dic.h"
 #include "weather/select_city.h"
 #include "weather/weather_getter.h"
 #include "weather/weather_panel.h"
@@ -52,25 +41,8 @@ using e2e::ScreenshotPixels;
 
 constexpr const char* kCards = "WeatherPanel/SelectCity/Card/";
 
-struct TablePosition {
-  size_t province = 0, city = 0, district = 0;
-};
-
-TablePosition Locate(const CityIDDic& table, const std::string& province, const std::string& city,
-                     const std::string& district) {
-  for (size_t i = 0; i < table.ProvinceKeyList.size(); ++i) {
-    if (table.ProvinceKeyList[i] != province) continue;
-    const SecondCityDic& cities = table.SecondCityList[i];
-    for (size_t j = 0; j < cities.SecondCityKeyList.size(); ++j) {
-      if (cities.SecondCityKeyList[j] != city) continue;
-      const ThirdCityDic& districts = cities.ThirdCityDic[j];
-      for (size_t k = 0; k < districts.ThirdCityKeyList.size(); ++k) {
-        if (districts.ThirdCityKeyList[k] == district) return {i, j, k};
-      }
-    }
-  }
-  throw std::runtime_error("no district " + province + city + district);
-}
+using testsupport::Locate;
+using TablePosition = testsupport::CityTablePosition;
 
 std::string Item(const char* list, const char* root, size_t index) {
   return std::string(kCards) + list + "/" + root + "/" + std::to_string(index);
@@ -80,20 +52,11 @@ class WeatherGameWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     try {
-      platform::WindowOptions options;
-      options.width = 540;
-      options.height = 960;
-      options.title = "Tarnvale e2e new player";
-      window_ = std::make_unique<platform::SdlBackend>(options);
+      game_ = std::make_unique<e2e::GameWindow>(540, 960, "Tarnvale e2e new player");
     } catch (const platform::NoDisplayError& error) {
       GTEST_SKIP() << error.what();
     }
-    ComEventCenter::ResetForTests();
     platform::Log::SetEnabled(false);
-    const std::filesystem::path source =
-        std::filesystem::path(TARNVALE_E2E_FIXTURES).parent_path().parent_path().parent_path();
-    platform::Resources::SetDataRoot(source / "data");
-
     weatherstandin::StandinConfig config;
     config.port = 0;
     config.keys = weatherstandin::ServiceKeysFrom(platform::Settings{});
@@ -106,49 +69,31 @@ class WeatherGameWindowTest : public ::testing::Test {
     settings.weather.base_url = "http://127.0.0.1:" + std::to_string(port);
     settings.iplocation.base_url = settings.weather.base_url;
     platform::Settings::SetCurrent(settings);
-
-    app::RegisterGameComponents(platform::ComponentRegistry::Global());
-    runtime_ = std::make_unique<platform::Runtime>();
-    platform::AttachRenderer(*runtime_, window_->GetRenderer());
-    window_->SetInputSink(&platform::EventSystem::Current());
     app::ConnectGameServices();
-    platform::InstallPackagedScreens(runtime_->Scenes());
-    loop_ = std::make_unique<platform::FrameLoop>(*runtime_, *window_, platform::StepMode::RealTime);
-    driver_ = std::make_unique<platform::AutomationDriver>(
-        *runtime_, [this] { loop_->RunOneFrame(); }, platform::FrameLoop::kDefaultStep);
-    driver_->SetScreenshotTaker([this](const std::string& file) { window_->SaveScreenshot(file); });
-    std::filesystem::create_directories(kArtifacts);
+    platform::InstallPackagedScreens(runtime().Scenes());
   }
 
   void TearDown() override {
-    if (window_) window_->SetInputSink(nullptr);
-    driver_.reset();
-    loop_.reset();
-    runtime_.reset();
-    if (window_) app::DisconnectGameServices();
-    window_.reset();
-    if (server_) {
-      server_->Stop();
-      serving_.join();
-    }
+    if (!game_) return;
+    game_.reset();
+    app::DisconnectGameServices();
+    server_->Stop();
+    serving_.join();
     platform::Settings::SetCurrent(platform::Settings{});
   }
 
-  // A screenshot kept as a test artefact.
-  ScreenshotPixels Shot(const std::string& name) {
-    const std::filesystem::path file = std::filesystem::path(kArtifacts) / ("new-player-" + name + ".png");
-    driver_->Screenshot(file.string());
-    return ScreenshotPixels(file);
-  }
+  platform::Runtime& runtime() { return game_->Runtime(); }
+  platform::AutomationDriver& driver() { return game_->Driver(); }
+  ScreenshotPixels Shot(const std::string& name) { return game_->Shot("new-player-" + name); }
 
-  WeatherPanel* Weather() const { return runtime_->Scenes().FindObjectOfType<WeatherPanel>(true); }
+  WeatherPanel* Weather() { return runtime().Scenes().FindObjectOfType<WeatherPanel>(true); }
   static std::string TextOf(const platform::Ref<platform::Text>& text) { return text.Get() ? text->text : "<none>"; }
-  bool WeatherDrawn() const {
-    const WeatherPanel* panel = Weather();
+  bool WeatherDrawn() {
+    WeatherPanel* panel = Weather();
     return panel && panel->GetNode()->ActiveInHierarchy() && !panel->LoadImage.Get()->ActiveSelf() &&
            panel->Line.Get()->GetNode()->ActiveSelf() && panel->Line15Day.Get()->GetNode()->ActiveSelf();
   }
-  platform::Node* Garden() const { return runtime_->Scenes().FindNode("Canvas"); }
+  platform::Node* Garden() { return runtime().Scenes().FindNode("Canvas"); }
 
   // Pixels of the red day curve and the blue night curve over the 15-day
   // strip; clearly red or blue, also under the guide's dim layer.
@@ -164,53 +109,49 @@ class WeatherGameWindowTest : public ::testing::Test {
     return {red, blue};
   }
 
-  static constexpr const char* kArtifacts = TARNVALE_E2E_ARTIFACTS;
   TempHome home_;
   std::unique_ptr<weatherstandin::StandinServer> server_;
   std::thread serving_;
-  std::unique_ptr<platform::SdlBackend> window_;
-  std::unique_ptr<platform::Runtime> runtime_;
-  std::unique_ptr<platform::FrameLoop> loop_;
-  std::unique_ptr<platform::AutomationDriver> driver_;
+  std::unique_ptr<e2e::GameWindow> game_;
 };
 
 TEST_F(WeatherGameWindowTest, OpensOnTheWeatherOfTheGuessedCityAndReachesTheMergeGame) {
-  runtime_->Scenes().LoadScene("StartScene");
-  ASSERT_TRUE(driver_->WaitFor([this] { return WeatherDrawn(); }, 30)) << "the weather screen never finished drawing";
+  runtime().Scenes().LoadScene("StartScene");
+  ASSERT_TRUE(driver().WaitFor([this] { return WeatherDrawn(); }, 30)) << "the weather screen never finished drawing";
   // The IP answer names Beijing without a district: its first district is taken.
   EXPECT_EQ(TextOf(Weather()->text_CityName), "东城区");
   EXPECT_EQ(SaveDataCom::Instance().NowCity, "东城区");
   ASSERT_NE(Garden(), nullptr);
   EXPECT_FALSE(Garden()->ActiveSelf()) << "the game opens on the weather, the garden waits";
   ASSERT_TRUE(Weather()->Guide_Weather.Get()->ActiveSelf()) << "a new player sees the weather guide";
-  driver_->Frames(30);  // the curves' points settle
+  driver().Frames(30);  // the curves' points settle
   {
     const ScreenshotPixels shot = Shot("1-weather");
-    const auto [red, blue] = CurvePixels(shot, window_->OutputLetterbox());
+    const auto [red, blue] = CurvePixels(shot, game_->Fit());
     EXPECT_GT(red, 200);
     EXPECT_GT(blue, 200);
   }
 
   // The guide's first hint, then the merge game through its button.
-  driver_->Click("WeatherPanel/Guide_Weather/Setp1/Btn_Setp1");
+  driver().Click("WeatherPanel/Guide_Weather/Setp1/Btn_Setp1");
   EXPECT_TRUE(Weather()->Guide_Weather.Get()->Find("Setp2")->ActiveSelf());
-  driver_->Click("WeatherPanel/Top/btn_Garden");
-  driver_->Frames(10);
+  driver().Click("WeatherPanel/Top/btn_Garden");
+  driver().Frames(10);
   EXPECT_TRUE(Garden()->ActiveSelf());
   EXPECT_TRUE(SaveDataCom::Instance().WeatherGuide);
   EXPECT_FALSE(Weather()->Guide_Weather.Get()->ActiveSelf());
   ASSERT_NE(ComposeGameController::Instance(), nullptr);
   // The merge guide takes over; its own window test plays it through. Here
   // the player is done with it at once.
-  ComposeUIManager* ui = runtime_->Scenes().FindObjectOfType<ComposeUIManager>();
+  ComposeUIManager* ui = runtime().Scenes().FindObjectOfType<ComposeUIManager>();
   ASSERT_NE(ui, nullptr);
   ASSERT_TRUE(ui->Guide.Get() && ui->Guide.Get()->ActiveSelf()) << "a new player sees the merge guide";
   ui->Guide.Get()->GetComponent<CombineGuide>()->Finish();
-  driver_->Frames(3);
+  driver().Frames(3);
   {
     // The board covers the weather: the slots' own colour fills the board area.
     const ScreenshotPixels shot = Shot("2-garden");
-    const platform::Letterbox fit = window_->OutputLetterbox();
+    const platform::Letterbox fit = game_->Fit();
     int slotPixels = 0;
     for (float x = 60; x < 660; x += 4) {
       for (float y = 300; y < 1000; y += 4) slotPixels += Near(shot.AtLayout(fit, {x, y}), {0x3a, 0x46, 0x60}, 6) ? 1 : 0;
@@ -220,22 +161,22 @@ TEST_F(WeatherGameWindowTest, OpensOnTheWeatherOfTheGuessedCityAndReachesTheMerg
 
   // Back to the weather, and another district (one in sight of the lists
   // without scrolling).
-  driver_->Click("Canvas/MainUI/SideButtons/btn_Weather");
+  driver().Click("Canvas/MainUI/SideButtons/btn_Weather");
   EXPECT_FALSE(Garden()->ActiveSelf());
-  driver_->Click("WeatherPanel/Top/btn_ChangeCity");
+  driver().Click("WeatherPanel/Top/btn_ChangeCity");
   SelectCity* select = Weather()->ChangeCityPanel.Get();
   ASSERT_TRUE(select->GetNode()->ActiveSelf());
   const TablePosition target = Locate(WeatherGetter::Instance()->IdDic, "浙江省", "杭州市", "西湖区");
-  driver_->Click(Item("Provinces", "ProvinceRoot", target.province));
-  driver_->Click(Item("SceondCity", "SecRoot", target.city));
-  driver_->Click(Item("ThirdCity", "ThirdRoot", target.district));
+  driver().Click(Item("Provinces", "ProvinceRoot", target.province));
+  driver().Click(Item("SceondCity", "SecRoot", target.city));
+  driver().Click(Item("ThirdCity", "ThirdRoot", target.district));
   EXPECT_EQ(SaveDataCom::Instance().NowCity, "西湖区");
-  ASSERT_TRUE(driver_->WaitFor([&] { return !select->GetNode()->ActiveSelf() && WeatherDrawn(); }, 30));
-  driver_->Frames(30);
+  ASSERT_TRUE(driver().WaitFor([&] { return !select->GetNode()->ActiveSelf() && WeatherDrawn(); }, 30));
+  driver().Frames(30);
   EXPECT_EQ(TextOf(Weather()->text_CityName), "西湖区");
   EXPECT_EQ(WeatherGetter::Instance()->Received15D->data->city->name, "西湖区");
   const ScreenshotPixels shot = Shot("3-another-city");
-  const auto [red, blue] = CurvePixels(shot, window_->OutputLetterbox());
+  const auto [red, blue] = CurvePixels(shot, game_->Fit());
   EXPECT_GT(red, 200);
   EXPECT_GT(blue, 200);
 }

@@ -2,25 +2,17 @@
 // and the hour and 15-day curves are drawn, checked on a screenshot.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/game_registration.h"
+#include "core/save_data_com.h"
 #include "core/save_manager_com.h"
-#include "e2e/screenshot_pixels.h"
-#include "platform/automation/automation_driver.h"
+#include "e2e/game_window.h"
 #include "platform/render/render_error.h"
-#include "platform/render/sdl_backend.h"
-#include "platform/render/sdl_renderer.h"
-#include "platform/res/component_registry.h"
-#include "platform/res/resources.h"
 #include "platform/res/template.h"
-#include "platform/runtime/frame_loop.h"
 #include "platform/runtime/log.h"
-#include "platform/runtime/runtime.h"
+#include "platform/runtime/node.h"
 #include "support/temp_home.h"
 #include "weather/weather_getter.h"
 #include "weather/weather_panel.h"
@@ -60,40 +52,16 @@ class WeatherScreenWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     try {
-      platform::WindowOptions options;
-      options.width = 540;
-      options.height = 960;
-      options.title = "Tarnvale e2e weather";
-      window_ = std::make_unique<platform::SdlBackend>(options);
+      game_ = std::make_unique<e2e::GameWindow>(540, 960, "Tarnvale e2e weather");
     } catch (const platform::NoDisplayError& error) {
       GTEST_SKIP() << error.what();
     }
     platform::Log::SetEnabled(false);
-    platform::Resources::SetDataRoot(std::filesystem::path(TARNVALE_E2E_FIXTURES) / ".." / ".." / ".." / "data");
-    app::RegisterGameComponents(platform::ComponentRegistry::Global());
-    runtime_ = std::make_unique<platform::Runtime>();
-    platform::AttachRenderer(*runtime_, window_->GetRenderer());
-    loop_ = std::make_unique<platform::FrameLoop>(*runtime_, *window_, platform::StepMode::RealTime);
-    driver_ = std::make_unique<platform::AutomationDriver>(
-        *runtime_, [this] { loop_->RunOneFrame(); }, platform::FrameLoop::kDefaultStep);
-    driver_->SetScreenshotTaker([this](const std::string& file) { window_->SaveScreenshot(file); });
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
-  }
-  void TearDown() override {
-    driver_.reset();
-    loop_.reset();
-    runtime_.reset();
-    window_.reset();
-    std::error_code ignored;
-    std::filesystem::remove(shot_, ignored);
   }
 
   TempHome home_;
-  std::unique_ptr<platform::SdlBackend> window_;
-  std::unique_ptr<platform::Runtime> runtime_;
-  std::unique_ptr<platform::FrameLoop> loop_;
-  std::unique_ptr<platform::AutomationDriver> driver_;
-  std::filesystem::path shot_;
+  std::unique_ptr<e2e::GameWindow> game_;
 };
 
 TEST_F(WeatherScreenWindowTest, ShowsTheTemperatureAndBothCurves) {
@@ -101,7 +69,7 @@ TEST_F(WeatherScreenWindowTest, ShowsTheTemperatureAndBothCurves) {
   WeatherGetter* getter = holder->AddComponent<WeatherGetter>();
   getter->SetEnabled(false);  // the records are placed here; nothing is fetched
   getter->IsDayTime = false;
-  runtime_->Scenes().AttachRoot(std::move(holder), runtime_->Scenes().ActiveScene());
+  game_->Runtime().Scenes().AttachRoot(std::move(holder), game_->Runtime().Scenes().ActiveScene());
   getter->Received24H.emplace().data.emplace();
   for (int h = 0; h < 24; ++h) getter->Received24H->data->hourly.push_back(SteadyHour(h));
   getter->Received15D.emplace().data.emplace();
@@ -115,12 +83,10 @@ TEST_F(WeatherScreenWindowTest, ShowsTheTemperatureAndBothCurves) {
   canvas->rect.anchorMax = {1, 1};
   canvas->rect.sizeDelta = {0, 0};
   platform::Instantiate(platform::LoadTemplate("ComResources/2DPrefabs/WeatherPanel"), canvas);
-  driver_->Frames(6);
+  game_->Driver().Frames(6);
 
-  shot_ = std::filesystem::temp_directory_path() / ("tarnvale-e2e-weather-" + std::to_string(::getpid()) + ".png");
-  driver_->Screenshot(shot_.string());
-  const ScreenshotPixels shot(shot_);
-  const platform::Letterbox fit = window_->OutputLetterbox();
+  const ScreenshotPixels shot = game_->Shot("weather-screen");
+  const platform::Letterbox fit = game_->Fit();
 
   // "7°" in large white glyphs over the night sky of the current conditions.
   int white = 0;

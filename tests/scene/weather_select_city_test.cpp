@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/runtime/settings.h"
+#include "support/city_table_position.h"
 #include "scene/weather_scene_fixture.h"
 #include "tools/weather-standin/city_table.h"
 #include "tools/weather-standin/query_kind.h"
@@ -21,26 +22,8 @@ namespace {
 
 constexpr const char* kCards = "Canvas/WeatherPanel/SelectCity/Card/";
 
-struct TablePosition {
-  size_t province = 0, city = 0, district = 0;
-  std::string id;
-};
-
-TablePosition Locate(const CityIDDic& table, const std::string& province, const std::string& city,
-                     const std::string& district) {
-  for (size_t i = 0; i < table.ProvinceKeyList.size(); ++i) {
-    if (table.ProvinceKeyList[i] != province) continue;
-    const SecondCityDic& cities = table.SecondCityList[i];
-    for (size_t j = 0; j < cities.SecondCityKeyList.size(); ++j) {
-      if (cities.SecondCityKeyList[j] != city) continue;
-      const ThirdCityDic& districts = cities.ThirdCityDic[j];
-      for (size_t k = 0; k < districts.ThirdCityKeyList.size(); ++k) {
-        if (districts.ThirdCityKeyList[k] == district) return {i, j, k, districts.CityIdList[k]};
-      }
-    }
-  }
-  throw std::runtime_error("no district " + province + city + district);
-}
+using testsupport::Locate;
+using TablePosition = testsupport::CityTablePosition;
 
 class SelectCityTest : public WeatherSceneTest {
  protected:
