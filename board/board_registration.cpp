@@ -1,5 +1,6 @@
 #include "board/board_registration.h"
 
+#include "board/add_exp_particle.h"
 #include "board/air_drop.h"
 #include "board/bows_manager.h"
 #include "board/box_script.h"
@@ -20,6 +21,9 @@ void RegisterBoardComponents(platform::ComponentRegistry& registry) {
       .Field("UnlockedBG", &DroppableSpace::UnlockedBG)
       .Field("text_UnlockLv", &DroppableSpace::text_UnlockLv);
   registry.Register<SpacesManager>("SpacesManager");
+  registry.Register<AddExpParticle>("AddExpParticle")
+      .Field("movePar", &AddExpParticle::movePar)
+      .Field("boomPar", &AddExpParticle::boomPar);
   registry.Register<Draggable>("Draggable")
       .Field("levelText", &Draggable::levelText)
       .Field("incomeText", &Draggable::incomeText)

@@ -12,7 +12,7 @@
 #include "core/com_event_center.h"
 #include "core/game_manager.h"
 #include "core/save_data_com.h"
-#include "mainscreen/add_exp_particle.h"
+#include "board/add_exp_particle.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"

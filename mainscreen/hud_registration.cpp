@@ -1,7 +1,6 @@
 #include "mainscreen/hud_registration.h"
 
 #include "core/panel_templates.h"
-#include "mainscreen/add_exp_particle.h"
 #include "mainscreen/gold_fly.h"
 #include "mainscreen/guns_liu_guang.h"
 #include "mainscreen/guns_play_animator.h"
@@ -23,9 +22,6 @@ void RegisterHudComponents(platform::ComponentRegistry& registry) {
   registry.Register<MoneyFly>("MoneyFly").Field("Items", &MoneyFly::Items).Field("TargetTF", &MoneyFly::TargetTF);
   registry.Register<MoneyFlyManager>("MoneyFlyManager").Field("Fly", &MoneyFlyManager::Fly);
   registry.Register<GoldFly>("GoldFly").Field("Template", &GoldFly::Template);
-  registry.Register<AddExpParticle>("AddExpParticle")
-      .Field("movePar", &AddExpParticle::movePar)
-      .Field("boomPar", &AddExpParticle::boomPar);
   registry.Register<SpeedBtnAnimation>("SpeedBtnAnimation")
       .Field("zhizhenRect", &SpeedBtnAnimation::zhizhenRect)
       .Field("buffParticle", &SpeedBtnAnimation::buffParticle)

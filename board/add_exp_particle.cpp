@@ -1,4 +1,4 @@
-#include "mainscreen/add_exp_particle.h"
+#include "board/add_exp_particle.h"
 
 #include <string>
 
