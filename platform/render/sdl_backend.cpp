@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 #include "platform/render/font_lookup.h"
 #include "platform/render/render_error.h"
@@ -40,6 +41,37 @@ void FitToDisplay(int& width, int& height) {
   width = static_cast<int>(std::lround(target_height * kReferenceWidth / kReferenceHeight));
 }
 
+constexpr const char* kNoDisplay = "no display";
+
+// SDL falls back to drivers that show nothing; a game window must be seen,
+// so those count only when asked for by name.
+bool ShowsNothing(const char* driver) {
+  const std::string name = driver ? driver : "";
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  return (name == "offscreen" || name == "dummy") && !(requested && name == requested);
+}
+
+// Starts SDL's video on a real display; an empty text, else why not. A
+// display that is named may still refuse a connection for a moment (a
+// virtual X server between two clients), so that case is tried again.
+std::string StartVideo() {
+  constexpr int kAttemptsWithADisplay = 5;
+  constexpr Uint32 kPauseMs = 100;
+  const bool display_named = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+  std::string error;
+  for (int attempt = 0; attempt < (display_named ? kAttemptsWithADisplay : 1); ++attempt) {
+    if (attempt > 0) SDL_Delay(kPauseMs);
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+      error = SDL_GetError();
+      continue;
+    }
+    if (!ShowsNothing(SDL_GetCurrentVideoDriver())) return {};
+    error = kNoDisplay;
+    SDL_QuitSubSystem(kSubsystems);
+  }
+  return error.empty() ? kNoDisplay : error;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(WindowOptions options) {
@@ -47,18 +79,12 @@ SdlBackend::SdlBackend(WindowOptions options) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (SDL_InitSubSystem(kSubsystems) != 0) {
-    throw NoDisplayError(std::string("cannot open a window: ") + SDL_GetError() +
-                         " (no display; use --headless, or run under xvfb-run)");
+  if (const std::string error = StartVideo(); !error.empty()) {
+    const std::string hint = "use --headless, or run under xvfb-run";
+    throw NoDisplayError(error == kNoDisplay ? "cannot open a window: no display (" + hint + ")"
+                                             : "cannot open a window: " + error + " (no display; " + hint + ")");
   }
   try {
-    // SDL falls back to drivers that show nothing; a game window must be seen,
-    // so those count only when asked for by name.
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
-      throw NoDisplayError("cannot open a window: no display (use --headless, or run under xvfb-run)");
-    }
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) throw RenderError(std::string("SDL_image: ") + IMG_GetError());
     if (TTF_Init() != 0) throw RenderError(std::string("SDL_ttf: ") + TTF_GetError());
     FontFace font = FindChineseFont();
