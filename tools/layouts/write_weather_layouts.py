@@ -295,8 +295,10 @@ def guide_mask(target=None):
 
 
 def guide_finger(name, x, top):
-    return node(name, rect(x, top, 110, 110, anchor=(0.5, 0.5), pivot=(0.5, 0.5)),
-                [image("ComResources/Board/Hand", aspect=True)])
+    # The hand picture points down and to the right; turned a quarter it points up at its target.
+    r = rect(x, top, 110, 110, anchor=(0.5, 0.5), pivot=(0.5, 0.5))
+    r["rotation"] = 90
+    return node(name, r, [image("ComResources/Board/Hand", aspect=True)])
 
 
 # The first-run guide: a welcome with its own button, then a pointer at the
@@ -317,7 +319,7 @@ guide_weather = node("Guide_Weather", rect(stretch=True), [
     ]),
     node("Setp2", rect(stretch=True), children=[
         guide_mask("Top/btn_Garden"),
-        node("Hint", rect(0, 300, 620, 120), [image(color="#00000000")], [
+        node("Hint", rect(-80, 300, 520, 120), [image(color="#00000000")], [
             node("Label", rect(stretch=True), [text("点击右上角的“合成游戏”，开始赚金币吧", 38, style="Bold", outline=True, wrap=True)])]),
         # Local y 0 rises to 750: from low on the screen up to the merge game button.
         node("Fingers", rect(265, 870, 10, 10), children=[guide_finger("Finger2", 0, 0)]),
