@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -49,13 +51,26 @@ class SelectCityTest : public WeatherSceneTest {
     save.NowCity = "东城区";
     platform::Node::Create("WeatherGetter")->AddComponent<WeatherGetter>();
     panel_ = &OpenScreen();
-    ASSERT_TRUE(driver_->WaitFor([this] { return !panel_->LoadImage.Get()->ActiveSelf(); }, 20));
+    ASSERT_TRUE(WaitForAnswers([this] { return !panel_->LoadImage.Get()->ActiveSelf(); }));
   }
   void TearDown() override {
     WeatherSceneTest::TearDown();
     platform::Settings::SetCurrent(previousSettings_);
     server_->Stop();
     serving_.join();
+  }
+
+  // Frames run far faster than virtual time passes, and the answers come over
+  // real sockets: the wait is counted on the wall clock, with a short pause a
+  // frame, so a loaded machine does not run out of frames first.
+  bool WaitForAnswers(const std::function<bool()>& arrived) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!arrived()) {
+      if (std::chrono::steady_clock::now() >= deadline) return false;
+      driver_->Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
   }
 
   SelectCity& Overlay() { return *panel_->ChangeCityPanel.Get(); }
@@ -100,7 +115,7 @@ TEST_F(SelectCityTest, PickingADistrictFetchesItsWeatherAndRedraws) {
   EXPECT_TRUE(Overlay().NetWait.Get()->ActiveSelf());
   EXPECT_FALSE(WeatherGetter::Instance()->Received24H);
 
-  ASSERT_TRUE(driver_->WaitFor([this] { return !Overlay().GetNode()->ActiveSelf(); }, 20));
+  ASSERT_TRUE(WaitForAnswers([this] { return !Overlay().GetNode()->ActiveSelf(); }));
   const WeatherGetter& getter = *WeatherGetter::Instance();
   EXPECT_EQ(getter.Received24H->data->city->name, "天河区");
   EXPECT_EQ(getter.Received15D->data->city->name, "天河区");
