@@ -24,6 +24,7 @@
 #include "platform/runtime/node.h"
 #include "platform/runtime/settings.h"
 #include "support/city_table_position.h"
+#include "platform/ui/rect_geometry.h"
 #include "platform/ui/text.h"
 #include "support/temp_home.h"
 #include "tools/weather-standin/city_table.h"
@@ -159,23 +160,33 @@ TEST_F(WeatherGameWindowTest, OpensOnTheWeatherOfTheGuessedCityAndReachesTheMerg
     EXPECT_GT(slotPixels, 300) << "no open board slots in sight";
   }
 
-  // Back to the weather, and another district (one in sight of the lists
-  // without scrolling).
+  // Back to the weather, and another district, further down the province
+  // list than the window shows: the list is scrolled up to it first.
   driver().Click("Canvas/MainUI/SideButtons/btn_Weather");
   EXPECT_FALSE(Garden()->ActiveSelf());
   driver().Click("WeatherPanel/Top/btn_ChangeCity");
   SelectCity* select = Weather()->ChangeCityPanel.Get();
   ASSERT_TRUE(select->GetNode()->ActiveSelf());
-  const TablePosition target = Locate(WeatherGetter::Instance()->IdDic, "浙江省", "杭州市", "西湖区");
-  driver().Click(Item("Provinces", "ProvinceRoot", target.province));
+  const TablePosition target = Locate(WeatherGetter::Instance()->IdDic, "广东省", "广州市", "天河区");
+  const std::string province = Item("Provinces", "ProvinceRoot", target.province);
+  float shownBelow = 1e9f;  // the list's lower edge: below it nothing shows
+  for (const platform::Vec2& corner : platform::WorldCornersOf(*driver().Find(std::string(kCards) + "Provinces"))) {
+    shownBelow = std::min(shownBelow, corner.y);
+  }
+  ASSERT_LT(driver().Find(province)->WorldPosition().y, shownBelow) << "the province starts out of sight";
+  driver().Drag(Item("Provinces", "ProvinceRoot", 10), Item("Provinces", "ProvinceRoot", 2), 30);
+  driver().Frames(90);  // the list coasts to a stop
+  ASSERT_GT(driver().Find(province)->WorldPosition().y, shownBelow + 40) << "the drag scrolled the list";
+  driver().Screenshot((e2e::ArtifactDirectory() / "new-player-3-scrolled.png").string());
+  driver().Click(province);
   driver().Click(Item("SceondCity", "SecRoot", target.city));
   driver().Click(Item("ThirdCity", "ThirdRoot", target.district));
-  EXPECT_EQ(SaveDataCom::Instance().NowCity, "西湖区");
+  EXPECT_EQ(SaveDataCom::Instance().NowCity, "天河区");
   ASSERT_TRUE(driver().WaitFor([&] { return !select->GetNode()->ActiveSelf() && WeatherDrawn(); }, 30));
   driver().Frames(30);
-  EXPECT_EQ(TextOf(Weather()->text_CityName), "西湖区");
-  EXPECT_EQ(WeatherGetter::Instance()->Received15D->data->city->name, "西湖区");
-  const ScreenshotPixels shot = Shot("3-another-city");
+  EXPECT_EQ(TextOf(Weather()->text_CityName), "天河区");
+  EXPECT_EQ(WeatherGetter::Instance()->Received15D->data->city->name, "天河区");
+  const ScreenshotPixels shot = Shot("4-another-city");
   const auto [red, blue] = CurvePixels(shot, game_->Fit());
   EXPECT_GT(red, 200);
   EXPECT_GT(blue, 200);
