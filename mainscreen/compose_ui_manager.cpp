@@ -213,11 +213,8 @@ void ComposeUIManager::OnDestroy() {
 void ComposeUIManager::OnPress(const platform::Ref<platform::Node>& button, void (ComposeUIManager::*handler)()) {
   platform::Node* node = button.Get();
   if (!node) return;
-  platform::UIEventListener::Get(node)->OnMouseDown = [this, handler](platform::Node*) {
-    // A press during a merge animation is ignored.
-    if (!GameManager::Instance()->isCanClick) return;
-    (this->*handler)();
-  };
+  // The listener's press gate already holds presses back during a merge animation.
+  platform::UIEventListener::Get(node)->OnMouseDown = [this, handler](platform::Node*) { (this->*handler)(); };
 }
 
 void ComposeUIManager::SetHeadIcon() {

@@ -7,7 +7,6 @@
 
 #include "core/audio_type.h"
 #include "core/com_audio.h"
-#include "core/game_manager.h"
 #include "core/panel_manager.h"
 #include "core/save_data_com.h"
 #include "platform/res/template.h"
@@ -21,13 +20,11 @@ namespace {
 
 constexpr float kCardStartScale = 0.7f;
 
-// Like the other main-screen buttons: nothing during a merge animation.
-void OnGatedPress(platform::Node* node, std::function<void()> handler) {
+// Like the other main-screen buttons: the listener's press gate holds presses
+// back during a merge animation.
+void OnPress(platform::Node* node, std::function<void()> handler) {
   if (!node) return;
-  platform::UIEventListener::Get(node)->OnMouseDown = [handler = std::move(handler)](platform::Node*) {
-    if (!GameManager::Instance()->isCanClick) return;
-    handler();
-  };
+  platform::UIEventListener::Get(node)->OnMouseDown = [handler = std::move(handler)](platform::Node*) { handler(); };
 }
 
 void PlayClick() { ComAudio::Instance()->PlaySound(AudioType::Click, 1.0f); }
@@ -60,17 +57,17 @@ SettingPopup* SettingPopup::Of(platform::Node& screen) {
 void SettingPopup::Awake() {
   if (platform::Image* backdrop = Backdrop.Get()) {
     backdropAlpha_ = backdrop->Alpha();
-    OnGatedPress(backdrop->GetNode(), [this] {
+    OnPress(backdrop->GetNode(), [this] {
       PlayClick();
       Close();
     });
   }
-  OnGatedPress(btn_Close.Get(), [this] {
+  OnPress(btn_Close.Get(), [this] {
     PlayClick();
     Close();
   });
-  if (SettingSwitch* music = MusicSwitch.Get()) OnGatedPress(music->GetNode(), [this] { ToggleMusic(); });
-  if (SettingSwitch* sound = SoundSwitch.Get()) OnGatedPress(sound->GetNode(), [this] { ToggleSound(); });
+  if (SettingSwitch* music = MusicSwitch.Get()) OnPress(music->GetNode(), [this] { ToggleMusic(); });
+  if (SettingSwitch* sound = SoundSwitch.Get()) OnPress(sound->GetNode(), [this] { ToggleSound(); });
 }
 
 void SettingPopup::Show() {
