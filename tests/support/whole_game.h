@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/game_registration.h"
 #include "app/game_services.h"
@@ -46,8 +47,7 @@
 #include "platform/ui/event_system.h"
 #include "support/running_report_server.h"
 #include "support/temp_home.h"
-#include "tools/weather-standin/city_table.h"
-#include "tools/weather-standin/standin_server.h"
+#include "support/running_weather_standin.h"
 #include "weather/weather_getter.h"
 #include "weather/weather_panel.h"
 
@@ -58,6 +58,8 @@ class WholeGame : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;
   static constexpr const char* kGardenButton = "WeatherPanel/Top/btn_Garden";
   static constexpr const char* kWeatherButton = "Canvas/MainUI/SideButtons/btn_Weather";
+  // Local time at launch; the weather service answers for the same day.
+  inline static const platform::DateTime kStart{2025, 3, 1, 10, 0, 0};
 
   WholeGame() : scoped_clock_(clock_) {}
 
@@ -66,17 +68,8 @@ class WholeGame : public ::testing::Test {
     platform::Log::SetEnabled(false);
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
 
-    weatherstandin::StandinConfig config;
-    config.port = 0;
-    config.keys = weatherstandin::ServiceKeysFrom(platform::Settings{});
-    config.cities = weatherstandin::CityTable::Load(*platform::Resources::Find("Data/CityId"));
-    config.quiet = true;
-    weather_ = std::make_unique<weatherstandin::StandinServer>(std::move(config));
-    const int port = weather_->Bind();
-    serving_ = std::thread([this] { weather_->Serve(); });
-
-    settings_.weather.base_url = "http://127.0.0.1:" + std::to_string(port);
-    settings_.iplocation.base_url = settings_.weather.base_url;
+    weather_ = std::make_unique<weatherstandin::RunningWeatherStandin>(platform::Settings{}, kStart);
+    settings_ = weather_->PointedAt(platform::Settings{});
     settings_.reporting.base_url = reports_.BaseUrl();
     platform::Settings::SetCurrent(settings_);
 
@@ -89,8 +82,7 @@ class WholeGame : public ::testing::Test {
     driver_.reset();
     runtime_.reset();
     app::DisconnectGameServices();
-    weather_->Stop();
-    serving_.join();
+    weather_.reset();
     platform::Settings::SetCurrent(platform::Settings{});
   }
 
@@ -203,11 +195,10 @@ class WholeGame : public ::testing::Test {
 
   TempHome home_;
   std::optional<SaveDataCom> shaped_save_;
-  platform::ManualWallClock clock_{platform::DateTime(2025, 3, 1, 10, 0, 0), platform::TimeSpan::FromHours(8)};
+  platform::ManualWallClock clock_{kStart, platform::TimeSpan::FromHours(8)};
   platform::ScopedWallClock scoped_clock_;
   report_server::RunningReportServer reports_;
-  std::unique_ptr<weatherstandin::StandinServer> weather_;
-  std::thread serving_;
+  std::unique_ptr<weatherstandin::RunningWeatherStandin> weather_;
   platform::Settings settings_;
   platform::HeadlessRenderer renderer_;
   std::unique_ptr<platform::Runtime> runtime_;
