@@ -2,23 +2,22 @@
 
 #include <utility>
 
+#include "platform/runtime/seam.h"
+
 namespace game {
 namespace {
 
-AdReportingLookup& Lookup() {
-  static AdReportingLookup lookup;
-  return lookup;
-}
+platform::Seam<IAdReporting*()> lookup_seam{"ads.reporting"};
 
 }  // namespace
 
-void SetAdReportingLookup(AdReportingLookup lookup) { Lookup() = std::move(lookup); }
+void SetAdReportingLookup(AdReportingLookup lookup) { lookup_seam = std::move(lookup); }
+
+bool AdReportingConnected() { return lookup_seam.IsConnected(); }
 
 IAdReporting& AdReporting() {
   static IAdReporting dropping;
-  if (const AdReportingLookup& lookup = Lookup()) {
-    if (IAdReporting* client = lookup()) return *client;
-  }
+  if (IAdReporting* client = lookup_seam()) return *client;
   return dropping;
 }
 

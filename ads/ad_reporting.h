@@ -32,6 +32,8 @@ using AdReportingLookup = std::function<IAdReporting*()>;
 
 // Installs the lookup; an empty one drops every report (the default).
 void SetAdReportingLookup(AdReportingLookup lookup);
+// Whether a lookup is installed.
+bool AdReportingConnected();
 
 // The client the next report goes to: the looked-up one, else one that drops it.
 IAdReporting& AdReporting();

@@ -1,69 +1,66 @@
 #include "board/board_services.h"
 
+#include <memory>
+
 #include "platform/res/template.h"
 #include "platform/runtime/log.h"
 
 namespace game {
+namespace {
 
-BoardServices& BoardServices::Current() {
-  static BoardServices services;
+std::unique_ptr<BoardServices>& Installed() {
+  static std::unique_ptr<BoardServices> services = std::make_unique<BoardServices>();
   return services;
 }
 
-void BoardServices::Reset() { Current() = BoardServices{}; }
+}  // namespace
 
-void BoardServices::PushPanel(std::string_view panelKind) {
-  if (Current().pushPanel) {
-    Current().pushPanel(panelKind);
-    return;
-  }
-  platform::Log::Info("panel not available yet: " + std::string(panelKind));
-}
+BoardServices& BoardServices::Current() { return *Installed(); }
 
-void BoardServices::PopPanel() {
-  if (Current().popPanel) Current().popPanel();
-}
+void BoardServices::Reset() { Installed() = std::make_unique<BoardServices>(); }
 
-void BoardServices::ClearPanelsAndPool() {
-  if (Current().clearPanelsAndPool) Current().clearPanelsAndPool();
-}
+void BoardServices::PushPanel(std::string_view panelKind) { Current().pushPanel(panelKind); }
 
-void BoardServices::PlaySound(int soundId) {
-  if (Current().playSound) {
-    Current().playSound(soundId);
-    return;
-  }
-  platform::Log::Info("sound " + std::to_string(soundId));
-}
+void BoardServices::PopPanel() { Current().popPanel(); }
+
+void BoardServices::ClearPanelsAndPool() { Current().clearPanelsAndPool(); }
+
+void BoardServices::PlaySound(int soundId) { Current().playSound(soundId); }
 
 platform::Node* BoardServices::TakePooled(const std::string& name, const platform::Node& origin, float lifetime,
                                           platform::Node* parent) {
-  if (Current().takePooled) return Current().takePooled(name, origin, lifetime, parent);
-  // Without the pool: a fresh copy that goes away after its lifetime.
+  return Current().takePooled(name, origin, lifetime, parent);
+}
+
+bool BoardServices::IsVideoReady() { return Current().isVideoReady(); }
+
+void BoardServices::OpenGiftBoxPanel(int unitIndex, DroppableSpace* space, BoxScript* box) {
+  Current().openGiftBoxPanel(unitIndex, space, box);
+}
+
+platform::Vec2 BoardServices::ExpTarget() { return Current().expTarget(); }
+
+void BoardServices::PlayCoinFly(platform::Vec2 from) { Current().playCoinFly(from); }
+
+void BoardServices::LogPanel(std::string_view panelKind) {
+  platform::Log::Info("panel not available yet: " + std::string(panelKind));
+}
+
+void BoardServices::LogSound(int soundId) { platform::Log::Info("sound " + std::to_string(soundId)); }
+
+platform::Node* BoardServices::CopyForLifetime(const std::string& name, const platform::Node& origin, float lifetime,
+                                               platform::Node* parent) {
   platform::Node* copy = platform::Instantiate(origin, parent);
   copy->name = name;
   platform::Destroy(copy, lifetime);
   return copy;
 }
 
-bool BoardServices::IsVideoReady() { return Current().isVideoReady ? Current().isVideoReady() : false; }
-
-void BoardServices::OpenGiftBoxPanel(int unitIndex, DroppableSpace* space, BoxScript* box) {
-  if (Current().openGiftBoxPanel) {
-    Current().openGiftBoxPanel(unitIndex, space, box);
-    return;
-  }
-  PushPanel("GiftBoxPanel");
+void BoardServices::LogGiftBox(int unitIndex, DroppableSpace*, BoxScript*) {
+  platform::Log::Info("gift box panel not available yet for unit " + std::to_string(unitIndex));
 }
 
-platform::Vec2 BoardServices::ExpTarget() {
-  if (Current().expTarget) return Current().expTarget();
-  // The level text sits at the top left of the main screen.
-  return {110, 1220};
-}
-
-void BoardServices::PlayCoinFly(platform::Vec2 from) {
-  if (Current().playCoinFly) Current().playCoinFly(from);
-}
+// The level text sits at the top left of the main screen.
+platform::Vec2 BoardServices::DefaultExpTarget() { return {110, 1220}; }
 
 }  // namespace game

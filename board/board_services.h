@@ -1,15 +1,16 @@
 #pragma once
-// The services the board reaches outside its own folder: popup panels, tips,
-// sounds, the pool of short-lived effect objects, the rewarded-video check and
-// the gift box panel. Each is a replaceable hook with a safe default (a log
-// line, or a plain copy destroyed after its lifetime), so a missing panel or
-// service never stops the board. The application installs the real ones.
+// The services the board reaches outside its own folder: popup panels,
+// sounds, the pool of short-lived effect objects, the rewarded-video check,
+// the gift box panel and the main screen's effects. Each is a seam with a
+// safe fallback (a log line, or a plain copy destroyed after its lifetime),
+// so a missing panel or service never stops the board. The application
+// connects the services (app/game_services.cpp), the main screen its effects.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/runtime/node.h"
+#include "platform/runtime/seam.h"
 
 namespace game {
 
@@ -25,35 +26,39 @@ inline constexpr int ComboSuccess = 9;
 
 struct BoardServices {
   // Opens a popup panel, by the name of its panel kind ("GetCashPanel",
-  // "PlayerLevelPanel", "UnlockPanel", "LevelUpPanel", "GiftBoxPanel").
-  std::function<void(std::string_view panelKind)> pushPanel;
+  // "PlayerLevelPanel", "UnlockPanel", "LevelUpPanel"). Unconnected: a log line.
+  platform::Seam<void(std::string_view panelKind)> pushPanel{"board.pushPanel", LogPanel};
   // Closes the top popup panel.
-  std::function<void()> popPanel;
+  platform::Seam<void()> popPanel{"board.popPanel"};
   // Empties the popup stack and the effect pool (a new board starts clean).
-  std::function<void()> clearPanelsAndPool;
-  // Plays a sound id once.
-  std::function<void(int soundId)> playSound;
+  platform::Seam<void()> clearPanelsAndPool{"board.clearPanelsAndPool"};
+  // Plays a sound id once. Unconnected: a log line.
+  platform::Seam<void(int soundId)> playSound{"board.playSound", LogSound};
   // A pooled effect object named `name`, made from `origin`, under `parent`,
-  // given back to the pool after `lifetime` seconds.
-  std::function<platform::Node*(const std::string& name, const platform::Node& origin, float lifetime,
-                                platform::Node* parent)>
-      takePooled;
-  // Whether the advertising hub has a rewarded video ready.
-  std::function<bool()> isVideoReady;
-  // Hands a tapped video box to the gift box panel (which opens it after a video).
-  std::function<void(int unitIndex, DroppableSpace* space, BoxScript* box)> openGiftBoxPanel;
+  // given back to the pool after `lifetime` seconds. Unconnected: a plain
+  // copy destroyed after its lifetime.
+  platform::Seam<platform::Node*(const std::string& name, const platform::Node& origin, float lifetime,
+                                 platform::Node* parent)>
+      takePooled{"board.takePooled", CopyForLifetime};
+  // Whether the advertising hub has a rewarded video ready. Unconnected: no.
+  platform::Seam<bool()> isVideoReady{"board.isVideoReady"};
+  // Opens the gift box panel on a tapped video box, handing it the unit, the
+  // slot and the box (it opens the box after a video). Unconnected: a log
+  // line; the box stays on its slot and may be tapped again.
+  platform::Seam<void(int unitIndex, DroppableSpace* space, BoxScript* box)> openGiftBoxPanel{
+      "board.openGiftBoxPanel", LogGiftBox};
   // Where the experience particle of a merge flies to (the level text), in
-  // world coordinates.
-  std::function<platform::Vec2()> expTarget;
+  // world coordinates. Unconnected: where the level text sits in the layout.
+  platform::Seam<platform::Vec2()> expTarget{"board.expTarget", DefaultExpTarget};
   // Plays the coins flying from a unit (world position) to the coin counter.
-  std::function<void(platform::Vec2 from)> playCoinFly;
+  platform::Seam<void(platform::Vec2 from)> playCoinFly{"board.playCoinFly"};
 
-  // The installed hooks; empty members fall back to the defaults.
+  // The hooks of the board; unconnected ones run their fallbacks.
   static BoardServices& Current();
-  // Puts every hook back to its default.
+  // Disconnects every hook.
   static void Reset();
 
-  // Callers use these: the hook when set, else the default behaviour.
+  // Callers use these.
   static void PushPanel(std::string_view panelKind);
   static void PopPanel();
   static void ClearPanelsAndPool();
@@ -64,6 +69,14 @@ struct BoardServices {
   static void OpenGiftBoxPanel(int unitIndex, DroppableSpace* space, BoxScript* box);
   static platform::Vec2 ExpTarget();
   static void PlayCoinFly(platform::Vec2 from);
+
+ private:
+  static void LogPanel(std::string_view panelKind);
+  static void LogSound(int soundId);
+  static platform::Node* CopyForLifetime(const std::string& name, const platform::Node& origin, float lifetime,
+                                         platform::Node* parent);
+  static void LogGiftBox(int unitIndex, DroppableSpace* space, BoxScript* box);
+  static platform::Vec2 DefaultExpTarget();
 };
 
 }  // namespace game

@@ -2,18 +2,19 @@
 
 #include <utility>
 
+#include "platform/runtime/seam.h"
+
 namespace game {
 namespace {
 
-std::function<EffectPlayerPool*()>& Lookup() {
-  static std::function<EffectPlayerPool*()> lookup;
-  return lookup;
-}
+platform::Seam<EffectPlayerPool*()> lookup_seam{"core.effectPlayerPool"};
 
 }  // namespace
 
-void SetEffectPlayerPoolLookup(std::function<EffectPlayerPool*()> lookup) { Lookup() = std::move(lookup); }
+void SetEffectPlayerPoolLookup(std::function<EffectPlayerPool*()> lookup) { lookup_seam = std::move(lookup); }
 
-EffectPlayerPool* FindEffectPlayerPool() { return Lookup() ? Lookup()() : nullptr; }
+bool EffectPlayerPoolConnected() { return lookup_seam.IsConnected(); }
+
+EffectPlayerPool* FindEffectPlayerPool() { return lookup_seam(); }
 
 }  // namespace game

@@ -29,6 +29,8 @@ class EffectPlayerPool {
 
 // The pool to use; null from the lookup (or no lookup) means ComAudio's own.
 void SetEffectPlayerPoolLookup(std::function<EffectPlayerPool*()> lookup);
+// Whether a lookup is installed.
+bool EffectPlayerPoolConnected();
 EffectPlayerPool* FindEffectPlayerPool();
 
 }  // namespace game

@@ -2,23 +2,23 @@
 
 #include <utility>
 
+#include "platform/runtime/seam.h"
+
 namespace game {
 namespace {
 
-LanguageTexts::Lookup& InstalledLookup() {
-  static LanguageTexts::Lookup lookup;
-  return lookup;
-}
+// Until the lookup is installed a key reads as itself.
+platform::Seam<std::string(const std::string&)> lookup_seam{"core.languageTexts",
+                                                            [](const std::string& key) { return key; }};
 
 }  // namespace
 
-void LanguageTexts::Install(Lookup lookup) { InstalledLookup() = std::move(lookup); }
+void LanguageTexts::Install(Lookup lookup) { lookup_seam = std::move(lookup); }
 
-void LanguageTexts::Reset() { InstalledLookup() = nullptr; }
+void LanguageTexts::Reset() { lookup_seam.Disconnect(); }
 
-std::string LanguageTexts::Get(const std::string& key) {
-  const Lookup& lookup = InstalledLookup();
-  return lookup ? lookup(key) : key;
-}
+bool LanguageTexts::IsInstalled() { return lookup_seam.IsConnected(); }
+
+std::string LanguageTexts::Get(const std::string& key) { return lookup_seam(key); }
 
 }  // namespace game

@@ -14,6 +14,7 @@ class LanguageTexts {
 
   static void Install(Lookup lookup);
   static void Reset();
+  static bool IsInstalled();
   static std::string Get(const std::string& key);
 };
 

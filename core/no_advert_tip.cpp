@@ -2,24 +2,24 @@
 
 #include <utility>
 
+#include "platform/runtime/seam.h"
+
 namespace game {
 namespace {
 
-std::function<void()>& InstalledShower() {
-  static std::function<void()> show;
-  return show;
-}
+platform::Seam<void()> shower_seam{"core.noAdvertTip"};
 
 }  // namespace
 
-void NoAdvertTip::Install(std::function<void()> show) { InstalledShower() = std::move(show); }
+void NoAdvertTip::Install(std::function<void()> show) { shower_seam = std::move(show); }
 
-void NoAdvertTip::Reset() { InstalledShower() = nullptr; }
+void NoAdvertTip::Reset() { shower_seam.Disconnect(); }
+
+bool NoAdvertTip::IsInstalled() { return shower_seam.IsConnected(); }
 
 bool NoAdvertTip::Show() {
-  const std::function<void()>& show = InstalledShower();
-  if (!show) return false;
-  show();
+  if (!shower_seam) return false;
+  shower_seam();
   return true;
 }
 

@@ -2,25 +2,24 @@
 
 #include <utility>
 
+#include "platform/runtime/seam.h"
+
 namespace game {
 namespace {
 
-RewardedVideoSource::Lookup& InstalledLookup() {
-  static RewardedVideoSource::Lookup lookup;
-  return lookup;
-}
+platform::Seam<IRewardedVideoSource*()> lookup_seam{"core.rewardedVideoSource"};
 
 }  // namespace
 
-void RewardedVideoSource::Install(Lookup lookup) { InstalledLookup() = std::move(lookup); }
+void RewardedVideoSource::Install(Lookup lookup) { lookup_seam = std::move(lookup); }
 
-void RewardedVideoSource::Reset() { InstalledLookup() = nullptr; }
+void RewardedVideoSource::Reset() { lookup_seam.Disconnect(); }
+
+bool RewardedVideoSource::IsInstalled() { return lookup_seam.IsConnected(); }
 
 IRewardedVideoSource& RewardedVideoSource::Current() {
   static NoVideoSource never;
-  if (const Lookup& lookup = InstalledLookup()) {
-    if (IRewardedVideoSource* player = lookup()) return *player;
-  }
+  if (IRewardedVideoSource* player = lookup_seam()) return *player;
   return never;
 }
 

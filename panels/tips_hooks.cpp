@@ -7,10 +7,9 @@
 
 namespace game {
 
-TipsHooks::TipsHooks()
-    : showVideo([](int rvID) {
-        platform::Log::Info("AdManager.ShowVideo(" + std::to_string(rvID) + "): no video dispatcher yet");
-      }) {}
+void TipsHooks::LogVideoRequest(int rvID) {
+  platform::Log::Info("AdManager.ShowVideo(" + std::to_string(rvID) + "): no video dispatcher connected");
+}
 
 TipsHooks& TipsHooks::Current() { return platform::Runtime::Current().Service<TipsHooks>(); }
 

@@ -1,23 +1,23 @@
 #pragma once
-// Where the tips reach the audio player and the rewarded-video dispatcher.
-// Neither is part of this build yet: the game points these at ComAudio
-// (AudioType.Error) and AdManager.ShowVideo once they exist. One set per
-// runtime.
+// Where the tips reach the audio player and the rewarded-video dispatcher:
+// the game connects them to ComAudio (AudioType.Error) and
+// AdManager.ShowVideo. One set per runtime.
 
-#include <functional>
+#include "platform/runtime/seam.h"
 
 namespace game {
 
 struct TipsHooks {
-  // Plays the error sound. Default: silence.
-  std::function<void()> playErrorSound = [] {};
-  // Asks for a rewarded video with this reward id. Default: a log line.
-  std::function<void(int rvID)> showVideo;
-
-  TipsHooks();
+  // Plays the error sound. Unconnected: silence.
+  platform::Seam<void()> playErrorSound{"tips.playErrorSound"};
+  // Asks for a rewarded video with this reward id. Unconnected: a log line.
+  platform::Seam<void(int rvID)> showVideo{"tips.showVideo", LogVideoRequest};
 
   // The hooks of the current runtime.
   static TipsHooks& Current();
+
+ private:
+  static void LogVideoRequest(int rvID);
 };
 
 }  // namespace game
