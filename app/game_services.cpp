@@ -13,6 +13,7 @@
 #include "core/rewarded_video_source.h"
 #include "mainscreen/hud_registration.h"
 #include "panels/feature_panels_registration.h"
+#include "panels/gift_box_panel.h"
 #include "panels/tips_hooks.h"
 #include "panels/tips_manager.h"
 #include "platform/runtime/failure.h"
@@ -72,6 +73,15 @@ void ConnectBoard() {
   board.isVideoReady = [] {
     game::AdManager* ads = game::AdManager::ExistingInstance();
     return ads && ads->AdPlayer && ads->AdPlayer->IsgetVideo(0);
+  };
+  // The panel opens empty; the box's unit, slot and box are its offer.
+  board.openGiftBoxPanel = [](int unitIndex, game::DroppableSpace* space, game::BoxScript* box) {
+    game::PanelBase* opened = game::PanelManager::Instance()->PushPanel(game::ComPanelType::GiftBoxPanel);
+    if (auto* panel = dynamic_cast<game::GiftBoxPanel*>(opened)) {
+      panel->SetData(unitIndex, space, box);
+    } else {
+      platform::ReportFailure("board", "the gift box panel could not be opened");
+    }
   };
 }
 

@@ -1,0 +1,136 @@
+// Rewards paid for a video, through the whole game from its start-up screen:
+// the video box that falls once a video is ready opens the gift box panel on
+// a tap. The videos are the
+// in-process stand-in's, closed by their close button as a player does.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/bows_manager.h"
+#include "board/box_script.h"
+#include "board/compose_game_controller.h"
+#include "board/draggable.h"
+#include "board/droppable_space.h"
+#include "core/audio_type.h"
+#include "core/game_manager.h"
+#include "core/panel_manager.h"
+#include "core/save_data_com.h"
+#include "panels/gift_box_panel.h"
+#include "platform/native/ad_standin.h"
+#include "platform/native/standin_video_player.h"
+#include "platform/runtime/settings.h"
+#include "support/whole_game.h"
+
+namespace game {
+namespace {
+
+class VideosWholeGameTest : public WholeGame {
+ protected:
+  // A player past both guides whose best unit is level 6 (so video boxes
+  // fall) with the cash ladder closed (so a video box offers its unit, not
+  // cash), one unit on slot 9.
+  void VideoBoxPlayer() {
+    SaveDataCom& save = Saved();
+    save.WeatherGuide = true;
+    save.CombineGuide = true;
+    save.MaxGunLevel = 6;
+    save.RMB_Number = 19.6f;
+    save.PlantList = std::vector<std::optional<PlantSaveData>>(20);
+    PlantSaveData unit(0);
+    unit.ActivateTime = platform::DateTime::Now();
+    (*save.PlantList)[9] = unit;
+  }
+
+  BowsManager& Bows() { return *ComposeGameController::Instance()->bowsManager.Get(); }
+  std::vector<BoxScript*> VideoBoxes() {
+    std::vector<BoxScript*> found;
+    for (BoxScript* box : Bows().GetNode()->GetComponentsInChildren<BoxScript>()) {
+      if (box->isAdBox) found.push_back(box);
+    }
+    return found;
+  }
+  Draggable* UnitOn(int slot) {
+    for (Draggable* unit : Bows().Units()) {
+      if (unit->currentOccupiedSpace.Get() && unit->currentOccupiedSpace->Index() == slot) return unit;
+    }
+    return nullptr;
+  }
+  static bool OnStack(const PanelBase* panel) {
+    const auto& stack = PanelManager::Instance()->panelBases;
+    return std::any_of(stack.begin(), stack.end(), [panel](const auto& each) { return each.Get() == panel; });
+  }
+  bool Drawn(const std::string& text) const {
+    const std::vector<std::string> texts = DrawnTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  static std::string PathOf(const platform::Ref<platform::Button>& button) { return button->GetNode()->Path(); }
+
+  // Waits out the stand-in's countdown and presses its close button.
+  void WatchTheVideo() {
+    ASSERT_NE(platform::AdStandin::Current()->ShowingVideo(), nullptr) << "no video on show";
+    Seconds(platform::Settings::Current().ads.standin.video_seconds + 0.2);
+    Tap("StandinVideo/btn_Close");
+    Frames(2);
+  }
+};
+
+// The video box falls as soon as a video is ready; a tap opens the gift box
+// panel with the box's unit. Closing throws the box away and frees its slot
+// at once; watching the video puts the unit on the box's slot.
+TEST_F(VideosWholeGameTest, AVideoBoxOpensTheGiftBoxPanelWithItsUnit) {
+  struct Case {
+    const char* name;
+    bool watch;
+  };
+  bool first = true;
+  for (const Case& run : {Case{"closed", false}, Case{"video watched", true}}) {
+    SCOPED_TRACE(run.name);
+    if (!first) Restart();
+    first = false;
+    VideoBoxPlayer();
+    Launch();
+    OpenGarden();
+    ASSERT_TRUE(WaitOnWallClock([this] { return !VideoBoxes().empty(); })) << "no video box fell";
+    Seconds(0.5);  // landed
+    BoxScript* box = VideoBoxes().front();
+    const int unit = box->getid;
+    const int slot = box->gettargetSpace->Index();
+    const std::string level = "Lv." + GameManager::Instance()->gunPropertyDatas.at(static_cast<size_t>(unit)).id;
+
+    Tap(box->GetNode()->Path() + "/Image");
+    Seconds(0.3);
+    auto* panel = dynamic_cast<GiftBoxPanel*>(PanelManager::Instance()->TopPanel());
+    ASSERT_NE(panel, nullptr) << "the gift box panel is on top";
+    EXPECT_EQ(panel->text_LeftLv->text, level);
+    EXPECT_TRUE(Drawn(level)) << "the player sees the box's level";
+    Seconds(16);
+    ASSERT_EQ(VideoBoxes().size(), 1u) << "a box handed to the panel does not expire";
+
+    if (run.watch) {
+      Tap(PathOf(panel->btn_Free));
+      WatchTheVideo();
+      Draggable* placed = UnitOn(slot);
+      ASSERT_NE(placed, nullptr) << "the unit stands on the box's slot";
+      EXPECT_EQ(placed->Plant.Id, unit);
+      ASSERT_TRUE((*SaveDataCom::Instance().PlantList)[static_cast<size_t>(slot)].has_value());
+      EXPECT_EQ((*SaveDataCom::Instance().PlantList)[static_cast<size_t>(slot)]->Id, unit);
+      EXPECT_TRUE(Sounding(AudioType::ComboSuccess));
+    } else {
+      Tap(PathOf(panel->btn_Close));
+      EXPECT_FALSE(box->gettargetSpace->isOccupied) << "the slot is free at once";
+      Frames(1);
+      EXPECT_EQ(UnitOn(slot), nullptr);
+      EXPECT_FALSE((*SaveDataCom::Instance().PlantList)[static_cast<size_t>(slot)].has_value());
+    }
+    EXPECT_FALSE(OnStack(panel)) << "the panel closed";
+    EXPECT_TRUE(VideoBoxes().empty()) << "the box is gone";
+    Quit();
+  }
+}
+
+}  // namespace
+}  // namespace game
