@@ -114,6 +114,13 @@ void ComposeGameController::ChangeSpeed(float num) {
 void ComposeGameController::StartSpeedTime() { StartSequence("SpeedTime", SpeedLoop()); }
 void ComposeGameController::StopSpeedTime() { StopSequence("SpeedTime"); }
 
+void ComposeGameController::AddSpeedBoost(float seconds) {
+  SaveDataCom::Instance().LastSpeedTime += seconds;
+  ChangeSpeed(2);
+  StartSpeedTime();
+  ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeedTime);
+}
+
 platform::Sequence ComposeGameController::SpeedLoop() {
   while (true) {
     SaveDataCom& save = SaveDataCom::Instance();

@@ -87,6 +87,9 @@ class ComposeGameController
   void ChangeSpeed(float num);
   void StartSpeedTime();
   void StopSpeedTime();
+  // A speed boost won (the wheel's speed prize, the speed button's video):
+  // `seconds` more of speed 2, counted down from now and shown on the button.
+  void AddSpeedBoost(float seconds);
   void StartIncomeTime();
   void StopIncomeTime();
 

@@ -100,6 +100,7 @@ void ComposeUIManager::Start() {
   OnPress(btn_Weather, &ComposeUIManager::ClickWeather);
   OnPress(giftLimitBtnTrans, &ComposeUIManager::ClickLimitTimeGift);
   OnPress(btn_Setting, &ComposeUIManager::ClickSetting);
+  OnPress(btn_Speed, &ComposeUIManager::ClickSpeed);
   // The gift button takes presses without an action of its own.
   if (platform::Node* gift = btn_Gift.Get()) platform::UIEventListener::Get(gift)->OnMouseDown = [](platform::Node*) {};
   if (platform::Node* close = smallPopStoreCloseBtn.Get()) {
@@ -120,6 +121,7 @@ void ComposeUIManager::Start() {
   subscriptions_.Add(ComEventTypeEnum::BuyStorePopItem, this, &ComposeUIManager::OpenStorePopSmall);
   subscriptions_.Add(ComEventTypeEnum::CoinShake, this, &ComposeUIManager::CoinShake);
   subscriptions_.Add(ComEventTypeEnum::AddRmb, this, &ComposeUIManager::AddRmb);
+  subscriptions_.Add(ComEventTypeEnum::SpeedAdCallBack, this, &ComposeUIManager::GiveSpeedBoost);
 
   SetSpeedButtonShow();
   Show(giftLimitBtnTrans, false);
@@ -502,6 +504,17 @@ void ComposeUIManager::ClickLimitTimeGift() {
   } else {
     platform::Log::Warning("no video dispatcher for the limited-time gift");
   }
+}
+
+void ComposeUIManager::ClickSpeed() {
+  if (!TutorialDone()) return;
+  PlayClick(AudioType::Click);
+  if (LogServerManager* log = LogServerManager::ExistingInstance()) log->TryPlayAd_AddSpeed();
+  AdManager::Instance()->ShowVideo(kSpeedVideoRewardId);
+}
+
+void ComposeUIManager::GiveSpeedBoost() {
+  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddSpeedBoost(kSpeedBoostSeconds);
 }
 
 void ComposeUIManager::OpenRewardPanel(int diamond, double coin) {

@@ -28,6 +28,10 @@ class WeatherPanel;
 class ComposeUIManager : public platform::Component {
  public:
   static constexpr float kMenuSlide = 217;
+  // The speed button's video and the boost it pays, as long as the wheel's
+  // speed prize.
+  static constexpr int kSpeedVideoRewardId = 3;
+  static constexpr float kSpeedBoostSeconds = 150;
 
   platform::Ref<platform::Text> text_Gold;
   platform::Ref<platform::Node> CoinIcon;
@@ -42,6 +46,8 @@ class ComposeUIManager : public platform::Component {
   platform::Ref<platform::Node> InCreaseObj;
   platform::Ref<platform::Text> text_SpeedButton;
   platform::Ref<platform::Node> btnSpeedParticle;
+  // The speed-boost button (its label and glow above).
+  platform::Ref<platform::Node> btn_Speed;
   platform::Ref<platform::Node> btn_Buy;
   platform::Ref<platform::Text> text_BuyMoney;
   platform::Ref<platform::Node> btn_Menu;
@@ -130,6 +136,10 @@ class ComposeUIManager : public platform::Component {
   void ClickWeather();
   void OnBtnCashoutClick();
   void ClickLimitTimeGift();
+  // The speed button: a rewarded video for a speed boost.
+  void ClickSpeed();
+  // After the speed button's video.
+  void GiveSpeedBoost();
 
   // The coin price of a unit index: base price × growth × discount.
   double UnitPrice(int unit) const;

@@ -22,6 +22,7 @@ void RegisterMainScreenComponents(platform::ComponentRegistry& registry) {
       .Field("InCreaseObj", &ComposeUIManager::InCreaseObj)
       .Field("text_SpeedButton", &ComposeUIManager::text_SpeedButton)
       .Field("btnSpeedParticle", &ComposeUIManager::btnSpeedParticle)
+      .Field("btn_Speed", &ComposeUIManager::btn_Speed)
       .Field("btn_Buy", &ComposeUIManager::btn_Buy)
       .Field("text_BuyMoney", &ComposeUIManager::text_BuyMoney)
       .Field("btn_Menu", &ComposeUIManager::btn_Menu)

@@ -1,6 +1,6 @@
 // Rewards paid for a video, through the whole game from its start-up screen:
 // the video box that falls once a video is ready opens the gift box panel on
-// a tap. The videos are the
+// a tap, and the speed button pays a speed boost. The videos are the
 // in-process stand-in's, closed by their close button as a player does.
 
 #include <gtest/gtest.h>
@@ -19,14 +19,19 @@
 #include "core/game_manager.h"
 #include "core/panel_manager.h"
 #include "core/save_data_com.h"
+#include "mainscreen/compose_ui_manager.h"
 #include "panels/gift_box_panel.h"
+#include "panels/tips_type.h"
 #include "platform/native/ad_standin.h"
 #include "platform/native/standin_video_player.h"
 #include "platform/runtime/settings.h"
+#include "platform/ui/text.h"
 #include "support/whole_game.h"
 
 namespace game {
 namespace {
+
+constexpr const char* kSpeedButton = "Canvas/MainUI/btn_Speed";
 
 class VideosWholeGameTest : public WholeGame {
  protected:
@@ -128,6 +133,52 @@ TEST_F(VideosWholeGameTest, AVideoBoxOpensTheGiftBoxPanelWithItsUnit) {
     }
     EXPECT_FALSE(OnStack(panel)) << "the panel closed";
     EXPECT_TRUE(VideoBoxes().empty()) << "the box is gone";
+    Quit();
+  }
+}
+
+// The x2 button asks for a video and pays 150 s of double speed, shown on
+// the button's countdown and the speed gauge; with no video ready it says
+// so and pays nothing.
+TEST_F(VideosWholeGameTest, TheSpeedButtonPaysASpeedBoostForAVideo) {
+  struct Case {
+    const char* name;
+    bool videos;
+  };
+  bool first = true;
+  for (const Case& run : {Case{"a video is ready", true}, Case{"no video to show", false}}) {
+    SCOPED_TRACE(run.name);
+    if (!first) Restart();
+    first = false;
+    platform::Settings settings = platform::Settings::Current();
+    settings.ads.standin.available = run.videos;
+    platform::Settings::SetCurrent(settings);
+    VideoBoxPlayer();
+    Saved().MaxGunLevel = 1;  // no video box to cover the board
+    Launch();
+    OpenGarden();
+    Seconds(3);  // the stand-in's first load has answered
+    ComposeUIManager& ui = *Runtime().Scenes().FindObjectOfType<ComposeUIManager>(true);
+    ASSERT_EQ(ui.text_SpeedButton->text, "x2");
+
+    Tap(kSpeedButton);
+    EXPECT_TRUE(Sounding(AudioType::Click));
+    if (run.videos) {
+      WatchTheVideo();
+      EXPECT_FLOAT_EQ(SaveDataCom::Instance().speed, 2);
+      EXPECT_EQ(ui.text_SpeedButton->text, "02:29");
+      EXPECT_EQ(ui.text_Speed->text, "200%");
+      Seconds(150);
+      EXPECT_FLOAT_EQ(SaveDataCom::Instance().speed, 1) << "the boost ran out";
+      EXPECT_EQ(ui.text_SpeedButton->text, "×2");
+    } else {
+      EXPECT_EQ(platform::AdStandin::Current()->ShowingVideo(), nullptr);
+      Frames(2);
+      EXPECT_TRUE(Drawn(PanelManager::Instance()->GetStrLanguage(GetTipsString(TipsType::NotLoadAD)))) << "the no-advert tip";
+      Seconds(2);
+      EXPECT_FLOAT_EQ(SaveDataCom::Instance().speed, 1);
+      EXPECT_FLOAT_EQ(SaveDataCom::Instance().LastSpeedTime, 0);
+    }
     Quit();
   }
 }
