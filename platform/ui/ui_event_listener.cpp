@@ -27,6 +27,11 @@ bool UIEventListener::PressesAllowed() {
   return !gate || !gate->allows || gate->allows();
 }
 
+bool UIEventListener::HasPressGate() {
+  const PressGate* gate = Runtime::Current().FindService<PressGate>();
+  return gate && gate->allows;
+}
+
 void UIEventListener::Fire(const VoidDelegate& callback) {
   // A copy, so a callback may replace itself while it runs.
   if (VoidDelegate call = callback) call(GetNode());

@@ -31,6 +31,8 @@ class UIEventListener final : public Component,
   // The press gate of the current runtime; an empty gate allows every press.
   static void SetPressGate(std::function<bool()> gate);
   static bool PressesAllowed();
+  // Whether the current runtime's gate was set.
+  static bool HasPressGate();
 
   VoidDelegate OnClick;
   VoidDelegate OnMouseEnter;
