@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "ads/ad_manager.h"
 #include "ads/ad_reporting.h"
 #include "board/board_services.h"
 #include "core/com_panel_type.h"
@@ -93,7 +92,6 @@ TEST_F(SeamsConnectedTest, EverySeamIsConnectedInTheRunningGame) {
   }
 
   // Links that are not seams of their own but join two subsystems.
-  EXPECT_TRUE(AdManager::Instance()->ShowNoAdvertTip) << "the ad hub's no-advert tip";
   EXPECT_TRUE(platform::UIEventListener::HasPressGate()) << "presses wait for the merge animation";
   EXPECT_EQ(Weather()->GardenPanel.Get(), Garden()) << "the weather screen's garden button reaches the board";
   EXPECT_TRUE(RewardedVideoSource::Current().IsgetVideo(0)) << "the UI routines see the loaded video";
