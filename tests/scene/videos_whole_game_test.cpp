@@ -103,7 +103,8 @@ TEST_F(VideosWholeGameTest, AVideoBoxOpensTheGiftBoxPanelWithItsUnit) {
     Seconds(0.5);  // landed
     BoxScript* box = VideoBoxes().front();
     const int unit = box->getid;
-    const int slot = box->gettargetSpace->Index();
+    const platform::Ref<DroppableSpace> space = box->gettargetSpace;
+    const int slot = space->Index();
     const std::string level = "Lv." + GameManager::Instance()->gunPropertyDatas.at(static_cast<size_t>(unit)).id;
 
     Tap(box->GetNode()->Path() + "/Image");
@@ -126,7 +127,7 @@ TEST_F(VideosWholeGameTest, AVideoBoxOpensTheGiftBoxPanelWithItsUnit) {
       EXPECT_TRUE(Sounding(AudioType::ComboSuccess));
     } else {
       Tap(PathOf(panel->btn_Close));
-      EXPECT_FALSE(box->gettargetSpace->isOccupied) << "the slot is free at once";
+      EXPECT_FALSE(space->isOccupied) << "the slot is free at once";
       Frames(1);
       EXPECT_EQ(UnitOn(slot), nullptr);
       EXPECT_FALSE((*SaveDataCom::Instance().PlantList)[static_cast<size_t>(slot)].has_value());
