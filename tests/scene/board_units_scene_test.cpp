@@ -42,12 +42,32 @@ TEST_F(BoardScene, OnlyAUnitOneToFourLevelsBelowTheTopCoinLevelGetsTheFreeLevelU
       EXPECT_TRUE(controller->occuedSpace->isOccupied);
       EXPECT_FALSE(controller->isStoreBuy);
       EXPECT_EQ(UnitCount(), unitsBefore);
+      EXPECT_EQ(SavedId(controller->occuedSpace->Index()), each.index) << "the bought unit is in the save meanwhile";
     } else {
       EXPECT_TRUE(panels.empty());
       EXPECT_EQ(draws.Drawn(), 1u);
       EXPECT_EQ(UnitCount(), unitsBefore + 1);
     }
   }
+}
+
+// A box owed to the player (a store unit or a queued prize) stays owed in the
+// save while the offer is open: it is no longer in the queue it came from.
+TEST_F(BoardScene, AStoreBoxWithAnOfferKeepsItsUnitInTheSaveWhileThePanelDecides) {
+  EmptyBoard();
+  Save().CombineGuide = true;
+  Save().MaxGunLevel = 20;
+  videoReady = true;
+  LoadBoard();
+  const int top = TopCoinLevel(*bows, 20);
+  platform::ScriptedRandomSource draws{0.0, 0.0};
+  platform::ScopedRandomSource scoped(draws);
+  ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, top - 1, 1);
+  EXPECT_EQ(panels, std::vector<std::string>{"LevelUpPanel"});
+  ASSERT_TRUE(controller->occuedSpace);
+  EXPECT_TRUE(controller->isStoreBuy);
+  EXPECT_TRUE(Boxes().empty());
+  EXPECT_EQ(SavedId(controller->occuedSpace->Index()), top - 1);
 }
 
 TEST_F(BoardScene, AStoreBoxWithAnOfferDropsAsUsualWhileTheMergeGuideRuns) {
