@@ -143,6 +143,18 @@ class WholeGame : public ::testing::Test {
     return texts;
   }
 
+  // The pictures a node drew in the last frame, by path; "" for a plain
+  // shape without one. Empty when the node drew nothing.
+  std::vector<std::string> DrawnPicturesOf(const platform::Node* node) const {
+    std::vector<std::string> pictures;
+    for (const platform::DrawCommand& command : renderer_.LastFrame().Commands()) {
+      if (command.kind == platform::DrawCommand::Kind::Triangles && command.node.Get() == node) {
+        pictures.push_back(command.picture ? command.picture->path : "");
+      }
+    }
+    return pictures;
+  }
+
   // The quit path, as closing the window takes it; the save is on disk after.
   void Quit() {
     runtime_->Shutdown();
