@@ -143,6 +143,20 @@ class WholeGame : public ::testing::Test {
     return texts;
   }
 
+  // The texts drawn in the last frame by a node and the nodes under it, in
+  // drawing order.
+  std::vector<std::string> DrawnTextsUnder(const platform::Node* root) const {
+    std::vector<std::string> texts;
+    const platform::DrawList& list = renderer_.LastFrame();
+    for (const platform::DrawCommand& command : list.Commands()) {
+      const platform::Node* node = command.node.Get();
+      if (command.kind == platform::DrawCommand::Kind::Text && node && (node == root || node->IsChildOf(root))) {
+        texts.push_back(list.Text(command).text);
+      }
+    }
+    return texts;
+  }
+
   // The pictures a node drew in the last frame, by path; "" for a plain
   // shape without one. Empty when the node drew nothing.
   std::vector<std::string> DrawnPicturesOf(const platform::Node* node) const {
