@@ -196,6 +196,9 @@ class WholeGame : public ::testing::Test {
   // The player state as the next launch would read it from disk.
   static SaveDataCom SavedOnDisk() { return SaveManagerCom::LoadSaveData(); }
 
+  // The city the IP lookup answers with, for a launch that asks it.
+  void IpLookupPlaces(const weatherstandin::IpCity& city) { weather_->PlaceIpCallersIn(city); }
+
   platform::Runtime& Runtime() { return *runtime_; }
   platform::AutomationDriver& Driver() { return *driver_; }
   platform::ManualWallClock& Clock() { return clock_; }
