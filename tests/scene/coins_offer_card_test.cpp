@@ -22,13 +22,9 @@ class CoinsOfferCardTest : public WholeGame {
  protected:
   // Past both guides, three level-6 units earning, no coins.
   void PlayerWithoutCoins() {
-    SaveDataCom& save = Saved();
-    save.WeatherGuide = true;
-    save.CombineGuide = true;
+    SaveDataCom& save = SavedPastTheGuides({{9, 5}, {10, 5}, {13, 5}});
     save.MaxGunLevel = 3;
     save.CoinsNum = 0;
-    save.PlantList = std::vector<std::optional<PlantSaveData>>(20);
-    for (int slot : {9, 10, 13}) (*save.PlantList)[static_cast<size_t>(slot)] = PlantSaveData(5);
   }
 
   TipsAd* Card() { return Runtime().Scenes().FindObjectOfType<TipsAd>(true); }

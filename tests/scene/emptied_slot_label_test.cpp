@@ -20,14 +20,7 @@ class EmptiedSlotLabelTest : public WholeGame {
  protected:
   // Two level-2 units on slots 9 and 10; level 3 already reached, so a merge
   // brings up no popup.
-  void TwoLevelTwoUnits() {
-    SaveDataCom& save = Saved();
-    save.WeatherGuide = true;
-    save.CombineGuide = true;
-    save.MaxGunLevel = 3;
-    save.PlantList = std::vector<std::optional<PlantSaveData>>(20);
-    for (int slot : {9, 10}) (*save.PlantList)[static_cast<size_t>(slot)] = PlantSaveData(1);
-  }
+  void TwoLevelTwoUnits() { SavedPastTheGuides({{9, 1}, {10, 1}}).MaxGunLevel = 3; }
 
   static std::string LabelOf(int unit) {
     return "+$" + GameManager::GetString(std::stod(GameManager::Instance()->gunPropertyDatas.at(unit).profitPerSecond));

@@ -23,9 +23,7 @@ class IncomeTooltipTest : public WholeGame {
 };
 
 TEST_F(IncomeTooltipTest, TheBoxShowsTheIncomeAndTheSpeedItNames) {
-  SaveDataCom& save = Saved();
-  save.WeatherGuide = true;
-  save.CombineGuide = true;
+  SaveDataCom& save = SavedPastTheGuides({{9, 0}});
   save.income = 1.5f;
   save.Card1Level = 1;
   save.LastSpeedTime = 4;  // a boost running out in a few seconds

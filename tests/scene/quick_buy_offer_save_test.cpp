@@ -39,14 +39,10 @@ class QuickBuyOfferSaveTest : public WholeGame {
   // to three levels below the top coin level (so each can get the offer),
   // with one unit on the board and coins to spare.
   void ReturningPlayer() {
-    SaveDataCom& save = Saved();
-    save.WeatherGuide = true;
-    save.CombineGuide = true;
+    SaveDataCom& save = SavedPastTheGuides({{kFirstUnitSlot, 0}});
     save.MaxGunLevel = 5;
     save.PlayerLevel = 5;
     save.CoinsNum = kCoins;
-    save.PlantList = std::vector<std::optional<PlantSaveData>>(20);
-    (*save.PlantList)[kFirstUnitSlot] = PlantSaveData(0);
   }
 
   // Opens the garden once the stand-in's first video has loaded (the offer

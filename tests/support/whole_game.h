@@ -15,10 +15,12 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/game_registration.h"
@@ -90,6 +92,16 @@ class WholeGame : public ::testing::Test {
   SaveDataCom& Saved() {
     if (!shaped_save_) shaped_save_ = SaveDataCom::GetDefaultSaveData();
     return *shaped_save_;
+  }
+  // A player past both guides whose board holds these units, as
+  // {slot, unit index}, earning from now.
+  SaveDataCom& SavedPastTheGuides(std::initializer_list<std::pair<int, int>> units) {
+    SaveDataCom& save = Saved();
+    save.WeatherGuide = true;
+    save.CombineGuide = true;
+    save.PlantList = std::vector<std::optional<PlantSaveData>>(20);
+    for (const auto& [slot, unit] : units) save.PlantList->at(static_cast<size_t>(slot)) = PlantSaveData(unit);
+    return save;
   }
 
   // Starts the game from its start-up screen and waits until the weather
