@@ -66,6 +66,7 @@ std::optional<CityChoice> MatchCity(const CityIDDic& table, const CityInfo& answ
     // under "市辖区"): the district it names, wherever in the province.
     for (std::size_t j = 0; !cityFound && j < cities.ThirdCityDic.size() && !districtFound; ++j) {
       if (const std::optional<std::size_t> k = FirstDistrictHolding(cities.ThirdCityDic[j], {district})) {
+        platform::Log::Info("匹配了3");
         result = ChoiceAt(cities.ThirdCityDic[j], *k);
         districtFound = true;
       }

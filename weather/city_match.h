@@ -23,10 +23,9 @@ struct CityChoice {
 // A or C, gives that district; in a matched province where no city did, the
 // first district whose name contains D; a matched province where no district
 // did gives its first city's first district. The last match in table order
-// wins.
-// Nothing when no province matches or the answer has no content. An empty P,
-// A, C or D matches nothing (an empty name would be inside every name). Logs
-// each step.
+// wins. Nothing when no province matches or the answer has no content. An
+// empty P, A, C or D matches nothing (an empty name would be inside every
+// name). Logs each step.
 std::optional<CityChoice> MatchCity(const CityIDDic& table, const CityInfo& answer);
 
 }  // namespace game
