@@ -120,6 +120,18 @@ bool BowsManager::DrawFreeLevelUp(int index) {
   return controller->RightId != 0;
 }
 
+void BowsManager::HoldForOffer(DroppableSpace* slot, bool storeBuy) {
+  ComposeGameController* controller = ComposeGameController::Instance();
+  controller->occuedSpace = slot;
+  controller->isStoreBuy = storeBuy;
+  slot->isOccupied = true;
+  // The unit is paid for (or was owed) already: until the panel places one,
+  // the save keeps it on the reserved slot, so leaving the game with the
+  // offer open brings it back on the next start. Whatever the panel places
+  // there takes over the entry.
+  Draggable::SetUseSpace(slot->Index(), PlantSaveData(controller->LeftId));
+}
+
 void BowsManager::AddBow(int index, bool buy) {
   const std::vector<DroppableSpace*> free = FreeSlots();
   if (free.empty()) {
@@ -130,10 +142,7 @@ void BowsManager::AddBow(int index, bool buy) {
   // While the merge guide runs no level-up panel can open, so the bought unit
   // is placed as it is rather than held for a panel that never comes.
   if (buy && DrawFreeLevelUp(index) && SaveDataCom::Instance().CombineGuide) {
-    ComposeGameController* controller = ComposeGameController::Instance();
-    controller->occuedSpace = slot;
-    controller->isStoreBuy = false;
-    slot->isOccupied = true;
+    HoldForOffer(slot, false);
     BoardServices::PushPanel("LevelUpPanel");
     return;
   }
@@ -152,9 +161,7 @@ void BowsManager::AddBow(int index, int box) {
     // The offer needs the level-up panel; while the merge guide runs the box
     // drops as usual instead of holding the slot for a panel that never opens.
     if (DrawFreeLevelUp(index) && SaveDataCom::Instance().CombineGuide) {
-      ComposeGameController* controller = ComposeGameController::Instance();
-      controller->occuedSpace = slot;
-      controller->isStoreBuy = true;
+      HoldForOffer(slot, true);
       BoardServices::PopPanel();
       BoardServices::PushPanel("LevelUpPanel");
       return;

@@ -75,6 +75,9 @@ class BowsManager : public platform::Component {
   // Draws the free level-up offer into the board controller; true when one
   // was made (RightId is not 0).
   bool DrawFreeLevelUp(int index);
+  // Reserves the slot for the level-up panel and keeps the unit bought
+  // (LeftId) in the save there while the panel decides.
+  void HoldForOffer(DroppableSpace* slot, bool storeBuy);
   platform::Sequence SnapToSlot(platform::Ref<platform::Node> unit, platform::Ref<platform::Node> slot);
   platform::Sequence GuideHandWait();
   platform::Sequence AutoCompareLoop();

@@ -377,6 +377,8 @@ void Draggable::DelayCollect() {
     if (image) image->GetNode()->SetActive(false);
   }
   if (levelMask) levelMask->SetActive(false);
+  // The unit has left its slot; its income must not stay behind on it.
+  if (incomeText) incomeText->GetNode()->SetActive(false);
   platform::Destroy(GetNode(), 2);
 }
 

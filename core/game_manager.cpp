@@ -53,8 +53,14 @@ double GameManager::FreshRevenue() const {
   return game::FreshRevenue(profits, SaveDataCom::Instance().Card1Level, discounts);
 }
 
+double GameManager::OfferOneHourGold() {
+  OfferedHourGold = OneHourGoldCoins(FreshRevenue());
+  return *OfferedHourGold;
+}
+
 void GameManager::GetOneHourGold() {
-  ComEventCenter::Broadcast<int, double>(ComEventTypeEnum::addRewardParPanel, 0, OneHourGoldCoins(FreshRevenue()));
+  const double coins = OfferedHourGold ? *OfferedHourGold : OneHourGoldCoins(FreshRevenue());
+  ComEventCenter::Broadcast<int, double>(ComEventTypeEnum::addRewardParPanel, 0, coins);
 }
 
 void GameManager::WatchADToGetDiamond() {

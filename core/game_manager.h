@@ -3,6 +3,7 @@
 // unit table and the boost cards, the money arithmetic, process-wide flags
 // and the daily reset. Made with the first screen; survives every screen.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ class GameManager : public platform::SingleInstance<GameManager> {
   eCashType CashRewardType = eCashType::PassLv;
   float AddNum = 0;
   NotOrganicFlag NotOrganic;
+  // Coins the not-enough-coins card offered when it last opened.
+  std::optional<double> OfferedHourGold;
 
   void Awake() override;
   void Start() override;
@@ -43,7 +46,11 @@ class GameManager : public platform::SingleInstance<GameManager> {
   static double GetDouble(std::string_view money);
   // The board's coins per second, with the income card.
   double FreshRevenue() const;
-  // Listener of WatchAdToGetGole: an hour of 20 % of the revenue.
+  // The not-enough-coins card's offer: an hour of the revenue now. Kept, so
+  // its video pays what the card showed even if the board changed meanwhile.
+  double OfferOneHourGold();
+  // Listener of WatchAdToGetGole: announces the card's last offer (an hour
+  // of the revenue now when no card has offered).
   void GetOneHourGold();
   // Listener of WatchADToGetDiamond_Tips.
   void WatchADToGetDiamond();

@@ -27,9 +27,6 @@ double FreshRevenue(std::span<const std::string_view> unitProfitTexts, int card1
   return sum * static_cast<double>(factor);
 }
 
-double OneHourGoldCoins(double revenuePerSecond) {
-  // 0.2 is the single-precision 0.20000000298023224.
-  return revenuePerSecond * 3600 * static_cast<double>(0.2f);
-}
+double OneHourGoldCoins(double revenuePerSecond) { return revenuePerSecond * 3600; }
 
 }  // namespace game

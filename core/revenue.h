@@ -17,7 +17,8 @@ namespace game {
 double FreshRevenue(std::span<const std::string_view> unitProfitTexts, int card1Level,
                     std::span<const std::string_view> incomeCardDiscountTexts);
 
-// Coins of the one-hour-of-gold video reward: a fifth of an hour of revenue.
+// Coins of the one-hour-of-gold video reward: an hour of revenue, as the
+// not-enough-coins card shows it.
 double OneHourGoldCoins(double revenuePerSecond);
 
 }  // namespace game

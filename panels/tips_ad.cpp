@@ -14,9 +14,6 @@ void SetPicture(const platform::Ref<platform::Image>& image, const platform::Pic
   if (platform::Image* each = image.Get()) each->sprite = picture;
 }
 
-// An hour of the board's income, as the money text.
-std::string OneHourOfIncome() { return GameManager::GetString(GameManager::Instance()->FreshRevenue() * 3600); }
-
 }  // namespace
 
 void TipsAd::Awake() {
@@ -41,7 +38,10 @@ void TipsAd::InitTip(TipsType type) {
       Show(TitleDiamond, false);
       SetPicture(RewardImage1, Coin);
       SetPicture(RewardImage, CoinBox);
-      if (platform::Text* text = Reward.Get()) text->SetText("+" + OneHourOfIncome());
+      // The game manager keeps the offer and pays it after the video.
+      if (platform::Text* text = Reward.Get()) {
+        text->SetText("+" + GameManager::GetString(GameManager::Instance()->OfferOneHourGold()));
+      }
       break;
     default:
       break;

@@ -16,13 +16,16 @@ struct CityChoice {
   friend bool operator==(const CityChoice&, const CityChoice&) = default;
 };
 
-// With P the answer's province, A its address and C its city: every province
-// whose name contains P is a match; within it, every city whose name contains
-// A or C, and in such a city the first district whose name contains A or C,
-// gives that district; a matched province where no district did gives its
-// first city's first district. The last match in table order wins. Nothing
-// when no province matches or the answer has no content. An empty P, A or C
-// matches nothing (an empty name would be inside every name). Logs each step.
+// With P the answer's province, A its address, C its city and D its
+// district: every province whose name contains P is a match; within it,
+// every city whose name contains A or C, and in such a city the first
+// district whose name contains D, failing that the first whose name contains
+// A or C, gives that district; in a matched province where no city did, the
+// first district whose name contains D; a matched province where no district
+// did gives its first city's first district. The last match in table order
+// wins. Nothing when no province matches or the answer has no content. An
+// empty P, A, C or D matches nothing (an empty name would be inside every
+// name). Logs each step.
 std::optional<CityChoice> MatchCity(const CityIDDic& table, const CityInfo& answer);
 
 }  // namespace game

@@ -42,6 +42,7 @@ TEST_F(BoardScene, OnlyAUnitOneToFourLevelsBelowTheTopCoinLevelGetsTheFreeLevelU
       EXPECT_TRUE(controller->occuedSpace->isOccupied);
       EXPECT_FALSE(controller->isStoreBuy);
       EXPECT_EQ(UnitCount(), unitsBefore);
+      EXPECT_EQ(SavedId(controller->occuedSpace->Index()), each.index) << "the bought unit is in the save meanwhile";
     } else {
       EXPECT_TRUE(panels.empty());
       EXPECT_EQ(draws.Drawn(), 1u);
@@ -50,20 +51,37 @@ TEST_F(BoardScene, OnlyAUnitOneToFourLevelsBelowTheTopCoinLevelGetsTheFreeLevelU
   }
 }
 
-TEST_F(BoardScene, AStoreBoxWithAnOfferDropsAsUsualWhileTheMergeGuideRuns) {
+// A store box whose unit draws the offer. After the merge guide the panel
+// opens, and the unit, no longer in the queue it came from, stays owed in
+// the save on the reserved slot; while the guide runs no panel can open, so
+// the box drops as usual.
+TEST_F(BoardScene, AStoreBoxWithAnOfferWaitsForThePanelOnlyAfterTheMergeGuide) {
   EmptyBoard();
-  Save().CombineGuide = false;
   Save().MaxGunLevel = 20;
   videoReady = true;
   LoadBoard();
   const int top = TopCoinLevel(*bows, 20);
-  platform::ScriptedRandomSource draws{0.0, 0.0};
-  platform::ScopedRandomSource scoped(draws);
-  ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, top - 1, 1);
-  EXPECT_TRUE(panels.empty());
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0]->GetNode()->name, "Box1");
-  EXPECT_EQ(Boxes()[0]->getid, top - 1);
+  for (bool guideDone : {false, true}) {
+    SCOPED_TRACE(guideDone ? "after the merge guide" : "while the merge guide runs");
+    Save().CombineGuide = guideDone;
+    panels.clear();
+    const size_t boxesBefore = Boxes().size();
+    platform::ScriptedRandomSource draws{0.0, 0.0};
+    platform::ScopedRandomSource scoped(draws);
+    ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, top - 1, 1);
+    if (guideDone) {
+      EXPECT_EQ(panels, std::vector<std::string>{"LevelUpPanel"});
+      ASSERT_TRUE(controller->occuedSpace);
+      EXPECT_TRUE(controller->isStoreBuy);
+      EXPECT_EQ(Boxes().size(), boxesBefore);
+      EXPECT_EQ(SavedId(controller->occuedSpace->Index()), top - 1);
+    } else {
+      EXPECT_TRUE(panels.empty());
+      ASSERT_EQ(Boxes().size(), boxesBefore + 1);
+      EXPECT_EQ(Boxes().back()->GetNode()->name, "Box1");
+      EXPECT_EQ(Boxes().back()->getid, top - 1);
+    }
+  }
 }
 
 TEST_F(BoardScene, ABoxAndAPurchaseInOneFrameShareTheLastSlotFirstComeFirstServed) {

@@ -64,7 +64,7 @@ TEST(VideoOfferFlowTest, TheCardsVideoButtonShowsThePlaceholderAndItsClosePays) 
   EXPECT_EQ(platform::Time::TimeScale(), 1);
   ASSERT_EQ(rewards.count, 1);
   EXPECT_EQ(rewards.last_diamonds, 0);
-  EXPECT_DOUBLE_EQ(rewards.last_coins, GameManager::Instance()->FreshRevenue() * 3600 * static_cast<double>(0.2f));
+  EXPECT_DOUBLE_EQ(rewards.last_coins, GameManager::Instance()->FreshRevenue() * 3600);
   subscriptions.Clear();
   app::DisconnectGameServices();
 }

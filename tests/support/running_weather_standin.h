@@ -10,10 +10,14 @@
 #include <thread>
 #include <utility>
 
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
 #include "platform/res/resources.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/settings.h"
 #include "tools/weather-standin/city_table.h"
+#include "tools/weather-standin/ip_location.h"
 #include "tools/weather-standin/standin_server.h"
 
 namespace weatherstandin {
@@ -44,6 +48,16 @@ class RunningWeatherStandin {
   RunningWeatherStandin& operator=(const RunningWeatherStandin&) = delete;
 
   std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+  // Where the IP lookup places every caller from now on (through the
+  // service's own control endpoint).
+  void PlaceIpCallersIn(const IpCity& city) const {
+    httplib::Client control("127.0.0.1", port_);
+    const nlohmann::json body = {
+        {"province", city.province}, {"city", city.city}, {"district", city.district}, {"address", city.address}};
+    const httplib::Result answer = control.Put("/standin/ip", body.dump(), "application/json");
+    if (!answer || answer->status != 200) throw std::runtime_error("the weather stand-in refused the IP city");
+  }
 
   // `settings` with the weather and the IP-location addresses pointed here.
   platform::Settings PointedAt(platform::Settings settings) const {

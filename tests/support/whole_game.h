@@ -15,10 +15,12 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/game_registration.h"
@@ -91,6 +93,16 @@ class WholeGame : public ::testing::Test {
     if (!shaped_save_) shaped_save_ = SaveDataCom::GetDefaultSaveData();
     return *shaped_save_;
   }
+  // A player past both guides whose board holds these units, as
+  // {slot, unit index}, earning from now.
+  SaveDataCom& SavedPastTheGuides(std::initializer_list<std::pair<int, int>> units) {
+    SaveDataCom& save = Saved();
+    save.WeatherGuide = true;
+    save.CombineGuide = true;
+    save.PlantList = std::vector<std::optional<PlantSaveData>>(20);
+    for (const auto& [slot, unit] : units) save.PlantList->at(static_cast<size_t>(slot)) = PlantSaveData(unit);
+    return save;
+  }
 
   // Starts the game from its start-up screen and waits until the weather
   // screen has drawn its forecast. The answers come over real sockets, so
@@ -143,6 +155,32 @@ class WholeGame : public ::testing::Test {
     return texts;
   }
 
+  // The texts drawn in the last frame by a node and the nodes under it, in
+  // drawing order.
+  std::vector<std::string> DrawnTextsUnder(const platform::Node* root) const {
+    std::vector<std::string> texts;
+    const platform::DrawList& list = renderer_.LastFrame();
+    for (const platform::DrawCommand& command : list.Commands()) {
+      const platform::Node* node = command.node.Get();
+      if (command.kind == platform::DrawCommand::Kind::Text && node && (node == root || node->IsChildOf(root))) {
+        texts.push_back(list.Text(command).text);
+      }
+    }
+    return texts;
+  }
+
+  // The pictures a node drew in the last frame, by path; "" for a plain
+  // shape without one. Empty when the node drew nothing.
+  std::vector<std::string> DrawnPicturesOf(const platform::Node* node) const {
+    std::vector<std::string> pictures;
+    for (const platform::DrawCommand& command : renderer_.LastFrame().Commands()) {
+      if (command.kind == platform::DrawCommand::Kind::Triangles && command.node.Get() == node) {
+        pictures.push_back(command.picture ? command.picture->path : "");
+      }
+    }
+    return pictures;
+  }
+
   // The quit path, as closing the window takes it; the save is on disk after.
   void Quit() {
     runtime_->Shutdown();
@@ -169,6 +207,9 @@ class WholeGame : public ::testing::Test {
   }
   // The player state as the next launch would read it from disk.
   static SaveDataCom SavedOnDisk() { return SaveManagerCom::LoadSaveData(); }
+
+  // The city the IP lookup answers with, for a launch that asks it.
+  void IpLookupPlaces(const weatherstandin::IpCity& city) { weather_->PlaceIpCallersIn(city); }
 
   platform::Runtime& Runtime() { return *runtime_; }
   platform::AutomationDriver& Driver() { return *driver_; }

@@ -97,10 +97,18 @@ TEST_F(GameManagerTest, VideoRewardsAnnounceThePendingAmounts) {
   ComEventCenter::Broadcast(ComEventTypeEnum::WatchAdToGetGole);
   EXPECT_EQ(rewards.count, 1);
   EXPECT_EQ(rewards.last_diamonds, 0);
-  EXPECT_DOUBLE_EQ(rewards.last_coins, manager->FreshRevenue() * 3600 * static_cast<double>(0.2f));
+  EXPECT_DOUBLE_EQ(rewards.last_coins, manager->FreshRevenue() * 3600) << "no card offered: an hour now";
+
+  // The card's offer is what its video pays, though the board grew since.
+  const double offered = manager->OfferOneHourGold();
+  EXPECT_DOUBLE_EQ(offered, manager->FreshRevenue() * 3600);
+  (*save.PlantList)[1] = PlantSaveData(5);
+  ComEventCenter::Broadcast(ComEventTypeEnum::WatchAdToGetGole);
+  EXPECT_EQ(rewards.count, 2);
+  EXPECT_EQ(rewards.last_coins, offered);
 
   ComEventCenter::Broadcast(ComEventTypeEnum::WatchADToGetDiamond_Tips);
-  EXPECT_EQ(rewards.count, 2);
+  EXPECT_EQ(rewards.count, 3);
   EXPECT_EQ(rewards.last_diamonds, save.CurDayGetDianmondCount);
   EXPECT_EQ(rewards.last_coins, 0);
 }

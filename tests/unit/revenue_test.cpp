@@ -48,10 +48,10 @@ TEST(FreshRevenue, FailsOnMalformedTextsAndImpossibleLevels) {
   EXPECT_THROW(FreshRevenue(Texts{"1"}, -1, cards), std::out_of_range);
 }
 
-TEST(OneHourGoldCoins, IsAFifthOfAnHourInSinglePrecision) {
+TEST(OneHourGoldCoins, IsAnHourOfRevenue) {
   EXPECT_EQ(OneHourGoldCoins(0.0), 0.0);
-  EXPECT_EQ(OneHourGoldCoins(1.0), 720.0000107288361);
-  EXPECT_EQ(OneHourGoldCoins(12.5), 9000.00013411045);
+  EXPECT_EQ(OneHourGoldCoins(1.0), 3600.0);
+  EXPECT_DOUBLE_EQ(OneHourGoldCoins(85.12), 306432.0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_manager.h"
@@ -112,6 +113,20 @@ TEST_F(TipsTest, TwoTipsInARowAnimateIndependently) {
   EXPECT_GT(HeightOf(second), 0.0f);
   game.Step(5, kFrame);
   EXPECT_TRUE(Floating().empty());
+}
+
+// The packaged card has a real picture for each of its four pictures.
+TEST_F(TipsTest, ThePackagedCardNamesItsPictures) {
+  const TipsAd* card = tips->GetNode()->GetComponentInChildren<TipsAd>(true);
+  ASSERT_NE(card, nullptr);
+  const std::vector<std::pair<const char*, platform::PictureRef>> pictures = {
+      {"Coin", card->Coin}, {"Diamond", card->Diamond}, {"CoinBox", card->CoinBox}, {"DiamondBox", card->DiamondBox}};
+  for (const auto& [name, picture] : pictures) {
+    ASSERT_TRUE(picture) << name;
+    EXPECT_GT(picture->width, 0) << name;
+  }
+  EXPECT_NE(card->Coin->path, card->CoinBox->path) << "the amount's icon and the big picture differ";
+  EXPECT_NE(card->Diamond->path, card->DiamondBox->path);
 }
 
 TEST_F(TipsTest, AKindOutsideTheKnownOnesFloatsAnEmptyTextWithTheErrorSound) {
