@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -12,16 +13,18 @@
 #include "support/temporary_directory.h"
 #include "tools/report-server/record_store.h"
 #include "tools/report-server/report_http_server.h"
+#include "tools/report-server/report_routes.h"
 #include "tools/report-server/report_service.h"
 
 namespace report_server {
 
 class RunningReportServer {
  public:
-  RunningReportServer() {
-    store_.emplace(Database(), RecordStore::Access::kReadWrite);
+  explicit RunningReportServer(ConnectionTimeouts timeouts = {}) {
+    store_ = OpenRecordStore(Database().string(), RecordStore::Access::kReadWrite);
     service_.emplace(*store_);
-    server_.emplace(*service_);
+    routes_.emplace(*service_);
+    server_.emplace(*routes_, timeouts);
     port_ = server_->Bind("127.0.0.1", 0);
     serving_ = std::thread([this] { server_->Serve(); });
   }
@@ -46,14 +49,16 @@ class RunningReportServer {
     server_->Stop();
     serving_.join();
     server_.reset();
+    routes_.reset();
     service_.reset();
     store_.reset();
   }
 
  private:
   TemporaryDirectory directory_;
-  std::optional<RecordStore> store_;
+  std::unique_ptr<RecordStore> store_;
   std::optional<StoringReportService> service_;
+  std::optional<ReportRoutes> routes_;
   std::optional<ReportHttpServer> server_;
   std::thread serving_;
   int port_ = 0;

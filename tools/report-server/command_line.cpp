@@ -20,7 +20,7 @@ int ParsePort(const std::string& text) {
 Options ParseCommandLine(const std::vector<std::string>& arguments,
                          const std::filesystem::path& default_database) {
   Options options;
-  options.database = default_database;
+  options.database = default_database.string();
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
     const auto value = [&]() -> const std::string& {

@@ -16,7 +16,9 @@
 
 #include "tools/report-server/command_line.h"
 #include "tools/report-server/record_store.h"
+#include "tools/report-server/record_summary.h"
 #include "tools/report-server/report_http_server.h"
+#include "tools/report-server/report_routes.h"
 #include "tools/report-server/report_service.h"
 #include "tools/report-server/shutdown_signals.h"
 #include "tools/report-server/summary_json.h"
@@ -36,8 +38,8 @@ fs::path DefaultDatabase() {
 }
 
 int PrintSummary(const Options& options) {
-  RecordStore store(options.database, RecordStore::Access::kReadOnly);
-  std::cout << SummaryJson(store.Summarise());
+  const auto store = OpenRecordStore(options.database, RecordStore::Access::kReadOnly);
+  std::cout << SummaryJson(Summarise(*store));
   return 0;
 }
 
@@ -46,9 +48,10 @@ int Serve(const Options& options) {
   BlockShutdownSignals();
   signal(SIGPIPE, SIG_IGN);
 
-  RecordStore store(options.database, RecordStore::Access::kReadWrite);
-  StoringReportService service(store);
-  ReportHttpServer server(service);
+  const auto store = OpenRecordStore(options.database, RecordStore::Access::kReadWrite);
+  StoringReportService service(*store);
+  ReportRoutes routes(service);
+  ReportHttpServer server(routes);
   const int port = server.Bind(options.host, options.port);
   std::cout << "listening on " << options.host << " port " << port << std::endl;
 
