@@ -11,7 +11,6 @@
 
 #include "support/report_bodies.h"
 #include "support/running_report_server.h"
-#include "support/sqlite_rows.h"
 #include "tools/report-server/report_parser.h"
 
 namespace report_server {
@@ -139,8 +138,12 @@ std::vector<Rejection> Rejections() {
   };
 }
 
-TEST(ReportServerRejection, RefusesEachFaultWithItsReasonAndStoresNothing) {
-  RunningReportServer server;
+class ReportServerRejection : public ::testing::TestWithParam<Backend> {};
+INSTANTIATE_TEST_SUITE_P(BothDatabases, ReportServerRejection, ::testing::Values(Backend::kSqlite, Backend::kPostgres),
+                         [](const auto& info) { return BackendName(info.param); });
+
+TEST_P(ReportServerRejection, RefusesEachFaultWithItsReasonAndStoresNothing) {
+  RunningReportServer server(GetParam());
   auto client = server.Client();
   for (const Rejection& rejection : Rejections()) {
     SCOPED_TRACE(rejection.what);
@@ -153,11 +156,11 @@ TEST(ReportServerRejection, RefusesEachFaultWithItsReasonAndStoresNothing) {
     EXPECT_THAT(reply.value("error", ""), HasSubstr(rejection.reason));
   }
   server.Stop();
-  EXPECT_EQ(QueryText(server.Database(), "SELECT count(*) FROM events"), "0");
-  EXPECT_EQ(QueryText(server.Database(), "SELECT count(*) FROM stages"), "0");
+  EXPECT_EQ(server.Stored().Text("SELECT count(*) FROM events"), "0");
+  EXPECT_EQ(server.Stored().Text("SELECT count(*) FROM stages"), "0");
 }
 
-TEST(ReportServerRejection, WrongMethodsFindNoEndpoint) {
+TEST(ReportServerRouting, WrongMethodsFindNoEndpoint) {
   RunningReportServer server;
   auto client = server.Client();
   const auto get_event = client.Get("/event/");

@@ -23,6 +23,12 @@ using ColumnValue = std::variant<std::int64_t, std::optional<std::string_view>>;
 
 inline constexpr int kEventColumns = 15;
 inline constexpr int kStageColumns = 12;
+inline constexpr const char* kEventColumnList =
+    "received_at, kind, name, uid, uid_field, app_name, phone_platform, value, income, version,"
+    " created, adid, idfa, ad, body";
+inline constexpr const char* kStageColumnList =
+    "received_at, sid, uid, app_name, uid_field, created, phone_platform, stage_version, time,"
+    " result, custom, body";
 
 std::vector<ColumnValue> ColumnValues(const Report& report);
 

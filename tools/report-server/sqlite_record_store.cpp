@@ -16,15 +16,12 @@ namespace {
 constexpr int kWriteFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
 constexpr int kReadFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
 
-constexpr const char* kInsertEvent =
-    "INSERT INTO events (received_at, kind, name, uid, uid_field, app_name, phone_platform,"
-    " value, income, version, created, adid, idfa, ad, body)"
-    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)";
-
-constexpr const char* kInsertStage =
-    "INSERT INTO stages (received_at, sid, uid, app_name, uid_field, created, phone_platform,"
-    " stage_version, time, result, custom, body)"
-    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
+// "INSERT INTO t (columns) VALUES (?1, ..., ?n)"
+std::string InsertStatement(const char* table, const char* columns, int count) {
+  std::string sql = std::string("INSERT INTO ") + table + " (" + columns + ") VALUES (";
+  for (int column = 1; column <= count; ++column) sql += (column > 1 ? ", ?" : "?") + std::to_string(column);
+  return sql + ")";
+}
 
 // SQLite gives the -wal and -shm files the mode of the database file, so
 // creating that one 0600 keeps all three private.
@@ -53,8 +50,8 @@ void BindAll(SqliteStatement& statement, const std::vector<ColumnValue>& values)
 SqliteRecordStore::Writer::Writer(const std::filesystem::path& file)
     : connection(CreatedPrivately(file), kWriteFlags),
       schema_version(PrepareSchema(connection, true)),
-      insert_event(connection, kInsertEvent),
-      insert_stage(connection, kInsertStage) {}
+      insert_event(connection, InsertStatement("events", kEventColumnList, kEventColumns).c_str()),
+      insert_stage(connection, InsertStatement("stages", kStageColumnList, kStageColumns).c_str()) {}
 
 std::int64_t SqliteRecordStore::Writer::Store(const Report& report) {
   const bool is_event = std::holds_alternative<EventRecord>(report.record);
