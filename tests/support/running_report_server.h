@@ -29,7 +29,8 @@ class RunningReportServer {
       : database_(std::move(database)) {
     store_ = OpenRecordStore(database_->Location(), RecordStore::Access::kReadWrite);
     service_.emplace(*store_);
-    routes_.emplace(*service_);
+    dashboard_.emplace(*store_);
+    routes_.emplace(*service_, &*dashboard_);
     server_.emplace(*routes_, timeouts);
     port_ = server_->Bind("127.0.0.1", 0);
     serving_ = std::thread([this] { server_->Serve(); });
@@ -59,6 +60,7 @@ class RunningReportServer {
     serving_.join();
     server_.reset();
     routes_.reset();
+    dashboard_.reset();
     service_.reset();
     store_.reset();
   }
@@ -67,6 +69,7 @@ class RunningReportServer {
   std::shared_ptr<TestDatabase> database_;
   std::unique_ptr<RecordStore> store_;
   std::optional<StoringReportService> service_;
+  std::optional<Dashboard> dashboard_;
   std::optional<ReportRoutes> routes_;
   std::optional<ReportHttpServer> server_;
   std::thread serving_;

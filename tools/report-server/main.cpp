@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tools/report-server/command_line.h"
+#include "tools/report-server/dashboard.h"
 #include "tools/report-server/record_store.h"
 #include "tools/report-server/record_summary.h"
 #include "tools/report-server/report_http_server.h"
@@ -50,7 +51,8 @@ int Serve(const Options& options) {
 
   const auto store = OpenRecordStore(options.database, RecordStore::Access::kReadWrite);
   StoringReportService service(*store);
-  ReportRoutes routes(service);
+  Dashboard dashboard(*store);
+  ReportRoutes routes(service, &dashboard);
   ReportHttpServer server(routes);
   const int port = server.Bind(options.host, options.port);
   std::cout << "listening on " << options.host << " port " << port << std::endl;
