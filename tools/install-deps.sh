@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libfontconfig-dev fonts-wqy-microhei
   xvfb xauth
-  chromium
+  chromium libpng-dev
 )
 # The dashboard's chart library comes from npm at build time. Any Node.js
 # with npm will do (one from elsewhere may already provide both).

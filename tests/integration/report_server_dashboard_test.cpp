@@ -12,7 +12,6 @@
 
 #include "support/dashboard_fixture.h"
 #include "support/running_report_server.h"
-#include "tools/report-server/dashboard_figures.h"
 
 namespace report_server {
 namespace {
@@ -27,13 +26,6 @@ json GetJson(RunningReportServer& server, const std::string& path) {
   EXPECT_EQ(result->status, 200) << path << ": " << result->body;
   EXPECT_EQ(result->get_header_value("Content-Type"), "application/json");
   return json::parse(result->body);
-}
-
-// The last days of a window, oldest first, ending today.
-std::vector<std::string> LastDays(int count) {
-  std::vector<std::string> days;
-  for (int ago = count - 1; ago >= 0; --ago) days.push_back(DayText(TodayNumber() - ago));
-  return days;
 }
 
 class ReportServerDashboard : public ::testing::TestWithParam<Backend> {};

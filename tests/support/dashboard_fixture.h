@@ -16,6 +16,7 @@
 
 #include "support/report_bodies.h"
 #include "support/test_database.h"
+#include "tools/report-server/dashboard_figures.h"
 #include "tools/report-server/record_store.h"
 #include "tools/report-server/report_parser.h"
 
@@ -41,6 +42,13 @@ inline std::vector<FixtureRecord> DashboardFixtureRecords() {
 }
 
 inline std::int64_t TodayNumber() { return static_cast<std::int64_t>(std::time(nullptr)) / 86400; }
+
+// The last days of a window, oldest first, ending today ("2024-01-31").
+inline std::vector<std::string> LastDays(int count) {
+  std::vector<std::string> days;
+  for (int ago = count - 1; ago >= 0; --ago) days.push_back(DayText(TodayNumber() - ago));
+  return days;
+}
 
 // Stores the records, each at noon UTC of its day.
 inline void FillDashboardFixture(const TestDatabase& database) {

@@ -96,9 +96,9 @@ function drawDevices(data) {
     type: 'line',
     data: {labels: days, datasets: [
       {label: 'day-1 return %', data: data.cohorts.map((c) => share(c.day1_returned, c)), borderColor: COLOURS[0],
-       backgroundColor: COLOURS[0], spanGaps: false},
+       backgroundColor: COLOURS[0], pointRadius: 4, spanGaps: false},
       {label: 'day-7 return %', data: data.cohorts.map((c) => share(c.day7_returned, c)), borderColor: COLOURS[1],
-       backgroundColor: COLOURS[1], spanGaps: false},
+       backgroundColor: COLOURS[1], pointRadius: 4, spanGaps: false},
     ]},
     options: {scales: {y: {min: 0, max: 100}}},
   });
