@@ -4,7 +4,8 @@
 // on the same HTTP server, and against a plain loop that inserts the same
 // rows into the same kind of SQLite file (WAL, synchronous FULL) 100 rows
 // per commit: the ratio says how much of what SQLite can take the server
-// delivers.
+// delivers. Then the same with a PostgreSQL server of its own (fsync on,
+// on this machine's disk).
 //
 //   bench-report_server_throughput [POSTS] [CONNECTIONS...]   (default 40000 50 500)
 
@@ -23,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/temporary_postgres.h"
 #include "tools/report-server/record_store.h"
 #include "tools/report-server/report_http_server.h"
 #include "tools/report-server/report_parser.h"
@@ -142,6 +144,14 @@ int Run(int argc, char** argv) {
     StoringReportService storing(*store);
     storing_runs.push_back(Measure(storing, posts, connections));
     Print("storing, " + std::to_string(connections) + " connections", storing_runs.back());
+  }
+  {
+    TemporaryPostgres postgres(TemporaryPostgres::Commits::kDurable);
+    for (const int connections : connection_counts) {
+      const auto store = OpenRecordStore(postgres.NewDatabase(), RecordStore::Access::kReadWrite);
+      StoringReportService storing(*store);
+      Print("PostgreSQL, " + std::to_string(connections) + " connections", Measure(storing, posts, connections));
+    }
   }
   NoopReportService noop;
   for (const int connections : connection_counts) {

@@ -42,10 +42,12 @@ constexpr const char* kReadPage = R"js(JSON.stringify({
   requests: performance.getEntriesByType('resource').map((entry) => entry.name)
 }))js";
 
-// Where a person can look at the screenshot after a run.
+// Where a person can look at the screenshot after a run (beside the test
+// program, when that folder may be written).
 std::filesystem::path ScreenshotFile() {
   const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "dashboard-artifacts";
-  std::filesystem::create_directories(folder);
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
   return folder / "dashboard.png";
 }
 

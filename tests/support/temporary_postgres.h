@@ -27,7 +27,11 @@ namespace report_server {
 
 class TemporaryPostgres {
  public:
-  TemporaryPostgres() {
+  // Tests run without fsync, for speed; a benchmark asks for durable
+  // commits, as a real server makes them.
+  enum class Commits { kFastForTests, kDurable };
+
+  explicit TemporaryPostgres(Commits commits = Commits::kFastForTests) {
     const std::filesystem::path bin = BinDirectory();
     if (::geteuid() == 0) {
       const passwd* nobody = ::getpwnam("nobody");
@@ -43,7 +47,7 @@ class TemporaryPostgres {
     port_ = FreePort();
     std::ofstream(Data() + "/postgresql.conf", std::ios::app)
         << "\nport = " << port_ << "\nlisten_addresses = '127.0.0.1'\nunix_socket_directories = ''\n"
-        << "fsync = off\nmax_connections = 200\n";
+        << (commits == Commits::kFastForTests ? "fsync = off\n" : "") << "max_connections = 200\n";
     Run(bin / "pg_ctl", {"-D", Data(), "-l", directory_.Path().string() + "/server.log", "-w", "-t", "60",
                          "start"});
     started_ = true;
