@@ -128,3 +128,10 @@ TEST(ReportServerPostgres, ConnectionsDroppedByTheDatabaseAreOpenedAgain) {
 
 }  // namespace
 }  // namespace report_server
+
+// libpqxx 6.4 leaves libpq's error result unfreed when a query meets a
+// connection the server has closed (the dropped-connection case above);
+// LeakSanitizer reads this hook in sanitizer builds. Only allocations made
+// inside libpq are let through: a pqxx object our code kept would still be
+// reported by its own allocation.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libpq.so.5\n"; }
