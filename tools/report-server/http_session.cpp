@@ -1,6 +1,5 @@
 #include "tools/report-server/http_session.h"
 
-#include <boost/asio/bind_executor.hpp>
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
@@ -25,7 +24,7 @@ namespace net = boost::asio;
 // Bytes read and thrown away after a refusal before the connection closes.
 constexpr std::size_t kMaxDrainBytes = 8 * 1024 * 1024;
 constexpr auto kDrainTime = std::chrono::seconds(2);
-// A new connection's first read; later requests reuse what the buffer holds.
+// Bytes asked for by one read that waits for a request, or drains one.
 constexpr std::size_t kFirstRead = 4096;
 
 void SplitTarget(std::string_view target, HttpRequest& request) {
@@ -143,7 +142,7 @@ void HttpSession::Dispatch() {
   request.content_type = std::string(message[http::field::content_type]);
   request.body = std::move(message.body());
   const bool keep_alive = message.keep_alive();
-  // The reply may come from another thread; it is written on this strand.
+  // The reply may come from another thread; it is written on this one.
   handler_.Handle(std::move(request), [self = shared_from_this(), keep_alive](HttpReply reply) {
     net::post(self->stream_.get_executor(), [self, keep_alive, reply = std::move(reply)]() mutable {
       self->Reply(std::move(reply), keep_alive);

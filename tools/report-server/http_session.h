@@ -1,8 +1,9 @@
 #pragma once
 // One client connection of the report server: reads requests one after
 // another within the connection timeouts, hands each to the request handler
-// and writes its reply. Everything it does runs on its own strand, so a
-// slow or silent client holds a socket and a little memory, never a thread.
+// and writes its reply. Everything it does runs on the one thread of its
+// io_context, and only while bytes come or go, so a slow or silent client
+// holds a socket and a little memory, never a thread.
 
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/ip/tcp.hpp>
