@@ -1,8 +1,13 @@
 // Report server throughput on loopback: posts per second and latency of
-// POST /event/ with the storing handler, against a handler that does nothing
-// on the same HTTP server, so the cost of checking and storing stands out.
+// POST /event/ with the storing handler (a 200 only after the commit), at
+// 50 and at 500 keep-alive connections, against a handler that does nothing
+// on the same HTTP server, and against a plain loop that inserts the same
+// rows into the same kind of SQLite file (WAL, synchronous FULL) 100 rows
+// per commit: the ratio says how much of what SQLite can take the server
+// delivers. Then the same with a PostgreSQL server of its own (fsync on,
+// on this machine's disk).
 //
-//   bench-report_server_throughput [POSTS] [CONNECTIONS]   (default 4000 50)
+//   bench-report_server_throughput [POSTS] [CONNECTIONS...]   (default 40000 50 500)
 
 #include <httplib.h>
 #include <stdlib.h>
@@ -19,8 +24,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/temporary_postgres.h"
 #include "tools/report-server/record_store.h"
 #include "tools/report-server/report_http_server.h"
+#include "tools/report-server/report_parser.h"
+#include "tools/report-server/report_routes.h"
 #include "tools/report-server/report_service.h"
 
 namespace report_server {
@@ -31,7 +39,7 @@ using Clock = std::chrono::steady_clock;
 
 class NoopReportService final : public ReportService {
  public:
-  HttpReply PostEvent(std::string_view, std::string_view) override { return {200, "{}"}; }
+  void PostEvent(std::string_view, std::string, ReplyCallback reply) override { reply({200, "{}"}); }
   HttpReply GetSummary() override { return {200, "{}"}; }
 };
 
@@ -52,7 +60,8 @@ struct Figures {
 };
 
 Figures Measure(ReportService& service, int posts, int connections) {
-  ReportHttpServer server(service);
+  ReportRoutes routes(service);
+  ReportHttpServer server(routes);
   const int port = server.Bind("127.0.0.1", 0);
   std::thread serving([&server] { server.Serve(); });
 
@@ -93,29 +102,68 @@ Figures Measure(ReportService& service, int posts, int connections) {
   return {static_cast<double>(latencies_ms.size()) / seconds, at(0.50), at(0.99), failed};
 }
 
-void Print(const char* handler, const Figures& figures) {
-  std::printf("%-16s %8.0f posts/s   p50 %7.2f ms   p99 %7.2f ms   failed %d\n", handler,
+// Rows per second of the same records stored straight into a fresh file,
+// 100 to a transaction.
+double PlainBatchedInserts(const fs::path& file, int rows) {
+  constexpr int kRowsPerCommit = 100;
+  const auto store = OpenRecordStore(file.string(), RecordStore::Access::kReadWrite);
+  std::vector<Report> reports;
+  for (int row = 0; row < rows; ++row) {
+    reports.push_back(ParseReport(EventBody(row % 50, row)));
+    reports.back().received_at = 1609459200;
+  }
+  const auto started = Clock::now();
+  for (int first = 0; first < rows; first += kRowsPerCommit) {
+    std::vector<const Report*> batch;
+    for (int row = first; row < std::min(rows, first + kRowsPerCommit); ++row) batch.push_back(&reports[row]);
+    store->StoreAll(batch);
+  }
+  return rows / std::chrono::duration<double>(Clock::now() - started).count();
+}
+
+void Print(const std::string& handler, const Figures& figures) {
+  std::printf("%-28s %8.0f posts/s   p50 %7.2f ms   p99 %7.2f ms   failed %d\n", handler.c_str(),
               figures.posts_per_second, figures.p50_ms, figures.p99_ms, figures.failed);
 }
 
 int Run(int argc, char** argv) {
-  const int posts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4000;
-  const int connections = argc > 2 ? std::max(1, std::atoi(argv[2])) : 50;
+  const int posts = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40000;
+  std::vector<int> connection_counts;
+  for (int i = 2; i < argc; ++i) connection_counts.push_back(std::max(1, std::atoi(argv[i])));
+  if (connection_counts.empty()) connection_counts = {50, 500};
 
   std::string pattern = (fs::temp_directory_path() / "report-bench-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) return 1;
   const fs::path directory = pattern;
 
-  std::printf("POST /event/ on 127.0.0.1: %d posts from %d keep-alive connections\n", posts,
-              connections);
+  std::printf("POST /event/ on 127.0.0.1, %d posts per run, keep-alive connections\n", posts);
+  std::vector<Figures> storing_runs;
+  for (const int connections : connection_counts) {
+    const auto store = OpenRecordStore((directory / ("bench-" + std::to_string(connections) + ".db")).string(),
+                                       RecordStore::Access::kReadWrite);
+    StoringReportService storing(*store);
+    storing_runs.push_back(Measure(storing, posts, connections));
+    Print("storing, " + std::to_string(connections) + " connections", storing_runs.back());
+  }
   {
-    RecordStore store(directory / "bench.db", RecordStore::Access::kReadWrite);
-    StoringReportService storing(store);
-    Print("storing handler", Measure(storing, posts, connections));
+    TemporaryPostgres postgres(TemporaryPostgres::Commits::kDurable);
+    for (const int connections : connection_counts) {
+      const auto store = OpenRecordStore(postgres.NewDatabase(), RecordStore::Access::kReadWrite);
+      StoringReportService storing(*store);
+      Print("PostgreSQL, " + std::to_string(connections) + " connections", Measure(storing, posts, connections));
+    }
   }
   NoopReportService noop;
-  Print("no-op handler", Measure(noop, posts, connections));
-  std::printf("database in %s (WAL, synchronous FULL)\n", directory.c_str());
+  for (const int connections : connection_counts) {
+    Print("no-op, " + std::to_string(connections) + " connections", Measure(noop, posts, connections));
+  }
+  const double plain = PlainBatchedInserts(directory / "plain.db", posts);
+  std::printf("%-28s %8.0f rows/s   (100 rows per commit)\n", "plain SQLite insert loop", plain);
+  for (std::size_t i = 0; i < connection_counts.size(); ++i) {
+    std::printf("storing at %d connections / plain loop: %.2f\n", connection_counts[i],
+                storing_runs[i].posts_per_second / plain);
+  }
+  std::printf("database files in %s (WAL, synchronous FULL)\n", directory.c_str());
 
   std::error_code ignored;
   fs::remove_all(directory, ignored);

@@ -14,12 +14,14 @@
 #include "support/report_bodies.h"
 #include "support/sqlite_rows.h"
 #include "support/temporary_directory.h"
+#include "support/test_database.h"
 
 namespace report_server {
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 // Built beside the test binary by the same build.
@@ -61,6 +63,62 @@ TEST(ReportServerBinary, ServesOnAFreePortAndStopsCleanlyOnEitherSignal) {
     EXPECT_EQ(printed.Wait(), 0) << printed.Errors();
     EXPECT_EQ(printed.Output(), summary->body);
   }
+}
+
+TEST(ReportServerBinary, ServesAPostgresDatabaseAndSummarisesIt) {
+  TestDatabase database(Backend::kPostgres);
+  ChildProcess server(ServerProgram(), {"--port", "0", "--db", database.Location()}, false);
+  const auto line = server.ReadLine(std::chrono::seconds(20));
+  ASSERT_TRUE(line) << "no port line";
+  httplib::Client client("127.0.0.1", PortOf(*line));
+  for (const char* name : {"启动", "启动", "进入关卡"}) {
+    const auto posted = client.Post("/event/", EventBody(NeedSendJson(name)), "application/json");
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->status, 200) << posted->body;
+  }
+  const auto summary = client.Get("/summary");
+  ASSERT_TRUE(summary);
+  server.Signal(SIGTERM);
+  EXPECT_EQ(server.Wait(), 0);
+  EXPECT_EQ(database.Text("SELECT count(*) FROM events WHERE name = '启动'"), "2");
+
+  ChildProcess printed(ServerProgram(), {"--summary", "--db", database.Location()}, true);
+  EXPECT_EQ(printed.Wait(), 0) << printed.Errors();
+  EXPECT_EQ(printed.Output(), summary->body);
+}
+
+TEST(ReportServerBinary, NeverShowsThePasswordOfADatabaseAddress) {
+  const std::string secret = "s3cret-w0rd";
+  // Port 1 on loopback: nothing listens there, so the connection fails.
+  for (const std::string& url : {"postgresql://reporter:" + secret + "@127.0.0.1:1/reports",
+                                 "postgres://127.0.0.1:1/reports?user=reporter&password=" + secret}) {
+    SCOPED_TRACE(url);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--port", "0", "--db", url}, {"--summary", "--db", url}}) {
+      ChildProcess run(ServerProgram(), arguments, true);
+      EXPECT_EQ(run.Wait(), 1);
+      EXPECT_THAT(run.Errors(), HasSubstr("cannot connect to postgres"));
+      EXPECT_THAT(run.Errors(), HasSubstr("***"));
+      EXPECT_THAT(run.Errors() + run.Output(), Not(HasSubstr(secret)));
+    }
+  }
+}
+
+TEST(ReportServerBinary, CreatesTheDatabaseFileForItsOwnerOnly) {
+  TemporaryDirectory directory;
+  const fs::path db = directory.Path() / "reports.db";
+  ChildProcess server(ServerProgram(), {"--port", "0", "--db", db.string()}, false);
+  const auto line = server.ReadLine(std::chrono::seconds(20));
+  ASSERT_TRUE(line) << "no port line";
+  httplib::Client client("127.0.0.1", PortOf(*line));
+  const auto posted = client.Post("/event/", EventBody(NeedSendJson("启动")), "application/json");
+  ASSERT_TRUE(posted);
+  for (const fs::path& file : {db, fs::path(db.string() + "-wal")}) {
+    SCOPED_TRACE(file.string());
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  server.Signal(SIGTERM);
+  EXPECT_EQ(server.Wait(), 0);
 }
 
 TEST(ReportServerBinary, RefusesABadCommandLineWithStatus2) {

@@ -11,17 +11,20 @@
 
 #include "support/report_bodies.h"
 #include "support/running_report_server.h"
-#include "support/sqlite_rows.h"
 
 namespace report_server {
 namespace {
 
 using ::testing::IsEmpty;
 
-TEST(ReportServerLoad, ThousandPostsFromFiftyConnectionsAreEachStoredOnce) {
+class ReportServerLoad : public ::testing::TestWithParam<Backend> {};
+INSTANTIATE_TEST_SUITE_P(BothDatabases, ReportServerLoad, ::testing::Values(Backend::kSqlite, Backend::kPostgres),
+                         [](const auto& info) { return BackendName(info.param); });
+
+TEST_P(ReportServerLoad, ThousandPostsFromFiftyConnectionsAreEachStoredOnce) {
   constexpr int kConnections = 50;
   constexpr int kPostsEach = 20;
-  RunningReportServer server;
+  RunningReportServer server(GetParam());
 
   std::mutex failures_mutex;
   std::vector<std::string> failures;
@@ -52,7 +55,7 @@ TEST(ReportServerLoad, ThousandPostsFromFiftyConnectionsAreEachStoredOnce) {
     }
   }
   std::multiset<std::string> stored;
-  for (const auto& row : QueryRows(server.Database(), "SELECT name FROM events")) stored.insert(row[0]);
+  for (const auto& row : server.Stored().Rows("SELECT name FROM events")) stored.insert(row[0]);
   EXPECT_EQ(stored.size(), expected.size());
   EXPECT_EQ(std::set<std::string>(stored.begin(), stored.end()), expected);
 }

@@ -14,7 +14,6 @@
 
 #include "support/report_bodies.h"
 #include "support/running_report_server.h"
-#include "support/sqlite_rows.h"
 #include "tools/report-server/report_parser.h"
 
 namespace report_server {
@@ -35,8 +34,12 @@ json PostRecord(RunningReportServer& server, const std::string& body,
   return json::parse(result->body);
 }
 
-TEST(ReportServerPosting, StoresEachRecordKindAsOneRowWithItsMembersAndBody) {
-  RunningReportServer server;
+class ReportServerPosting : public ::testing::TestWithParam<Backend> {};
+INSTANTIATE_TEST_SUITE_P(BothDatabases, ReportServerPosting, ::testing::Values(Backend::kSqlite, Backend::kPostgres),
+                         [](const auto& info) { return BackendName(info.param); });
+
+TEST_P(ReportServerPosting, StoresEachRecordKindAsOneRowWithItsMembersAndBody) {
+  RunningReportServer server(GetParam());
   const std::string plain = EventBody(NeedSendJson("启动"));
   const std::string android = EventBody(NeedSendAndroidJson("合成_升级到12", ""));
   const std::string stage = StageBody(StageJson("level-4"));
@@ -48,8 +51,8 @@ TEST(ReportServerPosting, StoresEachRecordKindAsOneRowWithItsMembersAndBody) {
   const auto after = static_cast<std::int64_t>(std::time(nullptr));
   server.Stop();
 
-  const auto db = server.Database();
-  EXPECT_THAT(QueryRows(db,
+  const TestDatabase& db = server.Stored();
+  EXPECT_THAT(db.Rows(
                         "SELECT kind, name, uid, uid_field, app_name, phone_platform, value, income,"
                         " version, created, adid, idfa, ad, body FROM events ORDER BY id"),
               ElementsAre(ElementsAre("NeedSend", "启动", "device-7f3a", "adid", "Tarnvale", "android",
@@ -59,22 +62,24 @@ TEST(ReportServerPosting, StoresEachRecordKindAsOneRowWithItsMembersAndBody) {
                           ElementsAre("NeedSend_Android", "合成_升级到12", "device-7f3a", "adid",
                                       "Tarnvale", "android", "0", "0", "0.1.0", "1609459200", "",
                                       "<null>", "<null>", android)));
-  EXPECT_THAT(QueryRows(db,
+  EXPECT_THAT(db.Rows(
                         "SELECT sid, uid, app_name, uid_field, created, phone_platform,"
                         " stage_version, time, result, custom, body FROM stages"),
               ElementsAre(ElementsAre("level-4", "device-7f3a", "Tarnvale", "adid", "1609459200",
                                       "android", "0.1.0", "0", "3", "{}", stage)));
-  const auto received = QueryRows(
-      db, "SELECT received_at FROM events UNION ALL SELECT received_at FROM stages");
+  const auto received = db.Rows(
+      "SELECT received_at FROM events UNION ALL SELECT received_at FROM stages");
   ASSERT_EQ(received.size(), 3u);
   for (const auto& row : received) {
     EXPECT_GE(std::stoll(row[0]), before);
     EXPECT_LE(std::stoll(row[0]), after);
   }
-  EXPECT_EQ(QueryText(db, "PRAGMA journal_mode"), "wal");
+  if (GetParam() == Backend::kSqlite) {
+    EXPECT_EQ(db.Text("PRAGMA journal_mode"), "wal");
+  }
 }
 
-TEST(ReportServerPosting, StoresValuesAtTheEdgesOfTheirTypes) {
+TEST_P(ReportServerPosting, StoresValuesAtTheEdgesOfTheirTypes) {
   struct Case {
     const char* what;
     std::string body;
@@ -110,23 +115,23 @@ TEST(ReportServerPosting, StoresValuesAtTheEdgesOfTheirTypes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    RunningReportServer server;
+    RunningReportServer server(GetParam());
     PostRecord(server, c.body);
     server.Stop();
-    EXPECT_EQ(QueryText(server.Database(), std::string("SELECT ") + c.column + " FROM events"),
+    EXPECT_EQ(server.Stored().Text(std::string("SELECT ") + c.column + " FROM events"),
               c.stored);
   }
 
-  RunningReportServer server;
+  RunningReportServer server(GetParam());
   PostRecord(server, StageBody(deep_stage));
   PostRecord(server, EventBody(NeedSendJson("with charset")), "Application/JSON; charset=utf-8");
   server.Stop();
-  EXPECT_EQ(QueryText(server.Database(), "SELECT custom FROM stages"), deep_stage["custom"].dump());
-  EXPECT_EQ(QueryText(server.Database(), "SELECT name FROM events"), "with charset");
+  EXPECT_EQ(server.Stored().Text("SELECT custom FROM stages"), deep_stage["custom"].dump());
+  EXPECT_EQ(server.Stored().Text("SELECT name FROM events"), "with charset");
 }
 
-TEST(ReportServerPosting, SummaryCountsRecordsPerEventNameAndStage) {
-  RunningReportServer server;
+TEST_P(ReportServerPosting, SummaryCountsRecordsPerEventNameAndStage) {
+  RunningReportServer server(GetParam());
   auto client = server.Client();
   const auto empty = client.Get("/summary");
   ASSERT_TRUE(empty);

@@ -11,7 +11,6 @@
 
 #include "support/report_bodies.h"
 #include "support/running_report_server.h"
-#include "support/sqlite_rows.h"
 #include "tools/report-server/report_parser.h"
 
 namespace report_server {
@@ -104,6 +103,15 @@ std::vector<Rejection> Rejections() {
       {"created beyond any integer", EventWithRawCreated("184467440737095516160"), 400,
        "\"created\" must be a 64-bit integer"},
       {"created in exponent form", EventWithRawCreated("1.6e9"), 400, "64-bit integer"},
+      {"a number beyond a double", EventWithRawCreated("1e400"), 400, "a number is out of range"},
+      {"a negative number beyond a double", EventWithRawCreated("-1e400"), 400, "a number is out of range"},
+      {"a beyond-double number inside custom", StageWith("custom", json::object()).replace(
+           StageWith("custom", json::object()).find("{}"), 2, R"({"big": 2e308})"),
+       400, "a number is out of range"},
+      {"name with a NUL character", EventWith("name", std::string("a\0b", 3)), 400,
+       "event member \"name\" holds a NUL character"},
+      {"sid with a NUL character", StageWith("sid", std::string("\0", 1)), 400,
+       "stage member \"sid\" holds a NUL character"},
       {"name null", EventWith("name", nullptr), 400, "\"name\" must be a string"},
       {"uid a number", EventWith("uid", 7), 400, "\"uid\" must be a string"},
       {"adid a number", EventWith("adid", 7), 400, "\"adid\" must be a string"},
@@ -130,8 +138,12 @@ std::vector<Rejection> Rejections() {
   };
 }
 
-TEST(ReportServerRejection, RefusesEachFaultWithItsReasonAndStoresNothing) {
-  RunningReportServer server;
+class ReportServerRejection : public ::testing::TestWithParam<Backend> {};
+INSTANTIATE_TEST_SUITE_P(BothDatabases, ReportServerRejection, ::testing::Values(Backend::kSqlite, Backend::kPostgres),
+                         [](const auto& info) { return BackendName(info.param); });
+
+TEST_P(ReportServerRejection, RefusesEachFaultWithItsReasonAndStoresNothing) {
+  RunningReportServer server(GetParam());
   auto client = server.Client();
   for (const Rejection& rejection : Rejections()) {
     SCOPED_TRACE(rejection.what);
@@ -144,11 +156,11 @@ TEST(ReportServerRejection, RefusesEachFaultWithItsReasonAndStoresNothing) {
     EXPECT_THAT(reply.value("error", ""), HasSubstr(rejection.reason));
   }
   server.Stop();
-  EXPECT_EQ(QueryText(server.Database(), "SELECT count(*) FROM events"), "0");
-  EXPECT_EQ(QueryText(server.Database(), "SELECT count(*) FROM stages"), "0");
+  EXPECT_EQ(server.Stored().Text("SELECT count(*) FROM events"), "0");
+  EXPECT_EQ(server.Stored().Text("SELECT count(*) FROM stages"), "0");
 }
 
-TEST(ReportServerRejection, WrongMethodsFindNoEndpoint) {
+TEST(ReportServerRouting, WrongMethodsFindNoEndpoint) {
   RunningReportServer server;
   auto client = server.Client();
   const auto get_event = client.Get("/event/");

@@ -20,7 +20,7 @@ int ParsePort(const std::string& text) {
 Options ParseCommandLine(const std::vector<std::string>& arguments,
                          const std::filesystem::path& default_database) {
   Options options;
-  options.database = default_database;
+  options.database = default_database.string();
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& flag = arguments[i];
     const auto value = [&]() -> const std::string& {
@@ -47,11 +47,12 @@ Options ParseCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string UsageText(const std::filesystem::path& default_database) {
-  return "usage: report-server [--host HOST] [--port PORT] [--db FILE]\n"
-         "       report-server --summary [--db FILE]\n"
+  return "usage: report-server [--host HOST] [--port PORT] [--db FILE | --db postgresql://...]\n"
+         "       report-server --summary [--db FILE | --db postgresql://...]\n"
          "\n"
          "Receives the game's event records on POST /event/, stores them in an\n"
-         "SQLite file and answers counts per event name on GET /summary.\n"
+         "SQLite file or a PostgreSQL database, answers counts per event name on\n"
+         "GET /summary and serves a read-only dashboard of the figures on GET /.\n"
          "\n"
          "  --host HOST  address to listen on (default " +
          std::string(kDefaultHost) +
@@ -61,8 +62,10 @@ std::string UsageText(const std::filesystem::path& default_database) {
          ")\n"
          "  --db FILE    the SQLite file (default " +
          default_database.string() +
-         ")\n"
-         "  --summary    print the counts stored in FILE as JSON and exit\n"
+         "),\n"
+         "               or a PostgreSQL URI postgresql://USER@HOST:PORT/DATABASE\n"
+         "               (give the password through PGPASSWORD or ~/.pgpass)\n"
+         "  --summary    print the counts stored in the database as JSON and exit\n"
          "  --help       print this text and exit\n"
          "\n"
          "When serving, the first line on standard output is\n"

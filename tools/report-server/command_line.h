@@ -16,7 +16,7 @@ struct Options {
   Mode mode = Mode::kServe;
   std::string host = kDefaultHost;
   int port = kDefaultPort;
-  std::filesystem::path database;
+  std::string database;  // an SQLite file or a postgresql:// address
 };
 
 // A flag the server does not know, a missing or malformed value.

@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "tools/report-server/command_line.h"
+#include "tools/report-server/dashboard.h"
 #include "tools/report-server/record_store.h"
+#include "tools/report-server/record_summary.h"
 #include "tools/report-server/report_http_server.h"
+#include "tools/report-server/report_routes.h"
 #include "tools/report-server/report_service.h"
 #include "tools/report-server/shutdown_signals.h"
 #include "tools/report-server/summary_json.h"
@@ -36,8 +39,8 @@ fs::path DefaultDatabase() {
 }
 
 int PrintSummary(const Options& options) {
-  RecordStore store(options.database, RecordStore::Access::kReadOnly);
-  std::cout << SummaryJson(store.Summarise());
+  const auto store = OpenRecordStore(options.database, RecordStore::Access::kReadOnly);
+  std::cout << SummaryJson(Summarise(*store));
   return 0;
 }
 
@@ -46,9 +49,11 @@ int Serve(const Options& options) {
   BlockShutdownSignals();
   signal(SIGPIPE, SIG_IGN);
 
-  RecordStore store(options.database, RecordStore::Access::kReadWrite);
-  StoringReportService service(store);
-  ReportHttpServer server(service);
+  const auto store = OpenRecordStore(options.database, RecordStore::Access::kReadWrite);
+  StoringReportService service(*store);
+  Dashboard dashboard(*store);
+  ReportRoutes routes(service, &dashboard);
+  ReportHttpServer server(routes);
   const int port = server.Bind(options.host, options.port);
   std::cout << "listening on " << options.host << " port " << port << std::endl;
 

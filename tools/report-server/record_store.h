@@ -1,43 +1,45 @@
 #pragma once
-// The SQLite file that holds the accepted records: one row per record in
-// "events" or "stages", typed columns plus the raw body. Safe to use from
-// many threads; calls are serialised on one connection.
+// Where the accepted records are kept: an SQLite file or a PostgreSQL
+// database, with the same tables ("events", "stages": one column per record
+// member plus id, received_at, kind and the raw body). One writer stores
+// batches; any thread may read.
 
 #include <cstdint>
-#include <filesystem>
-#include <mutex>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "tools/report-server/record_summary.h"
 #include "tools/report-server/report_record.h"
-#include "tools/report-server/sqlite_handle.h"
+#include "tools/report-server/storage_error.h"
 
 namespace report_server {
+
+using StoredRow = std::vector<std::string>;
 
 class RecordStore {
  public:
   enum class Access {
-    kReadWrite,  // creates the file and the tables when missing
-    kReadOnly,   // the file must exist and hold the tables
+    kReadWrite,  // creates the tables when missing
+    kReadOnly,   // the tables must exist
   };
 
-  RecordStore(const std::filesystem::path& file, Access access);
+  virtual ~RecordStore() = default;
 
-  // Stores one record and returns its row id. Throws StorageError.
-  std::int64_t Store(const Report& report);
+  // Stores every report in one durable transaction and returns their row
+  // ids, in order. Called by one thread at a time. Throws StorageError, and
+  // then none of them is stored.
+  virtual std::vector<std::int64_t> StoreAll(const std::vector<const Report*>& reports) = 0;
 
-  RecordSummary Summarise();
-
- private:
-  std::int64_t StoreEvent(const EventRecord& event, const std::string& body);
-  std::int64_t StoreStage(const StageRecord& stage, const std::string& body);
-
-  std::mutex mutex_;
-  SqliteConnection connection_;
-  int schema_version_;  // set up before the statements that need the tables
-  SqliteStatement insert_event_;
-  SqliteStatement insert_stage_;
-  SqliteStatement count_events_;
-  SqliteStatement count_stages_;
+  // Runs fixed read-only SQL whose parameters $1, $2, ... are integers and
+  // returns every value as text. Any thread. Throws StorageError.
+  virtual std::vector<StoredRow> Read(const char* sql, const std::vector<std::int64_t>& parameters) = 0;
 };
+
+// "postgresql://..." or "postgres://..." opens PostgreSQL; anything else is
+// an SQLite file. Throws StorageError.
+std::unique_ptr<RecordStore> OpenRecordStore(const std::string& database, RecordStore::Access access);
+
+// The database named without any password it carries, for messages.
+std::string DatabaseForDisplay(const std::string& database);
 
 }  // namespace report_server

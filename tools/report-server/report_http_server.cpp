@@ -1,143 +1,164 @@
 #include "tools/report-server/report_http_server.h"
 
-#include <chrono>
-#include <iostream>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
+#include <vector>
 
-#include <httplib.h>
-
-#include "tools/report-server/report_parser.h"
+#include "tools/report-server/http_session.h"
 
 namespace report_server {
 namespace {
 
-constexpr const char* kJson = "application/json";
+namespace net = boost::asio;
+using net::ip::tcp;
 
-void Send(httplib::Response& response, const HttpReply& reply) {
-  response.status = reply.status;
-  response.set_content(reply.body, kJson);
+// Connections waiting to be accepted; enough for a burst of clients.
+constexpr int kBacklog = 1024;
+
+int ServingThreads() {
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 16u));
 }
-
-// httplib listens with a backlog of 5, fixed when the library was built.
-// When more clients than that connect at once the kernel drops handshakes
-// and clients fail; listen() on a bound socket again sets a longer queue.
-class Server : public httplib::Server {
- public:
-  void LengthenBacklog() {
-    if (::listen(svr_sock_, kBacklog) != 0) throw std::runtime_error("cannot lengthen the listen queue");
-  }
-
- private:
-  static constexpr int kBacklog = 1024;
-};
 
 }  // namespace
 
+// One io_context per thread, each connection on one of them: a reply handed
+// over by the batch writer wakes exactly the thread that owns it, instead of
+// every thread contending for one shared queue.
 struct ReportHttpServer::Impl {
-  explicit Impl(ReportService& service) : service(service) {}
+  Impl(RequestHandler& handler, ConnectionTimeouts timeouts)
+      : handler(handler), timeouts(timeouts), contexts(MakeContexts()) {
+    for (const auto& context : contexts) keep_running.emplace_back(context->get_executor());
+  }
 
-  ReportService& service;
-  Server server;
+  static std::vector<std::unique_ptr<net::io_context>> MakeContexts() {
+    std::vector<std::unique_ptr<net::io_context>> made;
+    for (int i = 0; i < ServingThreads(); ++i) made.push_back(std::make_unique<net::io_context>(1));
+    return made;
+  }
+
+  net::io_context& NextContext() { return *contexts[next_context++ % contexts.size()]; }
+
+  void Accept() {
+    acceptor.async_accept(NextContext(), [this](boost::system::error_code error, tcp::socket socket) {
+      boost::system::error_code ignored;
+      if (error) {
+        // Closed by Stop(); anything else (too many open files) is passing.
+        if (error != net::error::operation_aborted) Accept();
+        return;
+      }
+      // A reply goes out in more than one write; without this, Nagle's
+      // algorithm holds the last one until the peer's delayed ACK.
+      socket.set_option(tcp::no_delay(true), ignored);
+      auto session = std::make_shared<HttpSession>(std::move(socket), handler, timeouts,
+                                                   [this](HttpSession* ended) { Forget(ended); });
+      {
+        std::lock_guard lock(sessions_mutex);
+        if (closed) return;  // the session closes its socket as it goes
+        sessions[session.get()] = session;
+      }
+      session->Start();
+      Accept();
+    });
+  }
+
+  void Forget(HttpSession* ended) {
+    std::lock_guard lock(sessions_mutex);
+    sessions.erase(ended);
+  }
+
+  void CloseEverything() {
+    boost::system::error_code ignored;
+    acceptor.close(ignored);
+    std::vector<std::shared_ptr<HttpSession>> open;
+    {
+      std::lock_guard lock(sessions_mutex);
+      closed = true;
+      for (const auto& [key, session] : sessions) {
+        if (auto alive = session.lock()) open.push_back(std::move(alive));
+      }
+    }
+    for (const auto& session : open) session->Close();
+    // Each thread now returns once its last connection has ended.
+    keep_running.clear();
+  }
+
+  RequestHandler& handler;
+  ConnectionTimeouts timeouts;
+  // Before the io_context: sessions still queued in it forget themselves
+  // here when it goes.
+  std::mutex sessions_mutex;
+  std::unordered_map<HttpSession*, std::weak_ptr<HttpSession>> sessions;
+  bool closed = false;
+
+  std::vector<std::unique_ptr<net::io_context>> contexts;
+  std::vector<net::executor_work_guard<net::io_context::executor_type>> keep_running;
+  std::size_t next_context = 0;  // used by the accepting thread only
+  tcp::acceptor acceptor{*contexts.front()};
 
   std::mutex state_mutex;
   bool stop_requested = false;
-  bool serving = false;
 };
 
-ReportHttpServer::ReportHttpServer(ReportService& service) : impl_(std::make_unique<Impl>(service)) {
-  auto& server = impl_->server;
-  // httplib reads no more than this and answers 413; the error handler below
-  // turns that into the 400 every other refused body gets.
-  server.set_payload_max_length(kMaxBodyBytes);
-  // httplib's default also sets SO_REUSEPORT, which lets a second server bind
-  // the same port and silently take half the traffic into another file.
-  // SO_REUSEADDR alone still allows a quick restart.
-  // A reply goes out in more than one write; without this, Nagle's algorithm
-  // holds the last one until the peer's delayed ACK, some 40 ms per request.
-  server.set_tcp_nodelay(true);
-  server.set_socket_options([](socket_t sock) {
-    const int yes = 1;
-    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
-
-  server.Post("/event/", [this](const httplib::Request& request, httplib::Response& response) {
-    Send(response, impl_->service.PostEvent(request.get_header_value("Content-Type"), request.body));
-  });
-  server.Get("/summary", [this](const httplib::Request&, httplib::Response& response) {
-    Send(response, impl_->service.GetSummary());
-  });
-
-  // Called for every answer of status 400 or more; only answers that have
-  // no body yet (httplib's own refusals) are filled in here.
-  const httplib::Server::HandlerWithResponse fill_refusal = [](const httplib::Request&,
-                                                               httplib::Response& response) {
-    if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-    if (response.status == 413) {
-      Send(response, ErrorReply(400, BodyTooLargeReason()));
-    } else if (response.status == 404) {
-      Send(response, ErrorReply(404, "no such endpoint; use POST /event/ or GET /summary"));
-    } else {
-      Send(response, ErrorReply(response.status, "request refused"));
-    }
-    return httplib::Server::HandlerResponse::Handled;
-  };
-  server.set_error_handler(fill_refusal);
-  server.set_exception_handler(
-      [](const httplib::Request&, httplib::Response& response, std::exception_ptr thrown) {
-        try {
-          std::rethrow_exception(thrown);
-        } catch (const std::exception& error) {
-          std::cerr << "report-server: " << error.what() << '\n';
-        } catch (...) {
-          std::cerr << "report-server: unknown exception\n";
-        }
-        Send(response, ErrorReply(500, "internal error"));
-      });
-}
+ReportHttpServer::ReportHttpServer(RequestHandler& handler, ConnectionTimeouts timeouts)
+    : impl_(std::make_unique<Impl>(handler, timeouts)) {}
 
 ReportHttpServer::~ReportHttpServer() { Stop(); }
 
 int ReportHttpServer::Bind(const std::string& host, int port) {
-  auto& server = impl_->server;
-  if (port == 0) {
-    const int bound = server.bind_to_any_port(host);
-    if (bound > 0) {
-      server.LengthenBacklog();
-      return bound;
-    }
-  } else if (server.bind_to_port(host, port)) {
-    server.LengthenBacklog();
-    return port;
+  const auto refuse = [&] {
+    return std::runtime_error("cannot listen on " + host + " port " + std::to_string(port));
+  };
+  boost::system::error_code error;
+  tcp::resolver resolver(*impl_->contexts.front());
+  const auto endpoints = resolver.resolve(host, std::to_string(port),
+                                          tcp::resolver::passive | tcp::resolver::numeric_service, error);
+  if (error) throw refuse();
+  auto& acceptor = impl_->acceptor;
+  for (const auto& entry : endpoints) {
+    acceptor.close(error);
+    acceptor.open(entry.endpoint().protocol(), error);
+    if (error) continue;
+    // Allows a quick restart; unlike SO_REUSEPORT it never lets a second
+    // server share the port and take half the traffic.
+    acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    acceptor.bind(entry.endpoint(), error);
+    if (error) continue;
+    acceptor.listen(kBacklog, error);
+    if (error) continue;
+    return acceptor.local_endpoint().port();
   }
-  throw std::runtime_error("cannot listen on " + host + " port " + std::to_string(port));
+  acceptor.close(error);
+  throw refuse();
 }
 
 void ReportHttpServer::Serve() {
   {
     std::lock_guard lock(impl_->state_mutex);
-    if (impl_->stop_requested) return;
-    impl_->serving = true;
+    if (impl_->stop_requested || !impl_->acceptor.is_open()) return;
+    impl_->Accept();
   }
-  const bool listened = impl_->server.listen_after_bind();
-  std::lock_guard lock(impl_->state_mutex);
-  impl_->serving = false;
-  if (!listened && !impl_->stop_requested) throw std::runtime_error("the server stopped listening");
+  std::vector<std::thread> helpers;
+  for (std::size_t i = 1; i < impl_->contexts.size(); ++i) {
+    helpers.emplace_back([context = impl_->contexts[i].get()] { context->run(); });
+  }
+  impl_->contexts.front()->run();
+  for (auto& helper : helpers) helper.join();
 }
 
 void ReportHttpServer::Stop() {
-  std::unique_lock lock(impl_->state_mutex);
+  std::lock_guard lock(impl_->state_mutex);
   if (impl_->stop_requested) return;
   impl_->stop_requested = true;
-  // httplib ignores stop() until its accept loop has begun, so a Stop that
-  // races with the start of Serve waits for the loop (or for Serve to end).
-  while (impl_->serving && !impl_->server.is_running()) {
-    lock.unlock();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    lock.lock();
-  }
-  if (impl_->serving) impl_->server.stop();
+  // On the server's threads, so that it never races with an accept.
+  net::post(*impl_->contexts.front(), [impl = impl_.get()] { impl->CloseEverything(); });
 }
 
 }  // namespace report_server

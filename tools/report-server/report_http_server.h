@@ -1,20 +1,21 @@
 #pragma once
-// The HTTP side of the report server: binds a socket, routes
-//   POST /event/   -> ReportService::PostEvent
-//   GET  /summary  -> ReportService::GetSummary
-// and answers anything else, and any body over kMaxBodyBytes, with a JSON
-// {"error": ...} of its own. Requests run on a pool of worker threads.
+// The HTTP side of the report server: binds a socket, accepts connections
+// and runs each as an HttpSession, which hands every request to the
+// RequestHandler. The server is non-blocking: a few threads serve any
+// number of connections, and a slow client is cut off by the timeouts
+// instead of holding a worker.
 
 #include <memory>
 #include <string>
 
-#include "tools/report-server/report_service.h"
+#include "tools/report-server/connection_timeouts.h"
+#include "tools/report-server/http_exchange.h"
 
 namespace report_server {
 
 class ReportHttpServer {
  public:
-  explicit ReportHttpServer(ReportService& service);
+  explicit ReportHttpServer(RequestHandler& handler, ConnectionTimeouts timeouts = {});
   ~ReportHttpServer();
   ReportHttpServer(const ReportHttpServer&) = delete;
   ReportHttpServer& operator=(const ReportHttpServer&) = delete;
@@ -24,7 +25,7 @@ class ReportHttpServer {
   int Bind(const std::string& host, int port);
 
   // Accepts and answers requests until Stop(); requests under way are
-  // finished before it returns. Throws std::runtime_error if listening fails.
+  // finished before it returns.
   void Serve();
 
   // Makes Serve() return, or keeps it from starting. Any thread, any time.

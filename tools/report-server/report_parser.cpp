@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,11 @@ void CheckMembers(std::string_view kind, const json& record, const Member (&memb
       throw InvalidReport(std::string(kind) + " member " + Quoted(member.name) + " must be " +
                           std::string(TypeText(member.type)));
     }
+    // Neither database keeps a NUL inside a text the same way (PostgreSQL
+    // refuses it), so no record may carry one.
+    if (found->is_string() && found->get_ref<const std::string&>().find('\0') != std::string::npos) {
+      throw InvalidReport(std::string(kind) + " member " + Quoted(member.name) + " holds a NUL character");
+    }
   }
   for (const auto& [key, value] : record.items()) {
     bool known = false;
@@ -186,6 +192,9 @@ json ParseStrictly(std::string_view body) {
     return json::parse(body.begin(), body.end(), check);
   } catch (const json::parse_error& error) {
     throw InvalidReport("malformed JSON at byte " + std::to_string(error.byte));
+  } catch (const json::out_of_range&) {
+    // A number beyond a double, such as 1e400: the reader gives no place.
+    throw InvalidReport("a number is out of range (beyond a 64-bit float)");
   }
 }
 
@@ -195,7 +204,7 @@ std::string BodyTooLargeReason() {
   return "body larger than " + std::to_string(kMaxBodyBytes) + " bytes";
 }
 
-Report ParseReport(std::string_view body) {
+Report ParseReport(std::string body) {
   if (body.size() > kMaxBodyBytes) throw InvalidReport(BodyTooLargeReason());
   const json document = ParseStrictly(body);
   if (!document.is_object()) throw InvalidReport("body must be a JSON object");
@@ -215,7 +224,7 @@ Report ParseReport(std::string_view body) {
   } else {
     report.record = ToStage(record);
   }
-  report.body = std::string(body);
+  report.body = std::move(body);
   return report;
 }
 

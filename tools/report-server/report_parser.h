@@ -30,6 +30,6 @@ std::string BodyTooLargeReason();
 // Accepts exactly {"event": <NeedSend or one of its variants>} or
 // {"stage": <Stage>}: every member present with its JSON type, integers in
 // range, no unknown or repeated member. Throws InvalidReport otherwise.
-Report ParseReport(std::string_view body);
+Report ParseReport(std::string body);
 
 }  // namespace report_server

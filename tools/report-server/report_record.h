@@ -45,6 +45,7 @@ struct StageRecord {
 struct Report {
   std::variant<EventRecord, StageRecord> record;
   std::string body;
+  std::int64_t received_at = 0;  // server clock, seconds since 1970 UTC
 };
 
 // "NeedSend", "NeedSend_Android", "NeedSend_iOS", "NeedSend_DeepLink" or "Stage".

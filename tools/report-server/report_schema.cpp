@@ -48,6 +48,17 @@ PRAGMA user_version = 1;
 COMMIT;
 )sql";
 
+// Version 2: what the dashboard reads by day and by device.
+constexpr const char* kAddDashboardIndexes = R"sql(
+BEGIN;
+CREATE INDEX events_by_day ON events(received_at);
+CREATE INDEX events_by_device ON events(uid, received_at);
+CREATE INDEX stages_by_day ON stages(received_at);
+CREATE INDEX stages_by_device ON stages(uid, received_at);
+PRAGMA user_version = 2;
+COMMIT;
+)sql";
+
 std::int64_t QueryNumber(SqliteConnection& connection, const char* sql) {
   SqliteStatement query(connection, sql);
   if (!query.Step()) connection.Fail(std::string("no answer to ") + sql);
@@ -76,9 +87,14 @@ int PrepareSchema(SqliteConnection& connection, bool writable) {
     if (tables != 0) throw StorageError("the file holds other tables; it is not a report database");
     if (!writable) throw StorageError("the file holds no report tables");
     connection.Execute(kCreateTables);
+    connection.Execute(kAddDashboardIndexes);
     return kSchemaVersion;
   }
-  if (version != kSchemaVersion) {
+  if (version == 1 && writable) {
+    connection.Execute(kAddDashboardIndexes);
+    return kSchemaVersion;
+  }
+  if (version != kSchemaVersion && !(version == 1 && !writable)) {
     throw StorageError("unknown report database version " + std::to_string(version));
   }
   return static_cast<int>(version);

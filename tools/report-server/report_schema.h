@@ -5,10 +5,11 @@
 
 namespace report_server {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
-// Writable: switches the file to WAL and creates the tables in an empty file.
-// Read-only: only checks. Either way a file that is not a report database of
+// Writable: switches the file to WAL, creates the tables in an empty file
+// and brings a version-1 file up to date. Read-only: only checks (a
+// version-1 file reads the same, only slower). Either way a file that is not a report database of
 // this version is refused with StorageError. Returns the schema version.
 int PrepareSchema(SqliteConnection& connection, bool writable);
 

@@ -49,12 +49,24 @@ void SqliteStatement::Bind(int index, std::int64_t number) {
   }
 }
 
-void SqliteStatement::Bind(int index, const std::optional<std::string>& text) {
+void SqliteStatement::BindUncopied(int index, std::string_view text) {
+  if (sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) != SQLITE_OK) {
+    connection_.Fail("cannot bind a text parameter");
+  }
+}
+
+void SqliteStatement::Bind(int index, const std::optional<std::string_view>& text) {
   if (text) {
-    Bind(index, std::string_view(*text));
+    Bind(index, *text);
   } else if (sqlite3_bind_null(statement_, index) != SQLITE_OK) {
     connection_.Fail("cannot bind a null parameter");
   }
+}
+
+void SqliteStatement::BindNamed(const std::string& name, std::int64_t number) {
+  const int index = sqlite3_bind_parameter_index(statement_, name.c_str());
+  if (index == 0) connection_.Fail("no parameter " + name + " in " + sqlite3_sql(statement_));
+  Bind(index, number);
 }
 
 bool SqliteStatement::Step() {
@@ -63,6 +75,8 @@ bool SqliteStatement::Step() {
   if (status == SQLITE_DONE) return false;
   connection_.Fail(std::string("cannot run ") + sqlite3_sql(statement_));
 }
+
+int SqliteStatement::ColumnCount() const { return sqlite3_column_count(statement_); }
 
 std::string SqliteStatement::TextColumn(int index) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));

@@ -5,19 +5,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "tools/report-server/storage_error.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace report_server {
-
-class StorageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class SqliteConnection {
  public:
@@ -47,10 +43,15 @@ class SqliteStatement {
   void Bind(int index, std::string_view text);
   void Bind(int index, const std::string& text) { Bind(index, std::string_view(text)); }
   void Bind(int index, std::int64_t number);
-  void Bind(int index, const std::optional<std::string>& text);
+  void Bind(int index, const std::optional<std::string_view>& text);
+  // Binds without a copy: text must stay as it is until Reset().
+  void BindUncopied(int index, std::string_view text);
+  // A parameter written as a name in the SQL ("$1"); the SQL must use it.
+  void BindNamed(const std::string& name, std::int64_t number);
 
   // Steps once; true while a row is ready.
   bool Step();
+  int ColumnCount() const;
   std::string TextColumn(int index) const;
   std::int64_t IntegerColumn(int index) const;
   // Clears bindings and results so the statement can run again.
