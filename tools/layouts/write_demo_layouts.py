@@ -40,7 +40,7 @@ def red_dot(name):
 # ---- templates ----
 
 SLOT = 150
-# Slot text fields are paths from the slot itself.
+# The slot's references are paths from the slot itself, so every instance finds its own nodes.
 out.template("BoardSlot", node("BoardSlot", rect(0, 0, SLOT, SLOT), [
     component("DroppableSpace", Lock="Lock", UnlockedBG="UnlockedBG", text_UnlockLv="Lock/text_UnlockLv")], [
     node("UnlockedBG", rect(0, 0, SLOT, SLOT), [image(color="#3a4660", touch=True)]),
@@ -110,7 +110,6 @@ counters = [
             node("Fill", stretch(), [image(color="#6ee06e")])])]),
 ]
 
-dial_pointer = rect(0, 0, 4, 20, pivot=(0.5, 0.1))
 boosts = [
     node("btn_Speed", rect(-235, 530, 150, 52), [
         image(color="#3b6fd8", touch=True), component("Button"),
@@ -118,7 +117,7 @@ boosts = [
                   buffParticle="MainUI/btn_Speed/btnSpeedParticle", selfRect="MainUI/btn_Speed")], [
         node("btnSpeedParticle", rect(0, 0, 160, 62), [image(color="#ffffff40")], active=False),
         node("SpeedDial", rect(-48, -3, 46, 46), [image(SPEED_DIAL, aspect=True)], [
-            node("zhizhen", dial_pointer, [image()])]),
+            node("zhizhen", rect(0, 0, 4, 20, pivot=(0.5, 0.1)), [image()])]),
         node("text_SpeedButton", rect(15, 0, 110, 52), [bold("x2", 26)])]),
     node("Increase", rect(0, 530, 96, 52), children=[
         node("btn_ShowIncrease", rect(0, 0, 96, 52), [
