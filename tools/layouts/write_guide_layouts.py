@@ -4,45 +4,16 @@ three step overlays, each a dim GuideMask with a hole, a pointing finger and
 a hint. Positions follow the main screen's reference layout (720 x 1280):
 the quick-buy button at the bottom centre, the board in the middle. Edit this
 script, not the JSON."""
-import json
-import pathlib
+from layout_helpers import Output, image, node, rect, stretch, text as plain_text
 
-OUT = pathlib.Path(__file__).resolve().parents[2] / "data" / "ComResources" / "2DPrefabs"
+out = Output(__doc__)
 DIM = "#000000b0"
 FINGER = "ComResources/Board/Hand"
 
 
-def rect(x=0, y=0, w=100, h=100, stretch=False):
-    if stretch:
-        return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-    return {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": [0.5, 0.5],
-            "anchoredPosition": [x, y], "sizeDelta": [w, h]}
-
-
-def node(name, r, components=(), children=(), active=True):
-    out = {"name": name, "rect": r}
-    if not active:
-        out["active"] = False
-    if components:
-        out["components"] = list(components)
-    if children:
-        out["children"] = list(children)
-    return out
-
-
 def text(value, size, color="#ffffff"):
-    return {"type": "Text", "fields": {"text": value, "font_size": size, "font_style": "Bold",
-                                       "alignment": "MiddleCenter", "color": color, "wrap": True,
-                                       "outline_color": "#4a2a0cff", "outline_width": 3,
-                                       "raycast_target": False}}
-
-
-def image(color, touch=False, sprite=None):
-    fields = {"color": color, "raycast_target": touch}
-    if sprite:
-        fields["sprite"] = sprite
-        fields["preserve_aspect"] = True
-    return {"type": "Image", "fields": fields}
+    """The guide's bold, outlined, wrapping hint text."""
+    return plain_text(value, size, color=color, style="Bold", outline=(3, "#4a2a0cff"), wrap=True)
 
 
 def mask(step, hole=None):
@@ -52,16 +23,16 @@ def mask(step, hole=None):
     if hole:
         fields["TargetItem"] = f"{step}/Mask/Hole"
         children.append(node("Hole", rect(*hole)))
-    return node("Mask", rect(stretch=True), [{"type": "GuideMask", "fields": fields}], children)
+    return node("Mask", stretch(), [{"type": "GuideMask", "fields": fields}], children)
 
 
 def finger(name, x, y):
-    return node(name, rect(x, y, 100, 100), [image("#ffffff", sprite=FINGER)])
+    return node(name, rect(x, y, 100, 100), [image(FINGER, aspect=True)])
 
 
 def hint(value, y):
-    return node("Hint", rect(0, y, 600, 110), [image("#00000000")], [
-        node("Label", rect(stretch=True), [text(value, 40)])])
+    return node("Hint", rect(0, y, 600, 110), [image(color="#00000000")], [
+        node("Label", stretch(), [text(value, 40)])])
 
 
 # The quick-buy button and the board of the main screen.
@@ -71,24 +42,23 @@ BOARD_HOLE = (0, 30, 700, 840)
 # first quick buy lands on the open slot beside it: the finger slides across.
 FIRST_UNIT = (-82.5, 30)
 
-guide = node("CombineGuide", rect(stretch=True), [
+guide = node("CombineGuide", stretch(), [
     {"type": "CombineGuide", "fields": {
         "Setp1": "Setp1", "Setp2": "Setp2", "Setp3": "Setp3",
         "Finger1": "Setp1/Finger1", "Finger2": "Setp2/Fingers/Finger2", "Btn_Setp3": "Setp3/Btn_Setp3"}}], [
-    node("Setp1", rect(stretch=True), children=[
+    node("Setp1", stretch(), children=[
         mask("Setp1", BUY_HOLE),
         hint("点击购买一个新单位", -380),
         finger("Finger1", 60, -500)]),
-    node("Setp2", rect(stretch=True), children=[
+    node("Setp2", stretch(), children=[
         mask("Setp2", BOARD_HOLE),
         hint("把两个相同的单位拖到一起合成", -450),
         node("Fingers", rect(*FIRST_UNIT, 10, 10), children=[finger("Finger2", 0, 0)])], active=False),
-    node("Setp3", rect(stretch=True), children=[
+    node("Setp3", stretch(), children=[
         mask("Setp3"),
         hint("合成成功！继续合成更高级的单位吧", 120),
-        node("Btn_Setp3", rect(0, -60, 280, 96), [image("#ffb627", touch=True)], [
-            node("Label", rect(stretch=True), [text("好的", 40, "#4a2a00")])])], active=False),
+        node("Btn_Setp3", rect(0, -60, 280, 96), [image(color="#ffb627", touch=True)], [
+            node("Label", stretch(), [text("好的", 40, "#4a2a00")])])], active=False),
 ])
 
-OUT.mkdir(parents=True, exist_ok=True)
-(OUT / "CombineGuide.json").write_text(json.dumps(guide, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+out.template("CombineGuide", guide)

@@ -5,49 +5,11 @@ the reward bubble Bubble, and the city selection SelectCity with its list
 items. The screen repeats
 its items many times, so the files are generated; edit this script, not
 the JSON."""
-import json
-import pathlib
+from layout_helpers import Output, image, instance, node, stretch, text, top_rect
 
-OUT = pathlib.Path(__file__).resolve().parents[2] / "data" / "ComResources" / "2DPrefabs"
-WHITE = "#ffffff"
-
-
-def rect(x=0, top=0, w=100, h=100, anchor=(0.5, 1), pivot=(0.5, 1), stretch=False):
-    if stretch:
-        return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
-            "anchoredPosition": [x, -top], "sizeDelta": [w, h]}
-
-
-def node(name, r, components=(), children=(), active=True):
-    out = {"name": name, "rect": r}
-    if not active:
-        out["active"] = False
-    if components:
-        out["components"] = list(components)
-    if children:
-        out["children"] = list(children)
-    return out
-
-
-def text(value, size, align="MiddleCenter", color=WHITE, style=None, outline=False, wrap=False):
-    fields = {"text": value, "font_size": size, "alignment": align, "color": color,
-              "raycast_target": False, "wrap": wrap}
-    if style:
-        fields["font_style"] = style
-    if outline:
-        fields["outline_width"] = 1.5
-        fields["outline_color"] = "#00000055"
-    return {"type": "Text", "fields": fields}
-
-
-def image(sprite=None, color=WHITE, touch=False, aspect=False):
-    fields = {"color": color, "raycast_target": touch}
-    if sprite:
-        fields["sprite"] = sprite
-    if aspect:
-        fields["preserve_aspect"] = True
-    return {"type": "Image", "fields": fields}
+out = Output(__doc__)
+# Texts over the sky carry a soft dark rim.
+OUTLINE = (1.5, "#00000055")
 
 
 def gradient(top, bottom, w=720, h=1280):
@@ -60,44 +22,39 @@ def gradient(top, bottom, w=720, h=1280):
         "triangles": [0, 1, 2, 2, 3, 0]}}
 
 
-def write(name, description):
-    OUT.mkdir(parents=True, exist_ok=True)
-    (OUT / f"{name}.json").write_text(json.dumps(description, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
-
-
 def mark(name, top):
-    return node(name, rect(0, top, 4, 4))
+    return node(name, top_rect(0, top, 4, 4))
 
 
 def point(name, top, label, label_offset):
     """A temperature point with its label riding above or below it."""
-    return node(name, rect(0, top, 14, 14, pivot=(0.5, 0.5)), [image("Icon/Sky/Dot")], [
-        node(label, rect(0, -label_offset, 80, 26, anchor=(0.5, 0.5), pivot=(0.5, 0.5)),
-             [text("", 22, style="Bold", outline=True)])])
+    return node(name, top_rect(0, top, 14, 14, pivot=(0.5, 0.5)), [image("Icon/Sky/Dot")], [
+        node(label, top_rect(0, -label_offset, 80, 26, anchor=(0.5, 0.5), pivot=(0.5, 0.5)),
+             [text("", 22, style="Bold", outline=OUTLINE)])])
 
 
 # ---- items ----
 
 HOUR_W, HOUR_H = 90, 200
-write("WeatherHour", node("WeatherHour", rect(0, 0, HOUR_W, HOUR_H, anchor=(0, 1), pivot=(0.5, 1)), [
+out.template("WeatherHour", node("WeatherHour", top_rect(0, 0, HOUR_W, HOUR_H, anchor=(0, 1), pivot=(0.5, 1)), [
     {"type": "WeatherHour", "fields": {
         "tr_top": "tr_top", "tr_down": "tr_down", "TempGo": "Temperature",
         "text_temp": "Temperature/text_temp", "WeatherIcon": "WeatherIcon", "text_Windir": "text_Windir",
         "text_windLv": "text_windLv", "text_Hour": "text_Hour", "PolutionLv": "PolutionHeng/PolutionLv",
         "PolutionHeng": "PolutionHeng"}}], [
-    node("text_Hour", rect(0, 2, HOUR_W, 24), [text("--:00", 20, color="#ffffffdd")]),
-    node("WeatherIcon", rect(0, 26, 48, 48), [image(aspect=True)]),
+    node("text_Hour", top_rect(0, 2, HOUR_W, 24), [text("--:00", 20, color="#ffffffdd")]),
+    node("WeatherIcon", top_rect(0, 26, 48, 48), [image(aspect=True)]),
     mark("tr_top", 96),
     mark("tr_down", 134),
     point("Temperature", 115, "text_temp", 20),
-    node("text_Windir", rect(0, 142, HOUR_W, 20), [text("", 18, color="#ffffffcc")]),
-    node("text_windLv", rect(0, 161, HOUR_W, 18), [text("", 18, color="#ffffffcc")]),
-    node("PolutionHeng", rect(0, 180, 64, 18), [image()], [
-        node("PolutionLv", rect(stretch=True), [text("", 15, color="#ffffff", style="Bold")])]),
+    node("text_Windir", top_rect(0, 142, HOUR_W, 20), [text("", 18, color="#ffffffcc")]),
+    node("text_windLv", top_rect(0, 161, HOUR_W, 18), [text("", 18, color="#ffffffcc")]),
+    node("PolutionHeng", top_rect(0, 180, 64, 18), [image()], [
+        node("PolutionLv", stretch(), [text("", 15, color="#ffffff", style="Bold")])]),
 ]))
 
 DAY15_W, DAY15_H = 96, 396
-write("Weather15Day", node("Weather15Day", rect(0, 0, DAY15_W, DAY15_H, anchor=(0, 1), pivot=(0.5, 1)), [
+out.template("Weather15Day", node("Weather15Day", top_rect(0, 0, DAY15_W, DAY15_H, anchor=(0, 1), pivot=(0.5, 1)), [
     {"type": "Weather15Day", "fields": {
         "tr_topDay": "tr_topDay", "tr_downDay": "tr_downDay", "TempGoDay": "TemperatureDay",
         "WeatherIconDay": "WeatherIconDay", "text_WeatherDay": "text_WeatherDay",
@@ -107,46 +64,46 @@ write("Weather15Day", node("Weather15Day", rect(0, 0, DAY15_W, DAY15_H, anchor=(
         "text_tempNight": "TemperatureNight/text_tempNight",
         "text_Day": "text_Day", "text_Weak": "text_Weak", "text_Windir": "text_Windir",
         "text_windLv": "text_windLv"}}], [
-    node("text_Weak", rect(0, 2, DAY15_W, 26), [text("", 22, style="Bold")]),
-    node("text_Day", rect(0, 28, DAY15_W, 20), [text("", 17, color="#ffffffbb")]),
-    node("WeatherIconDay", rect(0, 50, 46, 46), [image(aspect=True)]),
-    node("text_WeatherDay", rect(0, 98, DAY15_W, 22), [text("", 19)]),
+    node("text_Weak", top_rect(0, 2, DAY15_W, 26), [text("", 22, style="Bold")]),
+    node("text_Day", top_rect(0, 28, DAY15_W, 20), [text("", 17, color="#ffffffbb")]),
+    node("WeatherIconDay", top_rect(0, 50, 46, 46), [image(aspect=True)]),
+    node("text_WeatherDay", top_rect(0, 98, DAY15_W, 22), [text("", 19)]),
     mark("tr_topDay", 146),
     mark("tr_downDay", 196),
     point("TemperatureDay", 170, "text_tempDay", 20),
     mark("tr_topNight", 222),
     mark("tr_downNight", 272),
     point("TemperatureNight", 250, "text_tempNight", -20),
-    node("WeatherIconNight", rect(0, 292, 44, 44), [image(aspect=True)]),
-    node("text_WeatherNight", rect(0, 338, DAY15_W, 22), [text("", 19)]),
-    node("text_Windir", rect(0, 360, DAY15_W, 18), [text("", 16, color="#ffffffbb")]),
-    node("text_windLv", rect(0, 378, DAY15_W, 18), [text("", 16, color="#ffffffbb")]),
+    node("WeatherIconNight", top_rect(0, 292, 44, 44), [image(aspect=True)]),
+    node("text_WeatherNight", top_rect(0, 338, DAY15_W, 22), [text("", 19)]),
+    node("text_Windir", top_rect(0, 360, DAY15_W, 18), [text("", 16, color="#ffffffbb")]),
+    node("text_windLv", top_rect(0, 378, DAY15_W, 18), [text("", 16, color="#ffffffbb")]),
 ]))
 
 ROW_H = 50
-write("WeatherDay", node("WeatherDay", rect(0, 0, 680, ROW_H, anchor=(0.5, 1)), [
+out.template("WeatherDay", node("WeatherDay", top_rect(0, 0, 680, ROW_H, anchor=(0.5, 1)), [
     {"type": "WeatherDay", "fields": {"text_date": "text_date", "text_temp": "text_temp",
                                       "WeatherIcon": "WeatherIcon", "text_weather": "text_weather",
                                       "text_wind": "text_wind"}}], [
-    node("text_date", rect(24, 0, 100, ROW_H, anchor=(0, 1), pivot=(0, 1)), [text("", 26, "MiddleLeft", style="Bold")]),
-    node("WeatherIcon", rect(130, 3, 44, 44, anchor=(0, 1), pivot=(0, 1)), [image(aspect=True)]),
-    node("text_weather", rect(184, 0, 150, ROW_H, anchor=(0, 1), pivot=(0, 1)), [text("", 26, "MiddleLeft")]),
-    node("text_wind", rect(330, 0, 170, ROW_H, anchor=(0, 1), pivot=(0, 1)), [text("", 22, "MiddleLeft", "#ffffffcc")]),
-    node("text_temp", rect(-24, 0, 160, ROW_H, anchor=(1, 1), pivot=(1, 1)), [text("", 26, "MiddleRight", style="Bold")]),
+    node("text_date", top_rect(24, 0, 100, ROW_H, anchor=(0, 1), pivot=(0, 1)), [text("", 26, "MiddleLeft", style="Bold")]),
+    node("WeatherIcon", top_rect(130, 3, 44, 44, anchor=(0, 1), pivot=(0, 1)), [image(aspect=True)]),
+    node("text_weather", top_rect(184, 0, 150, ROW_H, anchor=(0, 1), pivot=(0, 1)), [text("", 26, "MiddleLeft")]),
+    node("text_wind", top_rect(330, 0, 170, ROW_H, anchor=(0, 1), pivot=(0, 1)), [text("", 22, "MiddleLeft", "#ffffffcc")]),
+    node("text_temp", top_rect(-24, 0, 160, ROW_H, anchor=(1, 1), pivot=(1, 1)), [text("", 26, "MiddleRight", style="Bold")]),
 ]))
 
 
 def list_item(kind, color):
-    return node(kind, rect(0, 0, 200, 64, anchor=(0, 1), pivot=(0, 1)), [
+    return node(kind, top_rect(0, 0, 200, 64, anchor=(0, 1), pivot=(0, 1)), [
         image(color=color, touch=True),
         {"type": kind, "fields": {"text_Name": "text_Name", "btn": ""}}], [
-        node("text_Name", rect(stretch=True), [text("", 26, color="#27364a")])])
+        node("text_Name", stretch(), [text("", 26, color="#27364a")])])
 
 
 for kind, color in (("Province", "#eef3f9"), ("SecondCity", "#e3edf8"), ("ThirdCity", "#d8e7f7")):
     description = list_item(kind, color)
     description["components"][1]["fields"]["btn"] = "."
-    write(kind, description)
+    out.template(kind, description)
 
 
 # ---- city selection ----
@@ -155,82 +112,81 @@ COLUMN_W, LIST_TOP, LIST_H = 220, 190, 1040
 
 
 def column(name, x, root, item):
-    return node(name, rect(x, LIST_TOP, COLUMN_W, LIST_H, anchor=(0.5, 1)), [
+    return node(name, top_rect(x, LIST_TOP, COLUMN_W, LIST_H, anchor=(0.5, 1)), [
         image(color="#ffffff", touch=True),
         {"type": "ScrollView", "fields": {"content": f"Card/{name}/{root}", "horizontal": False, "vertical": True,
                                           "movementType": 2}}], [
         node(root, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                     "anchoredPosition": [0, 0], "sizeDelta": [0, 64]}, children=[
-            {"template": f"ComResources/2DPrefabs/{item}", "name": item}])])
+            instance(item, item)])])
 
 
-write("SelectCity", node("SelectCity", rect(stretch=True), [
+out.template("SelectCity", node("SelectCity", stretch(), [
     image(color="#0b1a2ecc", touch=True),
     {"type": "SelectCity", "fields": {
         "text_NowCity": "Card/text_NowCity", "btn_Close": "Card/btn_Close",
         "ProvinceRoot": "Card/Provinces/ProvinceRoot", "SceondCity": "Card/SceondCity",
         "SecRoot": "Card/SceondCity/SecRoot", "ThirdCity": "Card/ThirdCity",
         "ThirdRoot": "Card/ThirdCity/ThirdRoot", "NetWait": "NetWait"}}], [
-    node("Card", rect(0, 20, 700, 1240), [image(color="#f7f9fc", touch=True)], [
-        node("Title", rect(0, 24, 400, 56), [text("选择城市", 38, color="#1d2b3d", style="Bold")]),
-        node("text_NowCity", rect(0, 86, 600, 40), [text("", 28, color="#49607a")]),
-        node("Hint", rect(0, 136, 660, 40), [text("省份 · 城市 · 区县", 24, color="#8193a8")]),
-        node("btn_Close", rect(-16, 20, 120, 60, anchor=(1, 1), pivot=(1, 1)), [image(color="#3b82d6", touch=True)], [
-            node("Label", rect(stretch=True), [text("关闭", 28, style="Bold")])]),
+    node("Card", top_rect(0, 20, 700, 1240), [image(color="#f7f9fc", touch=True)], [
+        node("Title", top_rect(0, 24, 400, 56), [text("选择城市", 38, color="#1d2b3d", style="Bold")]),
+        node("text_NowCity", top_rect(0, 86, 600, 40), [text("", 28, color="#49607a")]),
+        node("Hint", top_rect(0, 136, 660, 40), [text("省份 · 城市 · 区县", 24, color="#8193a8")]),
+        node("btn_Close", top_rect(-16, 20, 120, 60, anchor=(1, 1), pivot=(1, 1)), [image(color="#3b82d6", touch=True)], [
+            node("Label", stretch(), [text("关闭", 28, style="Bold")])]),
         column("Provinces", -COLUMN_W - 6, "ProvinceRoot", "Province"),
-        node("SceondCity", rect(0, LIST_TOP, COLUMN_W, LIST_H), [
+        node("SceondCity", top_rect(0, LIST_TOP, COLUMN_W, LIST_H), [
             image(color="#ffffff", touch=True),
             {"type": "ScrollView", "fields": {"content": "Card/SceondCity/SecRoot", "horizontal": False, "vertical": True,
                                               "movementType": 2}}], [
             node("SecRoot", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                              "anchoredPosition": [0, 0], "sizeDelta": [0, 64]}, children=[
-                {"template": "ComResources/2DPrefabs/SecondCity", "name": "SecondCity"}])], active=False),
-        node("ThirdCity", rect(COLUMN_W + 6, LIST_TOP, COLUMN_W, LIST_H), [
+                instance("SecondCity", "SecondCity")])], active=False),
+        node("ThirdCity", top_rect(COLUMN_W + 6, LIST_TOP, COLUMN_W, LIST_H), [
             image(color="#ffffff", touch=True),
             {"type": "ScrollView", "fields": {"content": "Card/ThirdCity/ThirdRoot", "horizontal": False, "vertical": True,
                                               "movementType": 2}}], [
             node("ThirdRoot", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                "anchoredPosition": [0, 0], "sizeDelta": [0, 64]}, children=[
-                {"template": "ComResources/2DPrefabs/ThirdCity", "name": "ThirdCity"}])], active=False),
+                instance("ThirdCity", "ThirdCity")])], active=False),
     ]),
-    node("NetWait", rect(stretch=True), [image(color="#000000aa", touch=True)], [
-        node("Label", rect(0, 600, 600, 80), [text("正在获取天气…", 34, style="Bold")])], active=False),
+    node("NetWait", stretch(), [image(color="#000000aa", touch=True)], [
+        node("Label", top_rect(0, 600, 600, 80), [text("正在获取天气…", 34, style="Bold")])], active=False),
 ]))
 
 
 # ---- the weather screen ----
 
 def life_cell(x, label, field):
-    return node(f"Life_{field}", rect(x, 0, 160, 70), [image(color="#ffffff1f")], [
-        node("Label", rect(0, 6, 160, 26), [text(label, 20, color="#ffffffb0")]),
-        node(field, rect(0, 32, 160, 34), [text("--", 26, style="Bold")])])
+    return node(f"Life_{field}", top_rect(x, 0, 160, 70), [image(color="#ffffff1f")], [
+        node("Label", top_rect(0, 6, 160, 26), [text(label, 20, color="#ffffffb0")]),
+        node(field, top_rect(0, 32, 160, 34), [text("--", 26, style="Bold")])])
 
 
-hours = [{"template": "ComResources/2DPrefabs/WeatherHour", "name": f"Hour{i}",
-          "rect": rect(HOUR_W / 2 + i * HOUR_W, 0, HOUR_W, HOUR_H, anchor=(0, 1), pivot=(0.5, 1))}
+hours = [instance("WeatherHour", f"Hour{i}",
+                  top_rect(HOUR_W / 2 + i * HOUR_W, 0, HOUR_W, HOUR_H, anchor=(0, 1), pivot=(0.5, 1)))
          for i in range(24)]
-days15 = [{"template": "ComResources/2DPrefabs/Weather15Day", "name": f"Day{i}",
-           "rect": rect(DAY15_W / 2 + i * DAY15_W, 0, DAY15_W, DAY15_H, anchor=(0, 1), pivot=(0.5, 1))}
+days15 = [instance("Weather15Day", f"Day{i}",
+                   top_rect(DAY15_W / 2 + i * DAY15_W, 0, DAY15_W, DAY15_H, anchor=(0, 1), pivot=(0.5, 1)))
           for i in range(15)]
-days = [{"template": "ComResources/2DPrefabs/WeatherDay", "name": f"Day{i}",
-         "rect": rect(0, i * ROW_H, 680, ROW_H)} for i in range(3)]
+days = [instance("WeatherDay", f"Day{i}", top_rect(0, i * ROW_H, 680, ROW_H)) for i in range(3)]
 
 
 def strip(name, top, height, root, width, line, line_type, items):
-    return node(name, rect(0, top, 720, height), [
+    return node(name, top_rect(0, top, 720, height), [
         image(color="#0000001a", touch=True),
         {"type": "ScrollView", "fields": {"content": f"{name}/{root}", "horizontal": True, "vertical": False,
                                           "movementType": 2}}], [
-        node(root, rect(0, 0, width, height, anchor=(0, 1), pivot=(0, 1)), children=[
-            node(line, rect(stretch=True), [{"type": line_type, "fields": {"raycast_target": False}}]),
+        node(root, top_rect(0, 0, width, height, anchor=(0, 1), pivot=(0, 1)), children=[
+            node(line, stretch(), [{"type": line_type, "fields": {"raycast_target": False}}]),
             *items])])
 
 
 clouds = [
-    node("CloudSmall", rect(-453, 0, 240, 110, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudSmall", "#ffffffcc")]),
-    node("CloudMiddle", rect(139, 0, 320, 140, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudMiddle", "#ffffffaa")]),
-    node("CloudBig", rect(-284, 0, 420, 180, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudBig", "#ffffff88")]),
-    node("CloudBig1", rect(521, 0, 420, 180, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudBig", "#ffffff99")]),
+    node("CloudSmall", top_rect(-453, 0, 240, 110, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudSmall", "#ffffffcc")]),
+    node("CloudMiddle", top_rect(139, 0, 320, 140, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudMiddle", "#ffffffaa")]),
+    node("CloudBig", top_rect(-284, 0, 420, 180, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudBig", "#ffffff88")]),
+    node("CloudBig1", top_rect(521, 0, 420, 180, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image("Icon/Sky/CloudBig", "#ffffff99")]),
 ]
 
 # ---- the reward bubbles ----
@@ -240,50 +196,50 @@ BUBBLE = 96
 # of the current conditions, clear of the buttons and the strips.
 BUBBLE_SPOTS = [(-300, 150), (300, 150), (-300, 268), (300, 268), (-195, 205), (195, 205)]
 
-write("Bubble", node("Bubble", rect(0, 0, BUBBLE, BUBBLE, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [
+out.template("Bubble", node("Bubble", top_rect(0, 0, BUBBLE, BUBBLE, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [
     {"type": "Bubble", "fields": {"TextValue": "TextValue", "Icon": "Icon", "Btn": "Btn"}}], [
-    node("Icon", rect(stretch=True), [image("ComResources/Bubble/Coin", aspect=True)]),
-    node("TextValue", rect(0, BUBBLE - 18, 160, 28), [text("", 22, style="Bold", outline=True)]),
-    node("Btn", rect(stretch=True), [image(color="#ffffff00", touch=True)])]))
+    node("Icon", stretch(), [image("ComResources/Bubble/Coin", aspect=True)]),
+    node("TextValue", top_rect(0, BUBBLE - 18, 160, 28), [text("", 22, style="Bold", outline=OUTLINE)]),
+    node("Btn", stretch(), [image(color="#ffffff00", touch=True)])]))
 
 
 def celebration(name, picture):
-    return node(name, rect(0, 150, 220, 220), [image(picture, aspect=True)], active=False)
+    return node(name, top_rect(0, 150, 220, 220), [image(picture, aspect=True)], active=False)
 
 
 def bubble_spot(i, x, top):
-    return node(f"Point{i}", rect(x, top, BUBBLE, BUBBLE, pivot=(0.5, 0.5)))
+    return node(f"Point{i}", top_rect(x, top, BUBBLE, BUBBLE, pivot=(0.5, 0.5)))
 
 
 # Paths of a screen template start at its top node.
 BOX = "BubbleRoot/BubbleRewardPanel/Box"
-bubble_panel = node("BubbleRewardPanel", rect(stretch=True), [
+bubble_panel = node("BubbleRewardPanel", stretch(), [
     image(color="#00000080", touch=True),
     {"type": "BubbleReward", "fields": {f: f"{BOX}/{path}" for f, path in [
         ("BtnClose", "BtnClose"), ("BtnAd", "BtnAd"), ("Title", "Title"), ("Reward", "Reward"),
         ("RewardType", "RewardType"), ("BtnText", "BtnAd/BtnText"),
         ("P_Coin", "P_Coin"), ("P_Diamond", "P_Diamond"), ("P_Money", "P_Money")]}}], [
-    node("Box", rect(0, 0, 520, 480, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image(color="#fff7e8", touch=True)], [
-        node("Title", rect(0, 24, 480, 50), [text("", 36, color="#7a4a10", style="Bold")]),
-        node("Reward", rect(0, 120, 480, 80), [text("", 60, color="#e07a10", style="Bold")]),
-        node("RewardType", rect(0, 200, 480, 40), [text("", 28, color="#a07040")]),
-        node("BtnAd", rect(0, 290, 300, 80), [image(color="#ffb627", touch=True)], [
-            node("BtnText", rect(stretch=True), [text("", 32, color="#4a2a00", style="Bold")])]),
-        node("BtnClose", rect(-10, 10, 56, 56, anchor=(1, 1), pivot=(1, 1)), [image(color="#00000022", touch=True)], [
-            node("Label", rect(stretch=True), [text("×", 40, color="#7a4a10")])]),
+    node("Box", top_rect(0, 0, 520, 480, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image(color="#fff7e8", touch=True)], [
+        node("Title", top_rect(0, 24, 480, 50), [text("", 36, color="#7a4a10", style="Bold")]),
+        node("Reward", top_rect(0, 120, 480, 80), [text("", 60, color="#e07a10", style="Bold")]),
+        node("RewardType", top_rect(0, 200, 480, 40), [text("", 28, color="#a07040")]),
+        node("BtnAd", top_rect(0, 290, 300, 80), [image(color="#ffb627", touch=True)], [
+            node("BtnText", stretch(), [text("", 32, color="#4a2a00", style="Bold")])]),
+        node("BtnClose", top_rect(-10, 10, 56, 56, anchor=(1, 1), pivot=(1, 1)), [image(color="#00000022", touch=True)], [
+            node("Label", stretch(), [text("×", 40, color="#7a4a10")])]),
         celebration("P_Coin", "ComResources/Bubble/Coin"),
         celebration("P_Diamond", "ComResources/Bubble/Diamond"),
         celebration("P_Money", "ComResources/Bubble/Money"),
     ])])
 
-bubble_root = node("BubbleRoot", rect(stretch=True), [
+bubble_root = node("BubbleRoot", stretch(), [
     {"type": "BubbleManager", "fields": {
         "BubbleIconCoin": "ComResources/Bubble/Coin", "BubbleIconDiamond": "ComResources/Bubble/Diamond",
         "BubbleIconMoney": "ComResources/Bubble/Money", "Templete": "BubbleRoot/Templete",
         "BubbleRewardPanel": "BubbleRoot/BubbleRewardPanel",
         "Points": [f"BubbleRoot/Points/Point{i}" for i in range(len(BUBBLE_SPOTS))]}}], [
-    node("Points", rect(stretch=True), children=[bubble_spot(i, x, top) for i, (x, top) in enumerate(BUBBLE_SPOTS)]),
-    {"template": "ComResources/2DPrefabs/Bubble", "name": "Templete", "active": False},
+    node("Points", stretch(), children=[bubble_spot(i, x, top) for i, (x, top) in enumerate(BUBBLE_SPOTS)]),
+    instance("Bubble", "Templete", active=False),
     bubble_panel])
 
 def guide_mask(target=None):
@@ -291,42 +247,42 @@ def guide_mask(target=None):
     fields = {"color": "#000000a0", "IsRaycast": True}
     if target:
         fields["TargetItem"] = target
-    return node("Mask", rect(stretch=True), [{"type": "GuideMask", "fields": fields}])
+    return node("Mask", stretch(), [{"type": "GuideMask", "fields": fields}])
 
 
 def guide_finger(name, x, top):
     # The hand picture points down and to the right; turned a quarter it points up at its target.
-    r = rect(x, top, 110, 110, anchor=(0.5, 0.5), pivot=(0.5, 0.5))
+    r = top_rect(x, top, 110, 110, anchor=(0.5, 0.5), pivot=(0.5, 0.5))
     r["rotation"] = 90
     return node(name, r, [image("ComResources/Board/Hand", aspect=True)])
 
 
 # The first-run guide: a welcome with its own button, then a pointer at the
 # merge game button. Hidden until the screen finds the guide unfinished.
-guide_weather = node("Guide_Weather", rect(stretch=True), [
+guide_weather = node("Guide_Weather", stretch(), [
     {"type": "WeatherGuide", "fields": {
         "Setp1": "Guide_Weather/Setp1", "Setp2": "Guide_Weather/Setp2",
         "Btn_Setp1": "Guide_Weather/Setp1/Btn_Setp1", "Finger1": "Guide_Weather/Setp1/Fingers/Finger1",
         "Finger2": "Guide_Weather/Setp2/Fingers/Finger2"}}], [
-    node("Setp1", rect(stretch=True), children=[
+    node("Setp1", stretch(), children=[
         guide_mask(),
-        node("Hint", rect(0, 440, 620, 150), [image(color="#00000000")], [
-            node("Label", rect(stretch=True), [text("欢迎来到天气小镇！这里能看到你所在城市的天气", 38, style="Bold", outline=True, wrap=True)])]),
-        node("Btn_Setp1", rect(0, 620, 260, 90), [image(color="#ffb627", touch=True)], [
-            node("Label", rect(stretch=True), [text("知道了", 36, color="#4a2a00", style="Bold")])]),
+        node("Hint", top_rect(0, 440, 620, 150), [image(color="#00000000")], [
+            node("Label", stretch(), [text("欢迎来到天气小镇！这里能看到你所在城市的天气", 38, style="Bold", outline=OUTLINE, wrap=True)])]),
+        node("Btn_Setp1", top_rect(0, 620, 260, 90), [image(color="#ffb627", touch=True)], [
+            node("Label", stretch(), [text("知道了", 36, color="#4a2a00", style="Bold")])]),
         # Local y 0 rises to 200: from below the button up to it.
-        node("Fingers", rect(110, 930, 10, 10), children=[guide_finger("Finger1", 0, 0)]),
+        node("Fingers", top_rect(110, 930, 10, 10), children=[guide_finger("Finger1", 0, 0)]),
     ]),
-    node("Setp2", rect(stretch=True), children=[
+    node("Setp2", stretch(), children=[
         guide_mask("Top/btn_Garden"),
-        node("Hint", rect(-80, 300, 520, 120), [image(color="#00000000")], [
-            node("Label", rect(stretch=True), [text("点击右上角的“合成游戏”，开始赚金币吧", 38, style="Bold", outline=True, wrap=True)])]),
+        node("Hint", top_rect(-80, 300, 520, 120), [image(color="#00000000")], [
+            node("Label", stretch(), [text("点击右上角的“合成游戏”，开始赚金币吧", 38, style="Bold", outline=OUTLINE, wrap=True)])]),
         # Local y 0 rises to 750: from low on the screen up to the merge game button.
-        node("Fingers", rect(265, 870, 10, 10), children=[guide_finger("Finger2", 0, 0)]),
+        node("Fingers", top_rect(265, 870, 10, 10), children=[guide_finger("Finger2", 0, 0)]),
     ], active=False),
 ], active=False)
 
-write("WeatherPanel", node("WeatherPanel", rect(stretch=True), [
+out.template("WeatherPanel", node("WeatherPanel", stretch(), [
     {"type": "WeatherPanel", "fields": {
         "Day": "Sky/Day", "Night": "Sky/Night", "Rain": "Sky/Rain", "Cloud": "Sky/Cloud", "Train": "Sky/Train",
         "text_CityName": "Top/text_CityName", "text_Temp": "Now/text_Temp", "text_Weather": "Now/text_Weather",
@@ -340,42 +296,42 @@ write("WeatherPanel", node("WeatherPanel", rect(stretch=True), [
         "btn_Garden": "Top/btn_Garden", "btn_ChangeCity": "Top/btn_ChangeCity",
         "ChangeCityPanel": "SelectCity", "BubbleRoot": "BubbleRoot", "LoadImage": "LoadImage",
         "Guide_Weather": "Guide_Weather"}}], [
-    node("Sky", rect(stretch=True), [gradient("#44566e", "#8797ab")], [
-        node("Day", rect(stretch=True), [gradient("#1f6fd1", "#8cc8f2")], active=False),
-        node("Night", rect(stretch=True), [gradient("#0a1230", "#3a3470")], active=False),
-        node("Cloud", rect(stretch=True), [{"type": "CloudManager", "fields": {
+    node("Sky", stretch(), [gradient("#44566e", "#8797ab")], [
+        node("Day", stretch(), [gradient("#1f6fd1", "#8cc8f2")], active=False),
+        node("Night", stretch(), [gradient("#0a1230", "#3a3470")], active=False),
+        node("Cloud", stretch(), [{"type": "CloudManager", "fields": {
             "CloudSmall": "Sky/Cloud/CloudSmall", "CloudMiddle": "Sky/Cloud/CloudMiddle", "CloudBig": "Sky/Cloud/CloudBig",
             "CloudBig1": "Sky/Cloud/CloudBig1"}}], clouds, active=False),
-        node("Train", rect(50, 150, 400, 60, anchor=(1, 1), pivot=(0, 0.5)), [image("Icon/Sky/Train", "#ffffffdd")], active=False),
-        node("Rain", rect(stretch=True), [image("Icon/Sky/Rain")], active=False),
+        node("Train", top_rect(50, 150, 400, 60, anchor=(1, 1), pivot=(0, 0.5)), [image("Icon/Sky/Train", "#ffffffdd")], active=False),
+        node("Rain", stretch(), [image("Icon/Sky/Rain")], active=False),
     ]),
-    node("Top", rect(0, 24, 720, 70), children=[
-        node("btn_ChangeCity", rect(20, 8, 150, 54, anchor=(0, 1), pivot=(0, 1)), [image(color="#ffffff33", touch=True)], [
-            node("Label", rect(stretch=True), [text("切换城市", 24, style="Bold")])]),
-        node("text_CityName", rect(0, 0, 360, 70), [text("", 40, style="Bold", outline=True)]),
-        node("btn_Garden", rect(-20, 8, 150, 54, anchor=(1, 1), pivot=(1, 1)), [image(color="#ffb627", touch=True)], [
-            node("Label", rect(stretch=True), [text("合成游戏", 24, color="#4a2a00", style="Bold")])]),
+    node("Top", top_rect(0, 24, 720, 70), children=[
+        node("btn_ChangeCity", top_rect(20, 8, 150, 54, anchor=(0, 1), pivot=(0, 1)), [image(color="#ffffff33", touch=True)], [
+            node("Label", stretch(), [text("切换城市", 24, style="Bold")])]),
+        node("text_CityName", top_rect(0, 0, 360, 70), [text("", 40, style="Bold", outline=OUTLINE)]),
+        node("btn_Garden", top_rect(-20, 8, 150, 54, anchor=(1, 1), pivot=(1, 1)), [image(color="#ffb627", touch=True)], [
+            node("Label", stretch(), [text("合成游戏", 24, color="#4a2a00", style="Bold")])]),
     ]),
-    node("Now", rect(0, 100, 720, 280), children=[
-        node("text_Temp", rect(16, 0, 420, 150), [text("--", 130, outline=True)]),
-        node("text_Weather", rect(0, 150, 500, 44), [text("", 36, style="Bold", outline=True)]),
-        node("text_Detail", rect(0, 194, 600, 36), [text("", 25, color="#ffffffe0")]),
-        node("Air", rect(0, 234, 210, 42), [image(color="#00000033")], [
-            node("PolutionL", rect(14, 4, 34, 34, anchor=(0, 1), pivot=(0, 1)), [image(aspect=True)]),
-            node("text_polution", rect(54, 0, 150, 42, anchor=(0, 1), pivot=(0, 1)), [text("", 24, "MiddleLeft", style="Bold")])]),
+    node("Now", top_rect(0, 100, 720, 280), children=[
+        node("text_Temp", top_rect(16, 0, 420, 150), [text("--", 130, outline=OUTLINE)]),
+        node("text_Weather", top_rect(0, 150, 500, 44), [text("", 36, style="Bold", outline=OUTLINE)]),
+        node("text_Detail", top_rect(0, 194, 600, 36), [text("", 25, color="#ffffffe0")]),
+        node("Air", top_rect(0, 234, 210, 42), [image(color="#00000033")], [
+            node("PolutionL", top_rect(14, 4, 34, 34, anchor=(0, 1), pivot=(0, 1)), [image(aspect=True)]),
+            node("text_polution", top_rect(54, 0, 150, 42, anchor=(0, 1), pivot=(0, 1)), [text("", 24, "MiddleLeft", style="Bold")])]),
     ]),
-    node("Life", rect(0, 386, 680, 70), children=[
+    node("Life", top_rect(0, 386, 680, 70), children=[
         life_cell(-255, "感冒", "text_Cold"), life_cell(-85, "钓鱼", "text_Fishing"),
         life_cell(85, "洗车", "text_Car"), life_cell(255, "紫外线", "text_Sun")]),
-    node("Days", rect(0, 466, 680, 3 * ROW_H), [image(color="#0000001f")], [
-        node("DayRoot", rect(0, 0, 680, 3 * ROW_H), children=days)]),
-    node("HoursTitle", rect(24, 622, 300, 24, anchor=(0, 1), pivot=(0, 1)), [text("24小时预报", 20, "MiddleLeft", "#ffffffcc")]),
+    node("Days", top_rect(0, 466, 680, 3 * ROW_H), [image(color="#0000001f")], [
+        node("DayRoot", top_rect(0, 0, 680, 3 * ROW_H), children=days)]),
+    node("HoursTitle", top_rect(24, 622, 300, 24, anchor=(0, 1), pivot=(0, 1)), [text("24小时预报", 20, "MiddleLeft", "#ffffffcc")]),
     strip("Hours", 646, HOUR_H, "HourRoot", 24 * HOUR_W, "Line", "TemptureLine", hours),
-    node("Days15Title", rect(24, 852, 300, 24, anchor=(0, 1), pivot=(0, 1)), [text("15天预报", 20, "MiddleLeft", "#ffffffcc")]),
+    node("Days15Title", top_rect(24, 852, 300, 24, anchor=(0, 1), pivot=(0, 1)), [text("15天预报", 20, "MiddleLeft", "#ffffffcc")]),
     strip("Days15", 876, DAY15_H, "Day15Root", 15 * DAY15_W, "Line15Day", "TemptureLine15Day", days15),
-    node("LoadImage", rect(0, 560, 320, 70), [image(color="#00000066")], [
-        node("Label", rect(stretch=True), [text("正在加载天气…", 30, style="Bold")])]),
+    node("LoadImage", top_rect(0, 560, 320, 70), [image(color="#00000066")], [
+        node("Label", stretch(), [text("正在加载天气…", 30, style="Bold")])]),
     bubble_root,
     guide_weather,
-    {"template": "ComResources/2DPrefabs/SelectCity", "name": "SelectCity", "active": False},
+    instance("SelectCity", "SelectCity", active=False),
 ]))
