@@ -263,10 +263,10 @@ class ReportingLogTest : public ReportingClientTest {
 
   // Once every answer so far is handled: a minute of game time for any
   // timed resend to come due, then one more event. When its answer is in
-  // too, the server has heard that event and nothing else since.
+  // too, the server has heard the `heard` posts of the test, that event and
+  // nothing else.
   void ExpectNothingSentAgain(platform::Runtime& runtime, LogServerManager& manager, EventServer& server,
-                              const std::string& status_line) {
-    const size_t heard = server.Count();
+                              size_t heard, const std::string& status_line) {
     Logging([&] {
       for (int i = 0; i < 180; ++i) runtime.RunFrame(1.0 / 3);
     });
@@ -292,9 +292,8 @@ TEST_F(ReportingLogTest, ARefusedPostIsLoggedAndNotSentAgain) {
     manager->Combo_DiamondForBuyGuns();
   });
   ASSERT_TRUE(RunLoggedFramesUntil(runtime, [&] { return Logged("[info] Status Code: 503\n") == 2; })) << log;
-  EXPECT_EQ(server.Count(), 2u);
   EXPECT_NE(log.find("[info] Status Code: 503\n[info] Status Text: refused\n"), std::string::npos) << log;
-  ExpectNothingSentAgain(runtime, *manager, server, "[info] Status Code: 503\n");
+  ExpectNothingSentAgain(runtime, *manager, server, 2, "[info] Status Code: 503\n");
 }
 
 TEST_F(ReportingLogTest, APostWithoutAServerIsLoggedWithCodeZeroAndNotSentAgain) {
@@ -304,11 +303,17 @@ TEST_F(ReportingLogTest, APostWithoutAServerIsLoggedWithCodeZeroAndNotSentAgain)
   StartSaveManager();
   LogServerManager* manager = nullptr;
   Logging([&] { manager = LogServerManager::Instance(); });
+  // The refusal is queued for the next frame; a server on that port from now
+  // on would hear any second attempt, even one made by the completion itself.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (runtime.MainQueue().PendingCount() == 0) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the post never failed";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EventServer late(200, refusing.Port());
   ASSERT_TRUE(RunLoggedFramesUntil(runtime, [&] { return Logged("[info] Status Code: 0\n") == 1; })) << log;
   EXPECT_NE(log.find("[info] Status Code: 0\n[info] Status Text: \n"), std::string::npos) << log;
-  // A server on that port now would hear any second attempt.
-  EventServer late(200, refusing.Port());
-  ExpectNothingSentAgain(runtime, *manager, late, "[info] Status Code: 200\n");
+  ExpectNothingSentAgain(runtime, *manager, late, 0, "[info] Status Code: 200\n");
 }
 
 }  // namespace
