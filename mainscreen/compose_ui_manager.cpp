@@ -82,6 +82,7 @@ void ComposeUIManager::Awake() {
 
 void ComposeUIManager::HookWeatherScreen() {
   WeatherPanel* weather = platform::Runtime::Current().Scenes().FindObjectOfType<WeatherPanel>(true);
+  weather_ = weather;
   if (!weather) return;
   weather->GardenPanel = GetNode();
 }
@@ -128,7 +129,13 @@ void ComposeUIManager::Start() {
   started_ = true;
 }
 
-void ComposeUIManager::OnEnable() {
+void ComposeUIManager::OnEnable() { RefreshOnShowing(); }
+
+void ComposeUIManager::OnShow() { RefreshOnShowing(); }
+
+void ComposeUIManager::OnHide() { ComAudio::Instance()->StopBGM(); }
+
+void ComposeUIManager::RefreshOnShowing() {
   ComposeGameController* controller = ComposeGameController::Instance();
   SaveDataCom& save = SaveDataCom::Instance();
   if (controller) quickPool = controller->QuickBuyPool;
@@ -185,7 +192,7 @@ void ComposeUIManager::OnEnable() {
       Show(btn_HideIncrease, false);
     };
   }
-  ComAudio::Instance()->ChangeBgm(AudioType::GameBgm, true);
+  if (GetNode()->ShownInHierarchy()) ComAudio::Instance()->ChangeBgm(AudioType::GameBgm, true);
 }
 
 void ComposeUIManager::PointGuide() {
@@ -479,7 +486,12 @@ void ComposeUIManager::ClickSetting() {
 void ComposeUIManager::ClickWeather() {
   // The weather screen may have been made after this one: point it here again.
   HookWeatherScreen();
-  GetNode()->SetActive(false);
+  WeatherPanel* weather = weather_.Get();
+  if (weather && weather->IsActiveAndEnabled()) {
+    weather->CloseGarden();
+  } else {
+    GetNode()->SetShown(false);
+  }
 }
 
 void ComposeUIManager::OnBtnCashoutClick() { PanelManager::Instance()->PushPanel(ComPanelType::CashOutPanel); }

@@ -23,6 +23,7 @@
 namespace game {
 
 enum class ComPanelType : std::int32_t;
+class WeatherPanel;
 
 class ComposeUIManager : public platform::Component {
  public:
@@ -89,7 +90,11 @@ class ComposeUIManager : public platform::Component {
 
   void Awake() override;
   void Start() override;
+  // Every showing refreshes the screen (OnEnable at creation, OnShow when
+  // the weather screen brings it back); hidden, it keeps running silently.
   void OnEnable() override;
+  void OnShow() override;
+  void OnHide() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -143,6 +148,7 @@ class ComposeUIManager : public platform::Component {
   // Opens the merge guide's holes over this screen's buy button and board.
   void PointGuide();
   void HookWeatherScreen();
+  void RefreshOnShowing();
 
   EventSubscriptions subscriptions_;
   platform::Tween _StoreRedTween;
@@ -150,6 +156,7 @@ class ComposeUIManager : public platform::Component {
   platform::Tween _PointerShake;
   platform::Tween _CashOutPulse;
   bool started_ = false;
+  platform::Ref<WeatherPanel> weather_;
 };
 
 }  // namespace game

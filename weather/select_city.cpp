@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/audio_type.h"
+#include "core/com_audio.h"
 #include "core/help.h"
 #include "core/save_data_com.h"
 #include "platform/runtime/node.h"
@@ -20,10 +22,16 @@ void SetShown(const platform::Ref<platform::Node>& node, bool shown) {
   if (platform::Node* target = node.Get()) target->SetActive(shown);
 }
 
+void PlayClick() { ComAudio::Instance()->PlaySound(AudioType::Click, 1.0f); }
+
+// A list item: the click sound, then its action.
 void OnPressed(const platform::Ref<platform::Node>& button, std::function<void()> action) {
   if (platform::Node* node = button.Get()) {
     // Clicks, not presses: a drag that scrolls the list picks nothing.
-    platform::UIEventListener::Get(node)->OnClick = [action = std::move(action)](platform::Node*) { action(); };
+    platform::UIEventListener::Get(node)->OnClick = [action = std::move(action)](platform::Node*) {
+      PlayClick();
+      action();
+    };
   }
 }
 
@@ -59,7 +67,10 @@ void SelectCity::Awake() {
       },
       {});
   if (platform::Node* button = btn_Close.Get()) {
-    platform::UIEventListener::Get(button)->OnMouseDown = [this](platform::Node*) { Close(); };
+    platform::UIEventListener::Get(button)->OnMouseDown = [this](platform::Node*) {
+      PlayClick();
+      Close();
+    };
   }
 }
 
@@ -75,6 +86,7 @@ void SelectCity::OnEnable() {
 }
 
 void SelectCity::Close() {
+  PlayClick();
   if (_startCity == SaveDataCom::Instance().NowCity.value_or("")) {
     GetNode()->SetActive(false);
     return;

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "board/bubble_manager.h"
+#include "core/audio_type.h"
+#include "core/com_audio.h"
 #include "core/save_data_com.h"
 #include "platform/res/resources.h"
 #include "platform/runtime/node.h"
@@ -86,9 +88,9 @@ void WeatherPanel::Start() {
     if (BubbleManager* bubbles = root->GetComponent<BubbleManager>()) bubbles->InitBubble();
   }
   SetShown(Guide_Weather, !SaveDataCom::Instance().WeatherGuide);
-  // The game opens on the weather: the garden, drawn over this screen, waits
-  // for the garden button.
-  SetShown(GardenPanel, false);
+  // The game opens on the weather. The garden waits behind it for the garden
+  // button, hidden but running: its units earn and its timers count meanwhile.
+  if (platform::Node* garden = GardenPanel.Get()) garden->SetShown(false);
 }
 
 void WeatherPanel::ReInitWeather() { StartSequence("InitWeather", InitWeather()); }
@@ -106,11 +108,19 @@ platform::Sequence WeatherPanel::InitWeather() {
   SetShown(LoadImage, false);
   // The first start learns the city while the records are fetched.
   if (const std::optional<std::string>& city = SaveDataCom::Instance().NowCity) SetText(text_CityName, *city);
+  // The client restores its cached records after this screen's first look
+  // at them, and a fresh life answer may come after the others.
+  StartSequence("LifeIndices", ShowLifeIndicesWhenReceived());
   DrawRecords();
   // The curves read the points' new positions when they are shown.
   co_await platform::EndOfFrame();
   if (TemptureLine* line = Line.Get()) line->GetNode()->SetActive(true);
   if (TemptureLine15Day* line = Line15Day.Get()) line->GetNode()->SetActive(true);
+}
+
+platform::Sequence WeatherPanel::ShowLifeIndicesWhenReceived() {
+  co_await platform::Until([] { return WeatherGetter::Instance()->ReceivedLife.has_value(); });
+  ShowLifeIndices();
 }
 
 void WeatherPanel::ShowLifeIndices() {
@@ -213,11 +223,21 @@ void WeatherPanel::SetBG(const std::string& condition) {
 }
 
 void WeatherPanel::OpenGarden() {
+  ComAudio::Instance()->PlaySound(AudioType::Click, 1.0f);
   if (platform::Node* guide = Guide_Weather.Get(); guide && guide->ActiveSelf()) {
     guide->SetActive(false);
     SaveDataCom::Instance().WeatherGuide = true;
   }
-  SetShown(GardenPanel, true);
+  ShowGarden(true);
+}
+
+void WeatherPanel::CloseGarden() { ShowGarden(false); }
+
+// One of the two screens is on show; the other is neither drawn nor touched,
+// and both keep running.
+void WeatherPanel::ShowGarden(bool garden) {
+  if (platform::Node* node = GardenPanel.Get()) node->SetShown(garden);
+  GetNode()->SetShown(!garden);
 }
 
 void WeatherPanel::ChangeCity() {

@@ -67,6 +67,8 @@ class WeatherPanel : public platform::Component {
   void ReInitWeather();
   void SetBG(const std::string& condition);
   void OpenGarden();
+  // Back from the merge game to this screen.
+  void CloseGarden();
   void ChangeCity();
 
   // "Icon/<id>", loaded once and remembered, also when there is none (null).
@@ -77,7 +79,9 @@ class WeatherPanel : public platform::Component {
   const std::vector<Weather15Day*>& ListDay15() const { return _listDay15; }
 
  private:
+  void ShowGarden(bool garden);
   platform::Sequence InitWeather();
+  platform::Sequence ShowLifeIndicesWhenReceived();
   void ShowLifeIndices();
   void DrawRecords();
 

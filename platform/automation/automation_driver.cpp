@@ -21,6 +21,14 @@ Node& AutomationDriver::Require(std::string_view path) const {
   return *node;
 }
 
+// A finger lands only on what a player can see.
+Node& AutomationDriver::RequireTouchable(std::string_view path) const {
+  Node& node = Require(path);
+  if (!node.ActiveInHierarchy()) throw AutomationError("node \"" + std::string(path) + "\" is not active");
+  if (!node.ShownInHierarchy()) throw AutomationError("node \"" + std::string(path) + "\" is not on show");
+  return node;
+}
+
 PointerEventData AutomationDriver::EventAt(Node& node) const {
   PointerEventData event;
   event.position = node.WorldPosition();
@@ -30,8 +38,7 @@ PointerEventData AutomationDriver::EventAt(Node& node) const {
 }
 
 void AutomationDriver::Down(std::string_view path) {
-  Node& node = Require(path);
-  if (!node.ActiveInHierarchy()) throw AutomationError("node \"" + std::string(path) + "\" is not active");
+  Node& node = RequireTouchable(path);
   if (EventSystem* events = EventSystem::Find()) {
     events->PointerDown(kPointerId, WorldCenterOf(node));
     Frames(1);
@@ -72,8 +79,7 @@ void AutomationDriver::Click(std::string_view path) {
 }
 
 void AutomationDriver::Drag(std::string_view from, std::string_view to, int steps) {
-  Node& source = Require(from);
-  if (!source.ActiveInHierarchy()) throw AutomationError("node \"" + std::string(from) + "\" is not active");
+  Node& source = RequireTouchable(from);
   if (EventSystem* events = EventSystem::Find()) {
     DragThrough(*events, WorldCenterOf(source), WorldCenterOf(Require(to)), steps);
     return;
@@ -155,6 +161,7 @@ std::string AutomationDriver::DumpTree() const {
       out << "]";
     }
     if (!node.ActiveSelf()) out << " (inactive)";
+    if (!node.ShownSelf()) out << " (hidden)";
     out << "\n";
     for (const auto& child : node.Children()) self(self, *child, depth + 1);
   };

@@ -57,7 +57,7 @@ class AutomationDriver {
 
   void Focus(bool focused);
 
-  // The node tree as indented text: name, [components], (inactive).
+  // The node tree as indented text: name, [components], (inactive), (hidden).
   std::string DumpTree() const;
 
   // Where screenshots go; a headless run has none.
@@ -67,6 +67,7 @@ class AutomationDriver {
   double StepSeconds() const { return step_seconds_; }
 
  private:
+  Node& RequireTouchable(std::string_view path) const;
   PointerEventData EventAt(Node& node) const;
   void DragThrough(EventSystem& events, Vec2 start, Vec2 end, int steps);
 

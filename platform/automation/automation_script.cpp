@@ -27,9 +27,10 @@ void ExpectArgs(const std::vector<std::string>& words, size_t least, size_t most
   }
 }
 
+// Active and on show: what a player can see.
 bool IsActive(AutomationDriver& driver, const std::string& path) {
   Node* node = driver.Find(path);
-  return node && node->ActiveInHierarchy();
+  return node && node->ActiveInHierarchy() && node->ShownInHierarchy();
 }
 
 // Runs one command; returns true when the script asked to quit.

@@ -7,10 +7,10 @@
 //   click Canvas/btn_Buy         press and release on a node (alias: press)
 //   down PATH / up PATH          half a click
 //   drag Board/0/0 Board/5       drag a node onto another
-//   wait-for PATH [SECONDS]      until the node exists and is active (default 10 s)
-//   wait-gone PATH [SECONDS]     until the node is gone or inactive
-//   expect-active PATH           fail unless the node exists and is active
-//   expect-missing PATH          fail unless the node is gone or inactive
+//   wait-for PATH [SECONDS]      until the node exists, is active and on show (default 10 s)
+//   wait-gone PATH [SECONDS]     until the node is gone, inactive or hidden
+//   expect-active PATH           fail unless the node exists, is active and on show
+//   expect-missing PATH          fail unless the node is gone, inactive or hidden
 //   focus on|off                 application focus
 //   dump [FILE]                  the node tree, to FILE or standard output
 //   screenshot FILE              the current frame as PNG (window only)

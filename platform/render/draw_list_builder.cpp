@@ -29,7 +29,7 @@ void DrawListBuilder::BuildFrom(std::span<const Node* const> roots, DrawList& li
 
 void DrawListBuilder::Visit(const Node& node, const Affine& parent_to_world, Vec2 parent_size, Vec2 parent_pivot,
                             const std::optional<ClipRect>& clip, DrawList& list) {
-  if (!node.ActiveSelf() || node.IsDestroyPending()) return;
+  if (!node.ActiveSelf() || !node.ShownSelf() || node.IsDestroyPending()) return;
   // Sizes and transforms are carried down the walk: asking each node for its
   // own would walk up to the top again for every node.
   const RectTransform& rect = node.rect;

@@ -60,6 +60,10 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
+  // The node came on show or was hidden (Node::SetShown) while this
+  // component is live; it keeps running either way.
+  virtual void OnShow() {}
+  virtual void OnHide() {}
 
   // Timed sequences owned by this component. A sequence runs at once until
   // its first wait. Starting one by name first stops the one of that name.

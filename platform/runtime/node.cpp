@@ -162,6 +162,21 @@ void Node::SetActive(bool active) {
   }
 }
 
+bool Node::ShownInHierarchy() const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (!node->shown_self_) return false;
+  }
+  return true;
+}
+
+void Node::SetShown(bool shown) {
+  if (shown == shown_self_) return;
+  const bool was_shown = ShownInHierarchy();
+  shown_self_ = shown;
+  if (was_shown == ShownInHierarchy() || !IsAttached() || !ActiveInHierarchy()) return;
+  Runtime::Current().Scenes().NotifyShown(*this, shown);
+}
+
 Component* Node::AddComponent(std::unique_ptr<Component> component) {
   Component* added = component.get();
   component->node_ = this;

@@ -62,6 +62,14 @@ class Node final : public Object {
   bool ActiveInHierarchy() const;
   void SetActive(bool active);
 
+  // Being on show. A hidden node and everything below it is neither drawn
+  // nor hit by touches, but stays active: its components keep running (a
+  // screen put behind another goes on with its work). Live components of
+  // the part whose showing changes get OnShow / OnHide, pre-order.
+  bool ShownSelf() const { return shown_self_; }
+  bool ShownInHierarchy() const;
+  void SetShown(bool shown);
+
   // Components, in the order they were added.
   template <class T, class... Args>
   T* AddComponent(Args&&... args);
@@ -106,6 +114,7 @@ class Node final : public Object {
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
   bool active_self_ = true;
+  bool shown_self_ = true;
   bool destroy_pending_ = false;
 };
 

@@ -224,6 +224,21 @@ void SceneManager::DeactivateSubtree(Node& node) {
   }
 }
 
+void SceneManager::NotifyShown(Node& node, bool shown) {
+  for (size_t i = 0; i < node.components_.size(); ++i) {
+    Component& component = *node.components_[i];
+    if (!component.live_) continue;
+    if (shown) {
+      CallComponent(component, "OnShow", [&] { component.OnShow(); });
+    } else {
+      CallComponent(component, "OnHide", [&] { component.OnHide(); });
+    }
+  }
+  for (const Ref<Node>& child : ChildrenOf(node)) {
+    if (child && child->Parent() == &node && child->ActiveSelf() && child->ShownSelf()) NotifyShown(*child, shown);
+  }
+}
+
 void SceneManager::EnableComponent(Component& component) {
   if (component.destroy_pending_ && component.awake_ && !component.live_) return;
   if (!component.awake_) {

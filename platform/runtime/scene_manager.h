@@ -30,6 +30,10 @@
 //        components, then pre-order OnDestroy of every awoken component, then
 //        the node and its subtree are freed and their handles go null;
 //    10. the background screen load advances; a screen change runs.
+// * SetShown(false) / SetShown(true) on an active node: pre-order, for each
+//   live component below it that is not hidden by a node of its own, OnHide
+//   or OnShow. Nothing stops: hidden nodes keep updating and their sequences
+//   run on; they are only left out of drawing and of touches.
 // * Application focus and quit reach every live component, in tree order.
 // * Screen change: the new screen is built first (a failure leaves the old
 //   one in place); then every object of the old screen is destroyed as in 9
@@ -142,6 +146,9 @@ class SceneManager {
   void NodeAttached(Node& node);
   void ActivateSubtree(Node& node);
   void DeactivateSubtree(Node& node);
+  // OnShow / OnHide for the live components of the part of `node` whose
+  // showing follows it (parts hidden themselves stay as they were).
+  void NotifyShown(Node& node, bool shown);
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
   void QueueDestroy(Object& object, float delay_seconds);

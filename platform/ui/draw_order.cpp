@@ -6,13 +6,13 @@ namespace platform {
 namespace {
 
 void VisitBackToFront(Node& node, const std::function<bool(Node&)>& visit) {
-  if (!node.ActiveSelf()) return;
+  if (!node.ActiveSelf() || !node.ShownSelf()) return;
   if (!visit(node)) return;
   for (size_t i = 0; i < node.ChildCount(); ++i) VisitBackToFront(*node.Child(i), visit);
 }
 
 Node* SearchFrontToBack(Node& node, const std::function<bool(Node&)>& enter, const std::function<bool(Node&)>& visit) {
-  if (!node.ActiveSelf() || !enter(node)) return nullptr;
+  if (!node.ActiveSelf() || !node.ShownSelf() || !enter(node)) return nullptr;
   for (size_t i = node.ChildCount(); i-- > 0;) {
     if (Node* found = SearchFrontToBack(*node.Child(i), enter, visit)) return found;
   }

@@ -11,11 +11,11 @@
 
 namespace platform {
 
-// Visits the active nodes back to front; `visit` returns false to skip the
+// Visits the active nodes on show back to front; `visit` returns false to skip the
 // node's children.
 void VisitInDrawOrder(SceneManager& scenes, const std::function<bool(Node&)>& visit);
 
-// Visits the active nodes front to back (the reverse of the drawing order:
+// Visits the active nodes on show front to back (the reverse of the drawing order:
 // children before their parent, last sibling first) until `visit` returns
 // true; `enter` is asked before a node's subtree and may skip it by
 // returning false. Returns the node `visit` stopped at, or null.

@@ -126,7 +126,7 @@ TEST_F(WeatherGameWindowTest, OpensOnTheWeatherOfTheGuessedCityAndReachesTheMerg
   EXPECT_EQ(TextOf(Weather()->text_CityName), "东城区");
   EXPECT_EQ(SaveDataCom::Instance().NowCity, "东城区");
   ASSERT_NE(Garden(), nullptr);
-  EXPECT_FALSE(Garden()->ActiveSelf()) << "the game opens on the weather, the garden waits";
+  EXPECT_FALSE(Garden()->ShownSelf()) << "the game opens on the weather, the garden waits";
   ASSERT_TRUE(Weather()->Guide_Weather.Get()->ActiveSelf()) << "a new player sees the weather guide";
   driver().Frames(30);  // the curves' points settle
   {
@@ -141,7 +141,7 @@ TEST_F(WeatherGameWindowTest, OpensOnTheWeatherOfTheGuessedCityAndReachesTheMerg
   EXPECT_TRUE(Weather()->Guide_Weather.Get()->Find("Setp2")->ActiveSelf());
   driver().Click("WeatherPanel/Top/btn_Garden");
   driver().Frames(10);
-  EXPECT_TRUE(Garden()->ActiveSelf());
+  EXPECT_TRUE(Garden()->ShownSelf());
   EXPECT_TRUE(SaveDataCom::Instance().WeatherGuide);
   EXPECT_FALSE(Weather()->Guide_Weather.Get()->ActiveSelf());
   ASSERT_NE(ComposeGameController::Instance(), nullptr);
@@ -166,7 +166,7 @@ TEST_F(WeatherGameWindowTest, OpensOnTheWeatherOfTheGuessedCityAndReachesTheMerg
   // Back to the weather, and another district, further down the province
   // list than the window shows: the list is scrolled up to it first.
   driver().Click("Canvas/MainUI/SideButtons/btn_Weather");
-  EXPECT_FALSE(Garden()->ActiveSelf());
+  EXPECT_FALSE(Garden()->ShownSelf());
   driver().Click("WeatherPanel/Top/btn_ChangeCity");
   SelectCity* select = Weather()->ChangeCityPanel.Get();
   ASSERT_TRUE(select->GetNode()->ActiveSelf());

@@ -111,11 +111,12 @@ TEST_F(MainScreenScene, TheWeatherButtonHidesTheGardenAndTheWeatherScreenShowsIt
   ASSERT_NE(weather, nullptr);
   Press("SideButtons/btn_Weather");
   platform::Node* canvas = ui->GetNode();
-  EXPECT_FALSE(canvas->ActiveSelf());
+  EXPECT_FALSE(canvas->ShownSelf());
+  EXPECT_TRUE(canvas->ActiveSelf()) << "hidden, the garden keeps running";
   ASSERT_EQ(weather->GardenPanel.Get(), canvas);
   Save().CoinsNum = 4321;  // changed while the garden was hidden
   weather->OpenGarden();
-  EXPECT_TRUE(canvas->ActiveSelf());
+  EXPECT_TRUE(canvas->ShownSelf());
   EXPECT_EQ(TextOf(ui->text_Gold), GameManager::GetString(4321)) << "showing the garden redraws its counters";
 }
 

@@ -51,6 +51,8 @@ class CallLog : public Component {
   void OnDestroy() override { Note("OnDestroy", on_destroy); }
   void OnApplicationFocus(bool focused) override { Note(focused ? "Focus(true)" : "Focus(false)", nullptr); }
   void OnApplicationQuit() override { Note("Quit", nullptr); }
+  void OnShow() override { Note("OnShow", nullptr); }
+  void OnHide() override { Note("OnHide", nullptr); }
 
  private:
   void Note(const char* call, const Hook& hook) {

@@ -56,11 +56,16 @@ TEST_F(AutomationDriverTest, ClickGoesToTheNearestEnclosingHandler) {
   EXPECT_EQ(log, (std::vector<std::string>{"Button.down", "Button.up", "Button.click"}));
 }
 
-TEST_F(AutomationDriverTest, InactiveOrMissingNodesAreErrors) {
-  Node* hidden = Node::Create("Hidden");
-  hidden->AddComponent<PointerProbe>(log);
-  hidden->SetActive(false);
-  EXPECT_THROW(driver.Click("Hidden"), AutomationError);
+TEST_F(AutomationDriverTest, InactiveHiddenOrMissingNodesAreErrors) {
+  Node* inactive = Node::Create("Inactive");
+  inactive->AddComponent<PointerProbe>(log);
+  inactive->SetActive(false);
+  Node* behind = Node::Create("Behind");
+  Node::Create("Button", behind)->AddComponent<PointerProbe>(log);
+  behind->SetShown(false);
+  EXPECT_THROW(driver.Click("Inactive"), AutomationError);
+  EXPECT_THROW(driver.Click("Behind/Button"), AutomationError) << "a finger lands only on what is on show";
+  EXPECT_THROW(driver.Drag("Behind/Button", "Inactive"), AutomationError);
   EXPECT_THROW(driver.Click("Missing"), AutomationError);
   EXPECT_TRUE(log.empty());
 }

@@ -93,6 +93,10 @@ TEST_F(DrawListTest, InactiveNodesDisabledGraphicsAndBareGraphicsDrawNothing) {
   hidden->SetActive(true);
   disabled_image->SetEnabled(true);
   EXPECT_EQ(DrawnNodes(), (std::vector<std::string>{"Hidden", "UnderHidden", "Disabled", "UnderDisabled"}));
+
+  // Active but not on show: nothing of it is drawn.
+  hidden->SetShown(false);
+  EXPECT_EQ(DrawnNodes(), (std::vector<std::string>{"Disabled", "UnderDisabled"}));
 }
 
 TEST_F(DrawListTest, RectMasksClipTheirDescendantsToTheIntersection) {

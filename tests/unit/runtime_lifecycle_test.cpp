@@ -182,6 +182,33 @@ TEST_F(Lifecycle, SetActiveTogglesTheSubtreeWithoutAwakingOrStartingAgain) {
   EXPECT_THAT(TakeLog(), ElementsAre("R.Update", "C.Update", "R.LateUpdate", "C.LateUpdate"));
 }
 
+TEST_F(Lifecycle, AHiddenSubtreeKeepsRunningAndHearsOnlyChangesOfItsOwnShowing) {
+  Node* root = MakeLogged("Root", {"R"});
+  Node* child = MakeLogged("Child", {"C"}, root);
+  Node* apart = MakeLogged("Apart", {"A"}, root);
+  apart->SetShown(false);  // hidden on its own: its showing does not follow the root
+  Step();
+  TakeLog();
+
+  root->SetShown(false);
+  EXPECT_THAT(TakeLog(), ElementsAre("R.OnHide", "C.OnHide"));
+  EXPECT_FALSE(child->ShownInHierarchy());
+  EXPECT_TRUE(child->ActiveInHierarchy());
+  Step();
+  EXPECT_THAT(TakeLog(), ElementsAre("R.Update", "C.Update", "A.Update", "R.LateUpdate", "C.LateUpdate", "A.LateUpdate"))
+      << "hidden nodes keep updating";
+  root->SetShown(false);
+  EXPECT_THAT(TakeLog(), IsEmpty()) << "no change, no call";
+
+  root->SetShown(true);
+  EXPECT_THAT(TakeLog(), ElementsAre("R.OnShow", "C.OnShow"));
+  EXPECT_FALSE(apart->ShownInHierarchy());
+
+  root->SetActive(false);
+  root->SetShown(false);
+  EXPECT_THAT(TakeLog(), ElementsAre("R.OnDisable", "C.OnDisable", "A.OnDisable")) << "inactive parts hear nothing";
+}
+
 TEST_F(Lifecycle, SetEnabledTogglesOneComponent) {
   Node* root = MakeLogged("Root", {"A", "B"});
   Step();

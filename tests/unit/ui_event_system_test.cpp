@@ -75,6 +75,14 @@ TEST(EventSystemHitTest, TheTopmostTouchableElementWins) {
          hidden->SetActive(false);
        },
        kMiddle, "Below"},
+      {"an element not on show and its children get nothing, though active",
+       [] {
+         MakeBox("Below", nullptr, kMiddle, {200, 200});
+         Node* behind = MakeBox("Behind", nullptr, kMiddle, {200, 200});
+         MakeBox("Inside", behind, {0, 0}, {50, 50});
+         behind->SetShown(false);
+       },
+       kMiddle, "Below"},
       {"a touch filter passes a refused touch to what lies below",
        [] {
          MakeBox("Below", nullptr, kMiddle, {200, 200});

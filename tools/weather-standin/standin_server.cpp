@@ -5,6 +5,7 @@
 #include <iostream>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -260,6 +261,7 @@ struct StandinServer::Impl {
   std::mutex stopMutex;
   std::condition_variable stopped;
   bool stopping = false;
+  bool serving = false;  // inside Serve
 };
 
 StandinServer::StandinServer(StandinConfig config) : impl_(std::make_unique<Impl>(std::move(config))) {
@@ -293,15 +295,30 @@ int StandinServer::Bind() {
   return port;
 }
 
-bool StandinServer::Serve() { return impl_->server.listen_after_bind(); }
-
-void StandinServer::Stop() {
+bool StandinServer::Serve() {
   {
     std::lock_guard lock(impl_->stopMutex);
-    impl_->stopping = true;
+    if (impl_->stopping) return true;
+    impl_->serving = true;
   }
+  const bool listened = impl_->server.listen_after_bind();
+  std::lock_guard lock(impl_->stopMutex);
+  impl_->serving = false;
+  return listened;
+}
+
+void StandinServer::Stop() {
+  std::unique_lock lock(impl_->stopMutex);
+  impl_->stopping = true;
   impl_->stopped.notify_all();
-  impl_->server.stop();
+  // httplib ignores stop() until its accept loop has begun, so a Stop that
+  // races with the start of Serve waits for the loop (or for Serve to end).
+  while (impl_->serving && !impl_->server.is_running()) {
+    lock.unlock();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    lock.lock();
+  }
+  if (impl_->serving) impl_->server.stop();
 }
 
 }  // namespace weatherstandin
