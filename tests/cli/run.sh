@@ -77,23 +77,36 @@ check_save() {
 }
 check_save
 
-# SIGTERM takes the normal quit path and exits 0.
-"$game" --headless >/dev/null 2>&1 &
+# SIGTERM takes the normal quit path and exits 0. The first log line comes
+# after the quit handlers are in place.
+"$game" --headless --log >/dev/null 2>"$work/headless.log" &
 pid=$!
-sleep 0.5
+for _ in $(seq 200); do [[ -s $work/headless.log ]] && break; sleep 0.05; done
 kill -TERM "$pid"
 wait "$pid"
 status=$?
 if [[ $status -eq 0 ]]; then passes=$((passes + 1)); else echo "FAIL: SIGTERM -> status $status"; failures=$((failures + 1)); fi
 
-# A real window on a virtual display, when there is one to be had. Window
-# system libraries keep memory to the end, so leak checks are off for these.
+# A real window on a virtual display: the one the test command started for
+# this run (tests/hermetic.sh with TARNVALE_TEST_DISPLAY), or by hand one from
+# xvfb-run when it is there. Window system libraries keep memory to the end,
+# so leak checks are off for these.
 is_png() { [[ -s $1 ]] && [[ $(head -c 8 "$1" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]]; }
 check() {
   if "$@"; then passes=$((passes + 1)); else echo "FAIL: $*"; failures=$((failures + 1)); fi
 }
-if command -v xvfb-run >/dev/null; then
+windowed=()
+if [[ -n ${TARNVALE_TEST_DISPLAY:-} ]]; then
+  if [[ -n ${DISPLAY:-} ]]; then
+    windowed=(env ASAN_OPTIONS=detect_leaks=0)
+  else
+    echo "FAIL: the test command promised a display and there is none"
+    failures=$((failures + 1))
+  fi
+elif command -v xvfb-run >/dev/null; then
   windowed=(env ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1280x1024x24")
+fi
+if [[ ${#windowed[@]} -gt 0 ]]; then
   check "${windowed[@]}" "$game" --quit-after 0.5 --screenshot "$work/window.png"
   check is_png "$work/window.png"
   printf 'frames 2\nscreenshot %s\nquit\n' "$work/scripted.png" >"$work/window-shot.txt"

@@ -14,6 +14,7 @@
 #include "core/game_manager.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
+#include "e2e/display_promised.h"
 #include "e2e/game_window.h"
 #include "platform/render/render_error.h"
 #include "platform/res/template.h"
@@ -22,6 +23,7 @@
 #include "platform/runtime/time.h"
 #include "support/board_alone.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 
 namespace game {
 namespace {
@@ -37,9 +39,10 @@ class BoardWindowTest : public ::testing::Test {
     try {
       game_ = std::make_unique<e2e::GameWindow>(360, 640, "Tarnvale board e2e");
     } catch (const platform::NoDisplayError& error) {
+      if (e2e::DisplayPromised()) FAIL() << error.what();
       GTEST_SKIP() << error.what();
     }
-    platform::Settings::SetCurrent(platform::Settings{});
+    platform::Settings::SetCurrent(testsupport::TestSettings());
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     platform::Node::Create("GameManager")->AddComponent<GameManager>();
     SaveDataCom::Instance().CombineGuide = true;  // the merge guide's overlay would take the drag

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/display_promised.h"
 #include "e2e/screenshot_pixels.h"
 #include "platform/automation/automation_driver.h"
 #include "platform/render/render_error.h"
@@ -87,6 +88,7 @@ class DesktopWindowTest : public ::testing::Test {
       options.title = "Tarnvale e2e";
       window_ = std::make_unique<SdlBackend>(options);
     } catch (const NoDisplayError& error) {
+      if (e2e::DisplayPromised()) FAIL() << error.what();
       GTEST_SKIP() << error.what();
     }
     Resources::SetDataRoot(TARNVALE_E2E_FIXTURES);

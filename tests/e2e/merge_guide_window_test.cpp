@@ -20,6 +20,7 @@
 #include "core/panel_manager.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
+#include "e2e/display_promised.h"
 #include "e2e/game_window.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "panels/combine_guide.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_geometry.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 
 namespace game {
 namespace {
@@ -64,10 +66,11 @@ class MergeGuideWindowTest : public ::testing::Test {
     try {
       game_ = std::make_unique<e2e::GameWindow>(540, 960, "Tarnvale merge guide e2e");
     } catch (const platform::NoDisplayError& error) {
+      if (e2e::DisplayPromised()) FAIL() << error.what();
       GTEST_SKIP() << error.what();
     }
     platform::Log::SetEnabled(false);
-    platform::Settings::SetCurrent(platform::Settings{});
+    platform::Settings::SetCurrent(testsupport::TestSettings());
     app::ConnectGameServices();
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     platform::Node::Create("GameManager")->AddComponent<GameManager>();

@@ -14,6 +14,7 @@
 #include "app/game_services.h"
 #include "board/compose_game_controller.h"
 #include "core/save_data_com.h"
+#include "e2e/display_promised.h"
 #include "e2e/game_window.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "panels/combine_guide.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/rect_geometry.h"
 #include "platform/ui/text.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 #include "tools/weather-standin/city_table.h"
 #include "tools/weather-standin/standin_server.h"
 #include "weather/select_city.h"
@@ -55,6 +57,7 @@ class WeatherGameWindowTest : public ::testing::Test {
     try {
       game_ = std::make_unique<e2e::GameWindow>(540, 960, "Tarnvale e2e new player");
     } catch (const platform::NoDisplayError& error) {
+      if (e2e::DisplayPromised()) FAIL() << error.what();
       GTEST_SKIP() << error.what();
     }
     platform::Log::SetEnabled(false);
@@ -66,7 +69,7 @@ class WeatherGameWindowTest : public ::testing::Test {
     server_ = std::make_unique<weatherstandin::StandinServer>(std::move(config));
     const int port = server_->Bind();
     serving_ = std::thread([this] { server_->Serve(); });
-    platform::Settings settings;
+    platform::Settings settings = testsupport::TestSettings();
     settings.weather.base_url = "http://127.0.0.1:" + std::to_string(port);
     settings.iplocation.base_url = settings.weather.base_url;
     platform::Settings::SetCurrent(settings);
@@ -80,7 +83,7 @@ class WeatherGameWindowTest : public ::testing::Test {
     app::DisconnectGameServices();
     server_->Stop();
     serving_.join();
-    platform::Settings::SetCurrent(platform::Settings{});
+    platform::Settings::SetCurrent(testsupport::TestSettings());
   }
 
   platform::Runtime& runtime() { return game_->Runtime(); }

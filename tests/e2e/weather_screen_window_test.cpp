@@ -8,6 +8,7 @@
 
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
+#include "e2e/display_promised.h"
 #include "e2e/game_window.h"
 #include "platform/render/render_error.h"
 #include "platform/res/template.h"
@@ -54,6 +55,7 @@ class WeatherScreenWindowTest : public ::testing::Test {
     try {
       game_ = std::make_unique<e2e::GameWindow>(540, 960, "Tarnvale e2e weather");
     } catch (const platform::NoDisplayError& error) {
+      if (e2e::DisplayPromised()) FAIL() << error.what();
       GTEST_SKIP() << error.what();
     }
     platform::Log::SetEnabled(false);

@@ -14,6 +14,7 @@
 #include "platform/native/persistent_id.h"
 #include "platform/runtime/app_paths.h"
 #include "platform/runtime/runtime.h"
+#include "support/release_watch.h"
 #include "support/temp_home.h"
 
 namespace platform {
@@ -82,11 +83,14 @@ TEST(AdvertisingIdTest, AnUnusableDirectoryGivesAnErrorAnswer) {
 TEST(AdvertisingIdTest, AnAnswerForARuntimeThatEndedIsDropped) {
   game::TempHome home;
   bool answered = false;
+  testsupport::ReleaseWatch answer;
   {
     Runtime runtime;
-    ASSERT_TRUE(RequestAdvertisingId([&](const std::string&, bool, const std::string&) { answered = true; }));
+    ASSERT_TRUE(RequestAdvertisingId(
+        [&answered, token = answer.Token()](const std::string&, bool, const std::string&) { answered = true; }));
   }
-  std::this_thread::sleep_for(std::chrono::duration<double>(kAdvertisingIdAnswerSeconds * 2));
+  // The host lets go of the answer once it is due and its runtime is gone.
+  ASSERT_TRUE(answer.WaitReleased()) << "the answer is still held";
   Runtime later;
   later.RunFrame(1.0 / 60);
   EXPECT_FALSE(answered);

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <thread>
 
 #include "platform/runtime/runtime.h"
+#include "support/release_watch.h"
 
 namespace platform {
 namespace {
@@ -25,27 +28,43 @@ class LoopbackServer {
       response.status = 503;
       response.set_content("busy", "text/plain");
     });
+    // Answers only once the test lets the answer go (or after ten seconds).
+    server_.Post("/held", [this](const httplib::Request&, httplib::Response& response) {
+      held_.wait_for(std::chrono::seconds(10));
+      response.set_content("late", "text/plain");
+      ++held_answers_;
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~LoopbackServer() {
+    LetHeldAnswersGo();
     server_.stop();
     thread_.join();
   }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  void LetHeldAnswersGo() {
+    if (!held_let_go_.exchange(true)) let_held_go_.set_value();
+  }
+  int HeldAnswers() const { return held_answers_; }
   std::string last_authorization_;
   std::string last_content_type_;
 
  private:
+  std::promise<void> let_held_go_;
+  std::shared_future<void> held_ = let_held_go_.get_future().share();
+  std::atomic<bool> held_let_go_{false};
+  std::atomic<int> held_answers_{0};
   httplib::Server server_;
   int port_ = 0;
   std::thread thread_;
 };
 
-// Runs frames until `done` or two seconds of wall time.
+// Runs frames until `done` or ten seconds of wall time.
 void RunFramesUntil(Runtime& runtime, const std::atomic<bool>& done) {
-  for (int i = 0; i < 2000 && !done; ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
     runtime.RunFrame(1.0 / 60);
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -104,11 +123,17 @@ TEST(HttpClientTest, CompletionAfterTheRuntimeIsGoneIsDropped) {
   LoopbackServer server;
   HttpClient client;
   std::atomic<bool> called{false};
+  testsupport::ReleaseWatch completion;
   {
     Runtime runtime;
-    client.Send({"POST", server.Url("/echo"), {}, "x", "text/plain"}, [&](const HttpResponse&) { called = true; });
+    client.Send({"POST", server.Url("/held"), {}, "x", "text/plain"},
+                [&called, token = completion.Token()](const HttpResponse&) { called = true; });
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // The answer leaves the server only after the runtime has ended; the client
+  // lets go of the completion once the answer is in and has nowhere to go.
+  server.LetHeldAnswersGo();
+  ASSERT_TRUE(completion.WaitReleased()) << "the completion is still held";
+  EXPECT_EQ(server.HeldAnswers(), 1);
   Runtime later;
   later.RunFrame(1.0 / 60);
   EXPECT_FALSE(called);

@@ -27,6 +27,7 @@
 #include "platform/runtime/wall_clock.h"
 #include "reporting/log_server_manager.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 
 namespace game {
 namespace {
@@ -94,11 +95,11 @@ class NoActivity final : public platform::HostActivity {
 class ReportingClientTest : public ::testing::Test {
  protected:
   void UseServer(const std::string& base_url) {
-    platform::Settings settings;
+    platform::Settings settings = testsupport::TestSettings();
     settings.reporting.base_url = base_url;
     platform::Settings::SetCurrent(settings);
   }
-  ~ReportingClientTest() override { platform::Settings::SetCurrent(platform::Settings{}); }
+  ~ReportingClientTest() override { platform::Settings::SetCurrent(testsupport::TestSettings()); }
 
   // Frames at about real time until `done` or five seconds.
   template <class Done>
@@ -108,13 +109,6 @@ class ReportingClientTest : public ::testing::Test {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
-  }
-  void RunFramesFor(platform::Runtime& runtime, std::chrono::milliseconds span) {
-    const auto end = std::chrono::steady_clock::now() + span;
-    while (std::chrono::steady_clock::now() < end) {
-      runtime.RunFrame(1.0 / 1000);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
   }
   static void StartSaveManager() { platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>(); }
 
@@ -205,21 +199,34 @@ TEST_F(ReportingClientTest, StageRecordBody) {
                                             R"(","time":0,"result":5,"custom":{}}})"}));
 }
 
-// A loopback port that nothing listens on: bound once to learn a free
-// number, then closed.
-int FreeLoopbackPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    throw std::runtime_error("no free loopback port");
+// A loopback port the system picked, held by a socket that never listens:
+// connections to it are refused, and no other program can take it. A server
+// may still open on it later (both sockets allow a shared port).
+class RefusingPort {
+ public:
+  RefusingPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    const int yes = 1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd_ < 0 || ::setsockopt(fd_, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes) != 0 ||
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      throw std::runtime_error("cannot hold a loopback port");
+    }
+    port_ = ntohs(address.sin_port);
   }
-  ::close(fd);
-  return ntohs(address.sin_port);
-}
+  ~RefusingPort() { ::close(fd_); }
+  RefusingPort(const RefusingPort&) = delete;
+  RefusingPort& operator=(const RefusingPort&) = delete;
+
+  int Port() const { return port_; }
+
+ private:
+  int fd_;
+  int port_ = 0;
+};
 
 class LogSwitchOn {
  public:
@@ -230,36 +237,83 @@ class LogSwitchOn {
   bool was_;
 };
 
-TEST_F(ReportingClientTest, ARefusedPostIsLoggedAndNotSentAgain) {
+// The log is read while the test runs: every step that may write to it
+// runs captured, and its lines are kept in `log`.
+class ReportingLogTest : public ReportingClientTest {
+ protected:
+  template <class Step>
+  void Logging(Step step) {
+    testing::internal::CaptureStderr();
+    step();
+    log += testing::internal::GetCapturedStderr();
+  }
+  size_t Logged(const std::string& line) const {
+    size_t count = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + line.size())) ++count;
+    return count;
+  }
+  template <class Done>
+  bool RunLoggedFramesUntil(platform::Runtime& runtime, Done done) {
+    for (int i = 0; i < 5000 && !done(); ++i) {
+      Logging([&] { runtime.RunFrame(1.0 / 1000); });
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  // Once every answer so far is handled: a minute of game time for any
+  // timed resend to come due, then one more event. When its answer is in
+  // too, the server has heard the `heard` posts of the test, that event and
+  // nothing else.
+  void ExpectNothingSentAgain(platform::Runtime& runtime, LogServerManager& manager, EventServer& server,
+                              size_t heard, const std::string& status_line) {
+    Logging([&] {
+      for (int i = 0; i < 180; ++i) runtime.RunFrame(1.0 / 3);
+    });
+    const size_t answered = Logged(status_line);
+    Logging([&] { manager.Combo_Guide1(); });
+    ASSERT_TRUE(RunLoggedFramesUntil(runtime, [&] { return Logged(status_line) > answered; })) << log;
+    ASSERT_EQ(server.Count(), heard + 1);
+    EXPECT_NE(server.ReceivedSoFar().back().body.find("合成_新手引导1"), std::string::npos);
+  }
+
+  LogSwitchOn log_on;
+  std::string log;
+};
+
+TEST_F(ReportingLogTest, ARefusedPostIsLoggedAndNotSentAgain) {
   EventServer server(503);
   UseServer(server.BaseUrl());
-  LogSwitchOn log_on;
   platform::Runtime runtime;
   StartSaveManager();
-  testing::internal::CaptureStderr();
-  LogServerManager::Instance()->Combo_DiamondForBuyGuns();
-  ASSERT_TRUE(RunFramesUntil(runtime, [&] { return server.Count() == 2; }));
-  RunFramesFor(runtime, std::chrono::milliseconds(600));
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(server.Count(), 2u);
+  LogServerManager* manager = nullptr;
+  Logging([&] {
+    manager = LogServerManager::Instance();
+    manager->Combo_DiamondForBuyGuns();
+  });
+  ASSERT_TRUE(RunLoggedFramesUntil(runtime, [&] { return Logged("[info] Status Code: 503\n") == 2; })) << log;
   EXPECT_NE(log.find("[info] Status Code: 503\n[info] Status Text: refused\n"), std::string::npos) << log;
+  ExpectNothingSentAgain(runtime, *manager, server, 2, "[info] Status Code: 503\n");
 }
 
-TEST_F(ReportingClientTest, APostWithoutAServerIsLoggedWithCodeZeroAndNotSentAgain) {
-  const int closed_port = FreeLoopbackPort();
-  UseServer("http://127.0.0.1:" + std::to_string(closed_port));
-  LogSwitchOn log_on;
+TEST_F(ReportingLogTest, APostWithoutAServerIsLoggedWithCodeZeroAndNotSentAgain) {
+  RefusingPort refusing;
+  UseServer("http://127.0.0.1:" + std::to_string(refusing.Port()));
   platform::Runtime runtime;
   StartSaveManager();
-  testing::internal::CaptureStderr();
-  LogServerManager::Instance();
-  RunFramesFor(runtime, std::chrono::milliseconds(300));
-  // A server on that port now would hear any second attempt.
-  EventServer late(200, closed_port);
-  RunFramesFor(runtime, std::chrono::milliseconds(600));
-  const std::string log = testing::internal::GetCapturedStderr();
+  LogServerManager* manager = nullptr;
+  Logging([&] { manager = LogServerManager::Instance(); });
+  // The refusal is queued for the next frame; a server on that port from now
+  // on would hear any second attempt, even one made by the completion itself.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (runtime.MainQueue().PendingCount() == 0) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the post never failed";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EventServer late(200, refusing.Port());
+  ASSERT_TRUE(RunLoggedFramesUntil(runtime, [&] { return Logged("[info] Status Code: 0\n") == 1; })) << log;
   EXPECT_NE(log.find("[info] Status Code: 0\n[info] Status Text: \n"), std::string::npos) << log;
-  EXPECT_EQ(late.Count(), 0u);
+  ExpectNothingSentAgain(runtime, *manager, late, 0, "[info] Status Code: 200\n");
 }
 
 }  // namespace

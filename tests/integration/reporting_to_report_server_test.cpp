@@ -16,6 +16,7 @@
 #include "support/running_report_server.h"
 #include "support/sqlite_rows.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 
 namespace game {
 namespace {
@@ -31,7 +32,7 @@ class QuietActivity final : public platform::HostActivity {
 TEST(ReportingToReportServerTest, StartUpAndLevelEventsBecomeRows) {
   report_server::RunningReportServer server;
   TempHome home;
-  platform::Settings settings;
+  platform::Settings settings = testsupport::TestSettings();
   settings.reporting.base_url = server.BaseUrl();
   platform::Settings::SetCurrent(settings);
   QuietActivity activity;
@@ -58,7 +59,7 @@ TEST(ReportingToReportServerTest, StartUpAndLevelEventsBecomeRows) {
   for (const auto& row : rows) EXPECT_EQ(row[1], device_id) << row[0];
   EXPECT_EQ(QueryText(server.Database(), "SELECT value FROM events WHERE name = '启动'"), "0");
   EXPECT_EQ(QueryText(server.Database(), "SELECT value FROM events WHERE name = '进入关卡'"), "12");
-  platform::Settings::SetCurrent(platform::Settings{});
+  platform::Settings::SetCurrent(testsupport::TestSettings());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "standin_process.h"
 #include "support/date_time_printing.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 #include "weather/answer_text.h"
 #include "weather/city_id_dic.h"
 #include "weather/weather_getter.h"
@@ -83,7 +84,7 @@ class WeatherClientTest : public ::testing::Test {
 
   void TearDown() override {
     StopRuntime();
-    platform::Settings::SetCurrent(platform::Settings{});
+    platform::Settings::SetCurrent(testsupport::TestSettings());
     platform::Resources::SetDataRoot(previousRoot_);
     platform::Log::SetEnabled(logWasEnabled_);
   }
@@ -104,7 +105,7 @@ class WeatherClientTest : public ::testing::Test {
     standin_ = std::make_unique<StandinProcess>(kProgram, args);
     control_ = std::make_unique<httplib::Client>("127.0.0.1", standin_->Port());
     control_->set_read_timeout(10);
-    platform::Settings settings;
+    platform::Settings settings = testsupport::TestSettings();
     settings.weather.base_url = "http://127.0.0.1:" + std::to_string(standin_->Port());
     settings.iplocation.base_url = settings.weather.base_url;
     platform::Settings::SetCurrent(settings);
@@ -191,10 +192,16 @@ class WeatherClientTest : public ::testing::Test {
     return true;
   }
 
-  // As above, then a moment for the answer to reach the client's queue.
-  void AwaitAnswered(const std::string& kind, std::size_t count) {
+  // As above, then until the answers are on the main loop's queue (`queued`
+  // of them, counting those of other requests still undelivered), so the
+  // next frame hands them to the client.
+  void AwaitAnswered(const std::string& kind, std::size_t count, std::size_t queued = 1) {
     ASSERT_TRUE(AwaitAnsweredFor(kind, count, 10000)) << "no " << kind << " request #" << count;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (runtime_->MainQueue().PendingCount() < queued) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the " << kind << " answer never reached the client";
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
 
   TempHome home_;
@@ -387,17 +394,24 @@ TEST_F(WeatherClientTest, AFailingQueryIsRetriedEverySecondUntilItSucceeds) {
   std::vector<double> retryDelays;
   const std::string logged = Logged([&] {
     WeatherGetter& getter = *(started = &StartClient());
+    // The first fetch asks for the four kinds at once; their answers land together.
+    for (const char* kind : {"hour24", "air", "life"}) AwaitAnswered(kind, 1, 0);
     for (std::size_t failures = 1; failures <= 3; ++failures) {
       // No frame runs while the query is out, so the failure lands in the next one.
-      AwaitAnswered("day15", failures);
+      AwaitAnswered("day15", failures, failures == 1 ? 4 : 1);
       Frame();
       const double failedAt = platform::Time::GameTime();
       EXPECT_FALSE(getter.Received15D);
+      bool retryAwaited = false;
       while (RequestsOf("day15").size() == failures) {
         ASSERT_LT(platform::Time::GameTime() - failedAt, 5.0) << "no retry";
         Frame();
-        // Near the second, give the retry time to arrive before the next frame.
-        if (platform::Time::GameTime() - failedAt > 0.9) AwaitAnsweredFor("day15", failures + 1, 50);
+        // From the second on the retry is due: its answer is awaited before
+        // the next frame, so the frames do not outrun the socket.
+        if (!retryAwaited && platform::Time::GameTime() - failedAt >= 1.0 - 1e-6) {
+          retryAwaited = true;
+          AwaitAnsweredFor("day15", failures + 1, 10000);
+        }
       }
       retryDelays.push_back(platform::Time::GameTime() - failedAt);
     }

@@ -356,9 +356,12 @@ TEST_F(WeatherStandinTest, DelayFault) {
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(service_.Kind("realtime")->status, 200);
   EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
-  const auto quick = std::chrono::steady_clock::now();
-  EXPECT_EQ(service_.Kind("air")->status, 200);
-  EXPECT_LT(std::chrono::steady_clock::now() - quick, std::chrono::milliseconds(400));
+  // Only the kind named waits: with a realtime delay far beyond the
+  // connection's read timeout, another kind still gets its answer.
+  service_.Put("/standin/faults/realtime", {{"delay_ms", 600000}});
+  auto air = service_.Kind("air");
+  ASSERT_TRUE(air) << "the air query waited for the realtime delay";
+  EXPECT_EQ(air->status, 200);
 }
 
 TEST_F(WeatherStandinTest, FaultForAllReachesEveryRequest) {
@@ -492,10 +495,19 @@ TEST_F(WeatherStandinTest, RefusesToStartWithoutWhatItNeeds) {
 
 TEST_F(WeatherStandinTest, StopsPromptlyOnTerminate) {
   std::vector<std::string> args = BaseArgs();
-  args.insert(args.end(), {"--fault", "all:delay-ms=600000"});
+  // The one failure to come is used up as the query meets the fault, just
+  // before its delay: the fault board shows when the query is waiting.
+  args.insert(args.end(), {"--fault", "all:delay-ms=600000,fail-first=1"});
   auto delayed = std::make_unique<StandinProcess>(kProgram, args);
   std::thread waiting([port = delayed->Port()] { Connection(port).Kind("hour24"); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  Connection control(delayed->Port());
+  bool inDelay = false;
+  for (const auto asked = std::chrono::steady_clock::now();
+       !inDelay && std::chrono::steady_clock::now() - asked < std::chrono::seconds(20);) {
+    inDelay = control.Get("/standin/faults")["all"]["fail_first"] == 0;
+    if (!inDelay) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_TRUE(inDelay) << "the query never reached the stand-in";
   const auto started = std::chrono::steady_clock::now();
   EXPECT_EQ(delayed->Terminate(), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));

@@ -32,6 +32,7 @@
 #include "platform/ui/event_system.h"
 #include "support/board_alone.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 
 namespace game {
 
@@ -46,7 +47,7 @@ class BoardScene : public ::testing::Test {
     BoardServices::Reset();
     BoardServices::Current().pushPanel = [this](std::string_view kind) { panels.emplace_back(kind); };
     BoardServices::Current().isVideoReady = [this] { return videoReady; };
-    platform::Settings::SetCurrent(platform::Settings{});
+    platform::Settings::SetCurrent(testsupport::TestSettings());
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     app::RegisterGameComponents(platform::ComponentRegistry::Global());
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();

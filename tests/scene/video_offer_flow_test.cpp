@@ -23,13 +23,14 @@
 #include "platform/ui/event_system.h"
 #include "support/reward_announcements.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 
 namespace game {
 namespace {
 
 TEST(VideoOfferFlowTest, TheCardsVideoButtonShowsThePlaceholderAndItsClosePays) {
   ComEventCenter::ResetForTests();
-  platform::Settings::SetCurrent(platform::Settings{});
+  platform::Settings::SetCurrent(testsupport::TestSettings());
   platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
   TempHome home;
   platform::Runtime runtime;

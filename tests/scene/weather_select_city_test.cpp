@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/runtime/settings.h"
+#include "platform/ui/ui_event_listener.h"
 #include "support/city_table_position.h"
 #include "scene/weather_scene_fixture.h"
 #include "tools/weather-standin/city_table.h"
@@ -108,12 +109,24 @@ TEST_F(SelectCityTest, PickingADistrictFetchesItsWeatherAndRedraws) {
   for (const auto& child : Overlay().ThirdRoot.Get()->Children()) shown += child->ActiveSelf() ? 1 : 0;
   EXPECT_EQ(shown, districts.ThirdCityKeyList.size());
 
+  // The screen as the pick leaves it: the click's own frame may already
+  // bring the stand-in's answers.
+  platform::Node* district =
+      driver_->Require(Item("ThirdCity", "ThirdRoot", target.district)).GetComponent<ThirdCity>()->btn.Get();
+  platform::UIEventListener* listener = platform::UIEventListener::Get(district);
+  bool waitingAtPick = false;
+  bool emptiedAtPick = false;
+  listener->OnClick = [this, pick = listener->OnClick, &waitingAtPick, &emptiedAtPick](platform::Node* node) {
+    pick(node);
+    waitingAtPick = Overlay().NetWait.Get()->ActiveSelf();
+    emptiedAtPick = !WeatherGetter::Instance()->Received24H;
+  };
   driver_->Click(Item("ThirdCity", "ThirdRoot", target.district));
   EXPECT_EQ(SaveDataCom::Instance().NowCityId, target.id);
   EXPECT_EQ(SaveDataCom::Instance().NowCity, "天河区");
   // The caches were fresh, so only a forced fetch empties the records and asks again.
-  EXPECT_TRUE(Overlay().NetWait.Get()->ActiveSelf());
-  EXPECT_FALSE(WeatherGetter::Instance()->Received24H);
+  EXPECT_TRUE(waitingAtPick);
+  EXPECT_TRUE(emptiedAtPick);
 
   ASSERT_TRUE(WaitForAnswers([this] { return !Overlay().GetNode()->ActiveSelf(); }));
   const WeatherGetter& getter = *WeatherGetter::Instance();

@@ -26,6 +26,7 @@
 #include "platform/runtime/settings.h"
 #include "support/fake_ad_sdk.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 
 namespace game::testing {
 
@@ -95,7 +96,7 @@ class AdsFixture : public ::testing::Test {
                                                : platform::AdSdk::Factory()) {}
 
   void SetUp() override {
-    platform::Settings::SetCurrent(platform::Settings{});
+    platform::Settings::SetCurrent(testsupport::TestSettings());
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     game_manager = platform::Node::Create("GameManager")->AddComponent<GameManager>();

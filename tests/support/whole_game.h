@@ -49,6 +49,7 @@
 #include "platform/ui/event_system.h"
 #include "support/running_report_server.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 #include "support/running_weather_standin.h"
 #include "weather/weather_getter.h"
 #include "weather/weather_panel.h"
@@ -70,8 +71,8 @@ class WholeGame : public ::testing::Test {
     platform::Log::SetEnabled(false);
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
 
-    weather_ = std::make_unique<weatherstandin::RunningWeatherStandin>(platform::Settings{}, kStart);
-    settings_ = weather_->PointedAt(platform::Settings{});
+    weather_ = std::make_unique<weatherstandin::RunningWeatherStandin>(testsupport::TestSettings(), kStart);
+    settings_ = weather_->PointedAt(testsupport::TestSettings());
     settings_.reporting.base_url = reports_.BaseUrl();
     platform::Settings::SetCurrent(settings_);
 
@@ -85,7 +86,7 @@ class WholeGame : public ::testing::Test {
     runtime_.reset();
     app::DisconnectGameServices();
     weather_.reset();
-    platform::Settings::SetCurrent(platform::Settings{});
+    platform::Settings::SetCurrent(testsupport::TestSettings());
   }
 
   // The player state the next launch finds on disk.

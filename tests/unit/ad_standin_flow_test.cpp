@@ -11,6 +11,7 @@
 #include "platform/runtime/time.h"
 #include "platform/ui/event_system.h"
 #include "support/ads_fixture.h"
+#include "support/test_settings.h"
 
 namespace game {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(StandinFlowTest, TheVideoCoversTheGameStopsItsClockAndItsClosePaysThePane
 }
 
 TEST_F(StandinFlowTest, FailingLoadsAreRetriedUntilOneSucceeds) {
-  platform::Settings failing;
+  platform::Settings failing = testsupport::TestSettings();
   failing.ads.standin.fail_rate = 1;
   platform::Settings::SetCurrent(failing);
   const std::shared_ptr<platform::AdStandin> standin = platform::AdStandin::Current();
@@ -81,7 +82,7 @@ TEST_F(StandinFlowTest, FailingLoadsAreRetriedUntilOneSucceeds) {
   EXPECT_EQ(tips, 3);
 
   // The request under way was made while loads failed; the next one loads.
-  platform::Settings::SetCurrent(platform::Settings{});
+  platform::Settings::SetCurrent(testsupport::TestSettings());
   Advance(2.1);
   EXPECT_FALSE(client->IsgetVideo(0));
   Advance(5 + 2.1);

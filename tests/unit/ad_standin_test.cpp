@@ -14,6 +14,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/settings.h"
 #include "support/scripted_random_source.h"
+#include "support/test_settings.h"
 
 namespace platform {
 namespace {
@@ -63,12 +64,12 @@ class Recorder final : public IRewardVideoAdListener,
 class AdStandinTest : public ::testing::Test {
  protected:
   AdStandinTest() {
-    Settings::SetCurrent(Settings{});
+    Settings::SetCurrent(testsupport::TestSettings());
     HostMessages::Current().SetReceiver(std::string(kClockSwitchMessage),
                                         [this](const std::string& text) { log.push_back("clock " + text); });
   }
   ~AdStandinTest() override {
-    Settings::SetCurrent(Settings{});
+    Settings::SetCurrent(testsupport::TestSettings());
     // A recorder holds its video, which holds the recorder as its listener.
     for (const auto& recorder : recorders_) {
       recorder->reward_ad.reset();
@@ -118,7 +119,7 @@ TEST_F(AdStandinTest, ALoadAnswersAfterTheConfiguredDelayOnTheMainLoop) {
   EXPECT_EQ(TakeLog(), (Strings{"loaded", "cached"}));
   EXPECT_EQ(standin->PendingLoads(), 0u);
 
-  Settings quick;
+  Settings quick = testsupport::TestSettings();
   quick.ads.standin.load_seconds = 0.5;
   Settings::SetCurrent(quick);
   standin->LoadFullScreenVideoAd(AdSlot{}, recorder);
@@ -130,7 +131,7 @@ TEST_F(AdStandinTest, ALoadAnswersAfterTheConfiguredDelayOnTheMainLoop) {
 }
 
 TEST_F(AdStandinTest, LoadsFailWhenVideosAreOffAndAtTheConfiguredRate) {
-  Settings settings;
+  Settings settings = testsupport::TestSettings();
   settings.ads.standin.available = false;
   Settings::SetCurrent(settings);
   standin->LoadRewardVideoAd(AdSlot{}, NewRecorder());

@@ -13,6 +13,7 @@
 #include "platform/runtime/failure.h"
 #include "platform/runtime/time.h"
 #include "support/ads_fixture.h"
+#include "support/test_settings.h"
 
 namespace game {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(CSJAdManagerTest, TheClientTakesItsCodeIdsFromTheSettingsAndAsksForSlotZe
   Advance(30);
   EXPECT_EQ(sdk->reward_requests.size(), 1u);
 
-  platform::Settings other;
+  platform::Settings other = testsupport::TestSettings();
   other.ads.reward_code_ids = {"123456789"};
   other.ads.full_code_ids = {};
   platform::Settings::SetCurrent(other);

@@ -17,6 +17,7 @@
 #include "support/scripted_random_source.h"
 #include "support/reward_announcements.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 
 namespace game {
 namespace {
@@ -25,7 +26,7 @@ class GameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ComEventCenter::ResetForTests();
-    platform::Settings::SetCurrent(platform::Settings{});
+    platform::Settings::SetCurrent(testsupport::TestSettings());
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     manager = platform::Node::Create("GameManager")->AddComponent<GameManager>();

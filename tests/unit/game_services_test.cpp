@@ -8,11 +8,13 @@
 #include "core/language_texts.h"
 #include "core/no_advert_tip.h"
 #include "core/rewarded_video_source.h"
+#include "core/save_manager_com.h"
 #include "panels/tips_manager.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
+#include "support/temp_home.h"
 
 namespace app {
 namespace {
@@ -23,8 +25,11 @@ class GameServicesTest : public ::testing::Test {
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     RegisterGameComponents(platform::ComponentRegistry::Global());
     ConnectGameServices();
+    // The tip reads the player state, which the save manager writes first.
+    platform::Node::Create("SaveManager")->AddComponent<game::SaveManagerCom>();
   }
   void TearDown() override { DisconnectGameServices(); }
+  game::TempHome home;
   platform::Runtime runtime;
 };
 

@@ -23,6 +23,7 @@
 #include "platform/runtime/wall_clock.h"
 #include "reporting/chinese_mode.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 #include "data_tables_fixtures.h"
 
 namespace game {
@@ -55,7 +56,7 @@ class FailingActivity final : public platform::HostActivity {
 // worker without touching the network. The bodies go out in the
 // integration tests.
 platform::Settings OfflineSettings() {
-  platform::Settings settings;
+  platform::Settings settings = testsupport::TestSettings();
   settings.reporting.base_url = "offline:";
   return settings;
 }
@@ -66,7 +67,7 @@ class LogServerManagerTest : public ::testing::Test {
     platform::Settings::SetCurrent(OfflineSettings());
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
   }
-  ~LogServerManagerTest() override { platform::Settings::SetCurrent(platform::Settings{}); }
+  ~LogServerManagerTest() override { platform::Settings::SetCurrent(testsupport::TestSettings()); }
 
   LogServerManager& Manager() { return *LogServerManager::Instance(); }
   const NeedSend& LastEvent() {

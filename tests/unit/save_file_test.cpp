@@ -19,6 +19,7 @@
 #include "support/fixed_save_state.h"
 #include "support/save_fixtures.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ using platform::DateTime;
 class SaveFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Settings::SetCurrent(platform::Settings{});
+    platform::Settings::SetCurrent(testsupport::TestSettings());
     IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
   }
 

@@ -19,6 +19,7 @@
 #include "support/fixed_save_state.h"
 #include "support/save_fixtures.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 
 namespace game {
 namespace {
@@ -30,7 +31,7 @@ const std::string kKey = platform::Settings{}.save.cipher_key;
 
 class SaveFormat : public ::testing::Test {
  protected:
-  void SetUp() override { platform::Settings::SetCurrent(platform::Settings{}); }
+  void SetUp() override { platform::Settings::SetCurrent(testsupport::TestSettings()); }
 
   platform::ManualWallClock clock{DateTime(2024, 3, 15, 10, 0, 0), FixedStateUtcOffset()};
   platform::ScopedWallClock installed{clock};

@@ -18,6 +18,7 @@
 #include "support/fixed_save_state.h"
 #include "support/save_fixtures.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,7 @@ using platform::TimeSpan;
 
 class SaveManagerComTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::Settings::SetCurrent(platform::Settings{}); }
+  void SetUp() override { platform::Settings::SetCurrent(testsupport::TestSettings()); }
 
   static void StartManager() { platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>(); }
   static SaveDataCom InFile() { return IOHelper::GetData(GetConst::SAVEDATA_FILENAME()).value(); }

@@ -22,6 +22,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/settings.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 
 namespace game {
 namespace {
@@ -52,7 +53,7 @@ class ScreenFlowSceneTest : public ::testing::Test {
  protected:
   ScreenFlowSceneTest() {
     ComEventCenter::ResetForTests();
-    platform::Settings::SetCurrent(platform::Settings{});
+    platform::Settings::SetCurrent(testsupport::TestSettings());
     previous_root = platform::Resources::DataRoot();
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     app::RegisterGameComponents(platform::ComponentRegistry::Global());

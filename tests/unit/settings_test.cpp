@@ -301,14 +301,17 @@ TEST_F(SettingsTest, TheUserConfigFileIsFoundThroughXdgOrHome) {
   EXPECT_EQ(LocateSettingsFile(std::nullopt, EnvironmentOf({{"HOME", home}})), homeFile);
 }
 
-TEST_F(SettingsTest, CurrentHoldsDefaultsUntilSet) {
-  EXPECT_EQ(Settings::Current(), Settings{});
-  Settings changed;
+// The test program sets its own settings at start, so the process's first
+// value is not the defaults here.
+TEST_F(SettingsTest, CurrentHoldsWhatWasSetLast) {
+  const Settings before = Settings::Current();
+  Settings changed = before;
   changed.weather.base_url = "http://changed";
   Settings::SetCurrent(changed);
   EXPECT_EQ(Settings::Current().weather.base_url, "http://changed");
-  Settings::SetCurrent(Settings{});
-  EXPECT_EQ(Settings::Current(), Settings{});
+  EXPECT_EQ(Settings::Current(), changed);
+  Settings::SetCurrent(before);
+  EXPECT_EQ(Settings::Current(), before);
 }
 
 TEST_F(SettingsTest, EnvironmentNamesFollowTheKeyPath) {

@@ -13,6 +13,7 @@
 #include "platform/runtime/wall_clock.h"
 #include "support/date_time_printing.h"
 #include "support/temp_home.h"
+#include "support/test_settings.h"
 #include "weather/weather_getter.h"
 
 namespace game {
@@ -36,7 +37,7 @@ struct StalenessCase {
 class WeatherStaleness : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Settings::SetCurrent(platform::Settings{});
+    platform::Settings::SetCurrent(testsupport::TestSettings());
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
   }
 
