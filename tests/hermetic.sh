@@ -25,6 +25,9 @@ finish() {
 trap finish EXIT
 
 mkdir -p "$root/home/.config" "$root/home/.local/share" "$root/home/.cache" "$root/tmp"
+# Servers a test starts under another user (PostgreSQL refuses to run as
+# root) must reach their own folders under TMPDIR: others may pass, not list.
+chmod 711 "$root"
 export HOME="$root/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
 export TMPDIR="$root/tmp"
