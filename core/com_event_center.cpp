@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/game_context.h"
 #include "platform/runtime/failure.h"
 
 namespace game {
@@ -34,14 +35,7 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string> va
 
 }  // namespace
 
-ComEventCenter::EventTable& ComEventCenter::Table() {
-  // Never destroyed: objects that outlive main may still remove their
-  // listeners while the process shuts down.
-  static EventTable* const m_EventTable = new EventTable();
-  return *m_EventTable;
-}
-
-void ComEventCenter::ResetForTests() { Table().clear(); }
+ComEventCenter::EventTable& ComEventCenter::Table() { return GameContext::Current().events; }
 
 ComEventCenter::Entry& ComEventCenter::OnListenerAdding(ComEventTypeEnum eventType,
                                                         const ListenerKind& kind) {

@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide event bus: parts of the game tell each other that something
+// The event bus of the current runtime's game: parts of the game tell each other that something
 // happened without knowing each other.
 //
 // Each event has one table entry holding the kind of its listeners (their
@@ -63,10 +63,9 @@ class ComEventCenter {
   template <class... Args>
   static void Broadcast(ComEventTypeEnum eventType, const Args&... args);
 
-  // Empties the table, so each test starts from a bus nobody listens to.
-  static void ResetForTests();
-
  private:
+  friend class GameContext;  // holds the table
+
   struct ListenerKind {
     const std::type_info* type;
     std::string (*name)();

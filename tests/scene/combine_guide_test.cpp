@@ -74,7 +74,7 @@ class CombineGuideTest : public ::testing::Test {
   // Saves, forgets the state and the overlay, as a new run of the game would.
   void Restart() {
     SaveManagerCom::Save();
-    SaveDataCom::DiscardInstance();
+    SaveDataCom::Instance() = SaveManagerCom::LoadSaveData();  // the state read back from the file
     for (const auto& child : canvas_->Children()) platform::Destroy(child.get());
     driver_->Frames(1);
   }
@@ -201,14 +201,7 @@ TEST_F(CombineGuideTest, TheBuyHoleOpensOverTheScreensOwnButton) {
 // popup really opens over the guide.
 class MergeGuideOnTheMainScreen : public MainScreenScene {
  protected:
-  void SetUp() override {
-    MainScreenScene::SetUp();
-    app::ConnectGameServices();
-  }
-  void TearDown() override {
-    app::DisconnectGameServices();
-    MainScreenScene::TearDown();
-  }
+  void ConnectServices() override { app::MakeGameContext(runtime); }
 
   CombineGuide* Guide() const {
     platform::Node* node = ui->Guide.Get();
@@ -225,7 +218,7 @@ class MergeGuideOnTheMainScreen : public MainScreenScene {
   // Saves, then builds the screen again from a state read back from the file.
   void Restart() {
     SaveManagerCom::Save();
-    SaveDataCom::DiscardInstance();
+    SaveDataCom::Instance() = SaveManagerCom::LoadSaveData();  // the state read back from the file
     LoadScreen();
   }
 };

@@ -28,13 +28,12 @@ namespace game {
 namespace {
 
 TEST(VideoOfferFlowTest, TheCardsVideoButtonShowsThePlaceholderAndItsClosePays) {
-  ComEventCenter::ResetForTests();
   platform::Settings::SetCurrent(platform::Settings{});
   platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
   TempHome home;
   platform::Runtime runtime;
   app::RegisterGameComponents(platform::ComponentRegistry::Global());
-  app::ConnectGameServices();
+  app::MakeGameContext(runtime);
   platform::EventSystem::Current();
   platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
   platform::Node::Create("GameManager")->AddComponent<GameManager>();
@@ -66,7 +65,6 @@ TEST(VideoOfferFlowTest, TheCardsVideoButtonShowsThePlaceholderAndItsClosePays) 
   EXPECT_EQ(rewards.last_diamonds, 0);
   EXPECT_DOUBLE_EQ(rewards.last_coins, GameManager::Instance()->FreshRevenue() * 3600);
   subscriptions.Clear();
-  app::DisconnectGameServices();
 }
 
 }  // namespace

@@ -105,7 +105,6 @@ class AdsFixture : public ::testing::Test {
     SetAdReportingLookup([this] { return &reports; });
   }
   void TearDown() override {
-    SetAdReportingLookup({});
     platform::Log::SetEnabled(true);
   }
 
@@ -121,9 +120,6 @@ class AdsFixture : public ::testing::Test {
     return sdk->LoadLatestReward();
   }
 
-  struct BusReset {
-    BusReset() { ComEventCenter::ResetForTests(); }
-  } bus_reset;
   TempHome home;
   std::shared_ptr<platform::testing::FakeAdNative> sdk = std::make_shared<platform::testing::FakeAdNative>();
   platform::ScopedAdSdk scoped_sdk;  // none installed: the stand-in

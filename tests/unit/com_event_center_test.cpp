@@ -12,6 +12,7 @@
 #include "core/com_event_type.h"
 #include "core/event_subscriptions.h"
 #include "platform/runtime/failure.h"
+#include "platform/runtime/runtime.h"
 
 namespace game {
 namespace {
@@ -60,8 +61,7 @@ std::string FailureOf(const std::function<void()>& action) {
 
 class ComEventCenterTest : public ::testing::Test {
  protected:
-  void SetUp() override { ComEventCenter::ResetForTests(); }
-  void TearDown() override { ComEventCenter::ResetForTests(); }
+  platform::Runtime runtime;  // the bus of a fresh game
 
   std::vector<std::string> log;
   Recorder a{"a", log};
@@ -148,7 +148,7 @@ TEST_F(ComEventCenterTest, MisuseFailsWithItsMessageAndLeavesTheTableAlone) {
 
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ComEventCenter::ResetForTests();
+    platform::Runtime fresh_game;
     std::vector<std::string> calls;
     Recorder r("r", calls);
     c.arrange(r);
@@ -159,7 +159,6 @@ TEST_F(ComEventCenterTest, MisuseFailsWithItsMessageAndLeavesTheTableAlone) {
   }
 
   // The table is unchanged by a refused add: the first listener alone still runs.
-  ComEventCenter::ResetForTests();
   ComEventCenter::AddListener(E::AddItem, &a, &Recorder::OnIntInt);
   EXPECT_NE(FailureOf([&] { ComEventCenter::AddListener(E::AddItem, &b, &Recorder::OnInt); }), "no failure");
   EXPECT_NE(FailureOf([&] { ComEventCenter::RemoveListener(E::AddItem, &a, &Recorder::OnInt); }), "no failure");

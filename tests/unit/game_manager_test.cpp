@@ -24,7 +24,6 @@ namespace {
 class GameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ComEventCenter::ResetForTests();
     platform::Settings::SetCurrent(platform::Settings{});
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();

@@ -22,9 +22,9 @@ class GameServicesTest : public ::testing::Test {
   void SetUp() override {
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     RegisterGameComponents(platform::ComponentRegistry::Global());
-    ConnectGameServices();
+    MakeGameContext(runtime);
   }
-  void TearDown() override { DisconnectGameServices(); }
+
   platform::Runtime runtime;
 };
 

@@ -51,7 +51,6 @@ bool IsFigure(const std::string& text) {
 class ScreenFlowSceneTest : public ::testing::Test {
  protected:
   ScreenFlowSceneTest() {
-    ComEventCenter::ResetForTests();
     platform::Settings::SetCurrent(platform::Settings{});
     previous_root = platform::Resources::DataRoot();
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
