@@ -112,7 +112,7 @@ class MeasuredGame {
     if (FindBox()) return true;
     const game::SpacesManager* spaces = Spaces();
     if (!spaces || spaces->GetUnoccupied().empty()) return false;
-    game::ComEventCenter::Broadcast(game::ComEventTypeEnum::AddItem, game::SaveDataCom::Instance().MaxGunLevel - 1,
+    game::ComEventCenter::Broadcast<game::ComEventTypeEnum::AddItem>(game::SaveDataCom::Instance().MaxGunLevel - 1,
                                     kVideoBox);
     return FindBox();
   }

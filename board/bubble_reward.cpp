@@ -46,12 +46,12 @@ void BubbleReward::Awake() {
 }
 
 void BubbleReward::Start() {
-  ComEventCenter::AddListener(ComEventTypeEnum::BubbleADCallBack, this, &BubbleReward::AddReward);
+  ComEventCenter::AddListener<ComEventTypeEnum::BubbleADCallBack>(this, &BubbleReward::AddReward);
   listening_ = true;
 }
 
 void BubbleReward::OnDestroy() {
-  if (listening_) ComEventCenter::RemoveListener(ComEventTypeEnum::BubbleADCallBack, this, &BubbleReward::AddReward);
+  if (listening_) ComEventCenter::RemoveListener<ComEventTypeEnum::BubbleADCallBack>(this, &BubbleReward::AddReward);
   listening_ = false;
 }
 

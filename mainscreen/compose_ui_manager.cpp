@@ -107,21 +107,21 @@ void ComposeUIManager::Start() {
     if (auto* button = close->GetComponent<platform::Button>()) button->onClick.AddListener([this] { CloseStorePopSmall(); });
   }
 
-  subscriptions_.Add(ComEventTypeEnum::FreshDiamond, this, &ComposeUIManager::FreshDiamond);
-  subscriptions_.Add(ComEventTypeEnum::FreshCoins, this, &ComposeUIManager::FreshCoins);
-  subscriptions_.Add(ComEventTypeEnum::FreshExp, this, &ComposeUIManager::FreshExpSlider);
-  subscriptions_.Add(ComEventTypeEnum::FreshIncome, this, &ComposeUIManager::FreshIncome);
-  subscriptions_.Add(ComEventTypeEnum::FreshSpeed, this, &ComposeUIManager::FreshSpeedy);
-  subscriptions_.Add(ComEventTypeEnum::FreshSpeedTime, this, &ComposeUIManager::FreshSpeedTime);
-  subscriptions_.Add(ComEventTypeEnum::FreshBuyGun, this, &ComposeUIManager::FreshBuyItem);
-  subscriptions_.Add(ComEventTypeEnum::ChangeBuyButtonSprite, this, &ComposeUIManager::ChangeBuySprite);
-  subscriptions_.Add(ComEventTypeEnum::addRewardParPanel, this, &ComposeUIManager::OpenRewardPanel);
-  subscriptions_.Add(ComEventTypeEnum::setRedPoint, this, &ComposeUIManager::CheckAllRedPoint);
-  subscriptions_.Add(ComEventTypeEnum::WatchADToGetLimitGift, this, &ComposeUIManager::GiveLimitGift);
-  subscriptions_.Add(ComEventTypeEnum::BuyStorePopItem, this, &ComposeUIManager::OpenStorePopSmall);
-  subscriptions_.Add(ComEventTypeEnum::CoinShake, this, &ComposeUIManager::CoinShake);
-  subscriptions_.Add(ComEventTypeEnum::AddRmb, this, &ComposeUIManager::AddRmb);
-  subscriptions_.Add(ComEventTypeEnum::SpeedAdCallBack, this, &ComposeUIManager::GiveSpeedBoost);
+  subscriptions_.Add<ComEventTypeEnum::FreshDiamond>(this, &ComposeUIManager::FreshDiamond);
+  subscriptions_.Add<ComEventTypeEnum::FreshCoins>(this, &ComposeUIManager::FreshCoins);
+  subscriptions_.Add<ComEventTypeEnum::FreshExp>(this, &ComposeUIManager::FreshExpSlider);
+  subscriptions_.Add<ComEventTypeEnum::FreshIncome>(this, &ComposeUIManager::FreshIncome);
+  subscriptions_.Add<ComEventTypeEnum::FreshSpeed>(this, &ComposeUIManager::FreshSpeedy);
+  subscriptions_.Add<ComEventTypeEnum::FreshSpeedTime>(this, &ComposeUIManager::FreshSpeedTime);
+  subscriptions_.Add<ComEventTypeEnum::FreshBuyGun>(this, &ComposeUIManager::FreshBuyItem);
+  subscriptions_.Add<ComEventTypeEnum::ChangeBuyButtonSprite>(this, &ComposeUIManager::ChangeBuySprite);
+  subscriptions_.Add<ComEventTypeEnum::addRewardParPanel>(this, &ComposeUIManager::OpenRewardPanel);
+  subscriptions_.Add<ComEventTypeEnum::setRedPoint>(this, &ComposeUIManager::CheckAllRedPoint);
+  subscriptions_.Add<ComEventTypeEnum::WatchADToGetLimitGift>(this, &ComposeUIManager::GiveLimitGift);
+  subscriptions_.Add<ComEventTypeEnum::BuyStorePopItem>(this, &ComposeUIManager::OpenStorePopSmall);
+  subscriptions_.Add<ComEventTypeEnum::CoinShake>(this, &ComposeUIManager::CoinShake);
+  subscriptions_.Add<ComEventTypeEnum::AddRmb>(this, &ComposeUIManager::AddRmb);
+  subscriptions_.Add<ComEventTypeEnum::SpeedAdCallBack>(this, &ComposeUIManager::GiveSpeedBoost);
 
   SetSpeedButtonShow();
   Show(giftLimitBtnTrans, false);
@@ -553,7 +553,7 @@ void ComposeUIManager::CheckAllRedPoint() {
 void ComposeUIManager::GiveLimitGift() {
   SaveDataCom& save = SaveDataCom::Instance();
   if (Shown(moneyIcon)) {
-    ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 0, GameManager::Instance()->FreshRevenue() * 3600);
+    ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(0, GameManager::Instance()->FreshRevenue() * 3600);
     --save.CurDayLastLimitCoinTimes;
   } else {
     save.NeedSendGunNum += 4;

@@ -125,12 +125,12 @@ TEST_F(CombineGuideTest, BuyMergeAndCloseFinishTheGuide) {
   driver_->Advance(1.0);
   EXPECT_NEAR(guide->Finger2.Get()->LocalPosition().x, 0, 8);
 
-  ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide2End);
+  ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide2End>();
   EXPECT_EQ(Steps(*guide), "-");
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 1);
   EXPECT_FALSE(Tweening(guide->Finger2));
 
-  ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide3);
+  ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide3>();
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 2);
   EXPECT_EQ(Steps(*guide), "3");
 
@@ -155,7 +155,7 @@ TEST_F(CombineGuideTest, QuittingDuringTheMergeReopensAtTheMerge) {
 
 TEST_F(CombineGuideTest, APanelClosedBeforeTheMergeMovesNothing) {
   CombineGuide* guide = Show();
-  ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide3);
+  ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide3>();
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 0);
   EXPECT_EQ(Steps(*guide), "1");
 }
@@ -165,13 +165,13 @@ TEST_F(CombineGuideTest, AHiddenGuideNeitherListensNorAnimates) {
   guide->GuideSetp2();
   guide->GetNode()->SetActive(false);
   EXPECT_FALSE(Tweening(guide->Finger2));
-  ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide3);
+  ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide3>();
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 1);
 
   // Shown again (the main screen came back): it reuses the overlay, at step 2.
   EXPECT_EQ(ShowCombineGuide(canvas_), guide);
   EXPECT_EQ(Steps(*guide), "2");
-  ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide3);
+  ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide3>();
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 2);
 }
 

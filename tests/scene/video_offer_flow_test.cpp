@@ -42,7 +42,7 @@ TEST(VideoOfferFlowTest, TheCardsVideoButtonShowsThePlaceholderAndItsClosePays) 
   (*SaveDataCom::Instance().PlantList)[0] = PlantSaveData(3);
   testing::RewardAnnouncements rewards;
   EventSubscriptions subscriptions;
-  subscriptions.Add(ComEventTypeEnum::addRewardParPanel, &rewards, &testing::RewardAnnouncements::OnReward);
+  subscriptions.Add<ComEventTypeEnum::addRewardParPanel>(&rewards, &testing::RewardAnnouncements::OnReward);
 
   platform::AutomationDriver driver(runtime, 0.05);
   driver.Advance(2.5);  // the stand-in's first video has loaded

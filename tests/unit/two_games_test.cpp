@@ -48,7 +48,7 @@ struct Game {
     platform::Node::Create("GameManager")->AddComponent<GameManager>();
     controller = platform::Node::Create("Board")->AddComponent<ComposeGameController>();
     watcher = platform::Node::Create("Watcher")->AddComponent<RecordWatcher>();
-    subscriptions.Add(ComEventTypeEnum::FreshCoins, &counter, &Counter::OnFreshCoins);
+    subscriptions.Add<ComEventTypeEnum::FreshCoins>(&counter, &Counter::OnFreshCoins);
   }
   ~Game() {
     platform::Runtime::Use use(runtime);
@@ -98,7 +98,7 @@ TEST_F(TwoGames, CoinsAddedInOneStayInIt) {
 TEST_F(TwoGames, AnEventBroadcastInOneIsHeardOnlyThere) {
   {
     platform::Runtime::Use use(second_runtime);
-    ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
+    ComEventCenter::Broadcast<ComEventTypeEnum::FreshCoins>();
   }
   EXPECT_EQ(first.counter.heard, 0);
   EXPECT_EQ(second.counter.heard, 1);
