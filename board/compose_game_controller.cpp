@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "core/get_const.h"
 #include "core/save_data_com.h"
+#include "core/wallet.h"
 #include "core/tables/json_tables.h"
 #include "core/tables/pool_files.h"
 #include "platform/res/resources.h"
@@ -95,16 +96,9 @@ bool ComposeGameController::HasFreeSlot() const {
   return spacesManager && !spacesManager->GetUnoccupied().empty();
 }
 
-void ComposeGameController::AddCoins(double coin) {
-  SaveDataCom::Instance().CoinsNum += coin;
-  ComEventCenter::Broadcast<ComEventTypeEnum::FreshCoins>();
-  if (coin > 0) ComEventCenter::Broadcast<ComEventTypeEnum::FreshBuyGun>();
-}
+void ComposeGameController::AddCoins(double coin) { Wallet::AddCoins(coin); }
 
-void ComposeGameController::AddDiamond(int diamond) {
-  SaveDataCom::Instance().DiamondNum += diamond;
-  ComEventCenter::Broadcast<ComEventTypeEnum::FreshDiamond>();
-}
+void ComposeGameController::AddDiamond(int diamond) { Wallet::AddDiamond(diamond); }
 
 void ComposeGameController::ChangeSpeed(float num) {
   SaveDataCom::Instance().speed = num;
@@ -221,18 +215,17 @@ void ComposeGameController::GetMaxExp() {
 }
 
 void ComposeGameController::AddExp(int exp) {
-  SaveDataCom& save = SaveDataCom::Instance();
-  save.PlayerExp += exp;
+  const SaveDataCom& save = SaveDataCom::Instance();
   LogServerManager* reporting = LogServerManager::ExistingInstance();
-  if (save.PlayerExp < NowMaxExp) {
+  if (save.PlayerExp + exp < NowMaxExp) {
     if (reporting) reporting->gt_levelup(exp, save.PlayerLevel, "CombineGun");
-    ComEventCenter::Broadcast<ComEventTypeEnum::FreshExp>(static_cast<float>(save.PlayerExp) / static_cast<float>(NowMaxExp), false);
+    Wallet::AddExp(exp, NowMaxExp);
     return;
   }
+  Wallet::AddExp(exp, NowMaxExp);
   if (save.PlayerLevel >= 30) return;
   if (reporting) reporting->gt_levelup(exp, save.PlayerLevel + 1, "CombineGun");
-  save.PlayerExp -= NowMaxExp;
-  save.PlayerLevel += 1;
+  Wallet::LevelUp(NowMaxExp);
   GameManager* manager = GameManager::Instance();
   if (manager->TryGetMoney()) {
     manager->CashRewardType = eCashType::PlayerLvup;

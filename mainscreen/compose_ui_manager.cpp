@@ -18,6 +18,7 @@
 #include "core/panel_manager.h"
 #include "core/resource_mananger.h"
 #include "core/save_data_com.h"
+#include "core/wallet.h"
 #include "core/tables/property_manager.h"
 #include "mainscreen/main_screen_texts.h"
 #include "mainscreen/quick_buy_choice.h"
@@ -615,12 +616,11 @@ void ComposeUIManager::InitWangZhuan() {
 }
 
 void ComposeUIManager::AddRmb() {
-  SaveDataCom& save = SaveDataCom::Instance();
-  const float balance = save.RMB_Number;
+  const float balance = SaveDataCom::Instance().RMB_Number;
   const float pending = GameManager::Instance()->AddNum;
   if (!CanAddCash(balance, pending)) return;
   if (MoneyFlyManager* flight = MoneyflyMgr.Get()) flight->MoneyFly(true, {});
-  save.RMB_Number = balance + pending;
+  Wallet::AddCash(pending);
   StartSequence([](ComposeUIManager* self) -> platform::Sequence {
     co_await platform::Wait(1.3);
     SetLabel(self->text_Money, CashBalanceLabel(SaveDataCom::Instance().RMB_Number));
