@@ -7,8 +7,6 @@
 #include "core/com_audio.h"
 #include "core/effect_player_pool.h"
 #include "core/game_context.h"
-#include "core/language_texts.h"
-#include "core/no_advert_tip.h"
 #include "core/object_pool.h"
 #include "core/panel_templates.h"
 #include "core/panel_manager.h"
