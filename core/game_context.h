@@ -68,6 +68,8 @@ class GameContext {
   // The pool ComAudio takes its sound players from; null means its own.
   platform::Seam<EffectPlayerPool*()> effectPlayerPool{"core.effectPlayerPool"};
   PropertyManager properties;
+  // The screen the loading screen loads next (GameManager::sceneName).
+  std::string sceneName = "demo";
   // The player state, loaded by SaveDataCom::Instance() on first use.
   std::unique_ptr<SaveDataCom> saveData;
 

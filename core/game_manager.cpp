@@ -2,6 +2,7 @@
 
 #include "core/cash_reward.h"
 #include "core/com_event_center.h"
+#include "core/game_context.h"
 #include "core/money_text.h"
 #include "core/revenue.h"
 #include "core/save_data_com.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/ui_event_listener.h"
 
 namespace game {
+
+std::string& GameManager::sceneName() { return GameContext::Current().sceneName; }
 
 void GameManager::Awake() {
   isCanClick = true;
