@@ -253,7 +253,9 @@ void Draggable::CheckAndExecute(Node* target) {
         platform::Log::Info("已到等级上限,不能再合成");
         return;
       }
-      if (!save.CombineGuide && save.CombineGuideStep == 1) ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide2End>();
+      if (!save.CombineGuide && save.CombineGuideStep == 1) {
+        ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide2End>();
+      }
       NeedDes = target;
       other->ShowCompose();
       StartSequence("Merge", MergeSequence());

@@ -51,7 +51,8 @@ concept ComEventArgs = EventKindAccepts<ComEventKind<E>, Given...>::value;
 // Whether a member function is a listener of event E (takes its argument list).
 template <ComEventTypeEnum E, class Method>
 concept ComEventHandler =
-    std::is_member_function_pointer_v<Method> && std::is_same_v<typename EventCallBackOf<Method>::type, ComEventKind<E>>;
+    std::is_member_function_pointer_v<Method> &&
+    std::is_same_v<typename EventCallBackOf<Method>::type, ComEventKind<E>>;
 
 class ComEventCenter {
  public:
@@ -64,7 +65,8 @@ class ComEventCenter {
   template <ComEventTypeEnum E, class Owner, class Method>
   static void AddListener(Owner* owner, Method handler) {
     static_assert(ComEventHandler<E, Method>,
-                  "尝试为事件添加不同类型的委托 (the handler's parameters are not the event's argument list)");
+                  "尝试为事件添加不同类型的委托"
+                  " (the handler's parameters are not the event's argument list)");
     AddListener<E>(ComEventKind<E>(owner, handler));
   }
 
@@ -75,7 +77,8 @@ class ComEventCenter {
   template <ComEventTypeEnum E, class Owner, class Method>
   static void RemoveListener(Owner* owner, Method handler) {
     static_assert(ComEventHandler<E, Method>,
-                  "移除监听错误：尝试为事件移除不同类型的委托 (the handler's parameters are not the event's argument list)");
+                  "移除监听错误：尝试为事件移除不同类型的委托"
+                  " (the handler's parameters are not the event's argument list)");
     RemoveListener<E>(ComEventKind<E>(owner, handler));
   }
 
@@ -86,7 +89,8 @@ class ComEventCenter {
   template <ComEventTypeEnum E, class... Given>
   static void Broadcast(const Given&... args) {
     static_assert(ComEventArgs<E, Given...>,
-                  "广播事件错误：事件对应委托具有不同的类型 (the arguments are not the event's argument list)");
+                  "广播事件错误：事件对应委托具有不同的类型"
+                  " (the arguments are not the event's argument list)");
     BroadcastTo(E, static_cast<const ComEventKind<E>*>(nullptr), args...);
   }
 

@@ -35,7 +35,8 @@ class EventSubscriptions {
   template <ComEventTypeEnum E, class Owner, class Method>
   void Add(Owner* owner, Method handler) {
     static_assert(ComEventHandler<E, Method>,
-                  "尝试为事件添加不同类型的委托 (the handler's parameters are not the event's argument list)");
+                  "尝试为事件添加不同类型的委托"
+                  " (the handler's parameters are not the event's argument list)");
     ComEventKind<E> callBack(owner, handler, alive_);
     ComEventCenter::AddListener<E>(callBack);
     removals_.push_back([callBack] { ComEventCenter::RemoveListener<E>(callBack); });
