@@ -39,14 +39,10 @@ void AdManager::OnRewardedVideoReceivedRewardEvent() {
   SaveDataCom& save = SaveDataCom::Instance();
   save.WatchAdTimes += 1;
   save.RewardAdTimes += 1;
-  ComEventCenter::Broadcast(ComEventTypeEnum::FreshVIP);
+  ComEventCenter::Broadcast<ComEventTypeEnum::FreshVIP>();
   const RewardIdRow* row = FindRewardIdRow(rvID);
   if (!row) return;
-  if (row->eventCarriesTrue) {
-    ComEventCenter::Broadcast(row->event, true);
-  } else {
-    ComEventCenter::Broadcast(row->event);
-  }
+  row->broadcast();
   if (row->report) (AdReporting().*(row->report))();
 }
 

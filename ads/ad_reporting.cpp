@@ -2,22 +2,28 @@
 
 #include <utility>
 
+#include "core/game_context.h"
 #include "platform/runtime/seam.h"
 
 namespace game {
 namespace {
 
-platform::Seam<IAdReporting*()> lookup_seam{"ads.reporting"};
+// The ads' part of the game context.
+struct AdReportingSeam {
+  platform::Seam<IAdReporting*()> lookup{"ads.reporting"};
+};
+
+platform::Seam<IAdReporting*()>& LookupSeam() { return GameContext::Current().Part<AdReportingSeam>().lookup; }
 
 }  // namespace
 
-void SetAdReportingLookup(AdReportingLookup lookup) { lookup_seam = std::move(lookup); }
+void SetAdReportingLookup(AdReportingLookup lookup) { LookupSeam() = std::move(lookup); }
 
-bool AdReportingConnected() { return lookup_seam.IsConnected(); }
+bool AdReportingConnected() { return LookupSeam().IsConnected(); }
 
 IAdReporting& AdReporting() {
-  static IAdReporting dropping;
-  if (IAdReporting* client = lookup_seam()) return *client;
+  static IAdReporting dropping;  // stateless
+  if (IAdReporting* client = LookupSeam()()) return *client;
   return dropping;
 }
 

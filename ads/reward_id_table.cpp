@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
+
+#include "core/com_event_center.h"
 
 namespace game {
 namespace {
@@ -9,25 +12,40 @@ namespace {
 using Event = ComEventTypeEnum;
 using Report = IAdReporting;
 
+// The reward events carry nothing, but the wheel's, which is told the spin is paid by video.
+template <Event E>
+void BroadcastReward() {
+  if constexpr (std::is_same_v<ComEventKind<E>, EventCallBack<bool>>) {
+    ComEventCenter::Broadcast<E>(true);
+  } else {
+    ComEventCenter::Broadcast<E>();
+  }
+}
+
+template <Event E>
+constexpr RewardIdRow Row(int rvID, void (IAdReporting::*report)()) {
+  return RewardIdRow{rvID, E, &BroadcastReward<E>, report};
+}
+
 const std::array kRows = {
-    RewardIdRow{1, Event::SignInAdCallBack, false, &Report::Combo_WatchAdForQiandao},
-    RewardIdRow{2, Event::RotateAdCallBack, true, &Report::Combo_WatchAdForZhuanPan},
-    RewardIdRow{3, Event::SpeedAdCallBack, false, &Report::Combo_PointDobleAD},
-    RewardIdRow{4, Event::VideoStoreSend, false, &Report::Combo_WatchAdForStore},
-    RewardIdRow{5, Event::OffLineCallBack, false, &Report::Combo_WatchAdForOffline},
-    RewardIdRow{6, Event::FreeUpdateAdCallBack, false, &Report::Combo_WatchAdForFreeUpdate},
-    RewardIdRow{7, Event::PlayerLevelUpAdDouble, false, &Report::Combo_WatchAdForLevelUp},
-    RewardIdRow{8, Event::UnlockPanelAdCallBack, false, &Report::Combo_WatchAdForUnlockPanel},
-    RewardIdRow{9, Event::AirDropAdGet, false, &Report::Combo_WatchAdForKongtou},
-    RewardIdRow{14, Event::WatchADToGetLimitGift, false, &Report::Combo_GetLimitGiftAD},
-    RewardIdRow{15, Event::WatchADToGetDiamond, false, &Report::Combo_GetLimitGiftAD},
-    RewardIdRow{16, Event::WatchADToGetDoubleCoin, false, &Report::Combo_GetDoubleCoinAD},
-    RewardIdRow{17, Event::WatchADToGetBigBoxGun, false, &Report::Combo_GetBigBoxGunAD},
-    RewardIdRow{18, Event::WatchAdToGetGole, false, &Report::TipsGetGold},
-    RewardIdRow{19, Event::WatchADToGetDiamond_Tips, false, &Report::TipsGetDiamond},
-    RewardIdRow{22, Event::DailyAdGift, false, nullptr},
-    RewardIdRow{23, Event::GetCashCallback, false, nullptr},
-    RewardIdRow{24, Event::BubbleADCallBack, false, nullptr},
+    Row<Event::SignInAdCallBack>(1, &Report::Combo_WatchAdForQiandao),
+    Row<Event::RotateAdCallBack>(2, &Report::Combo_WatchAdForZhuanPan),
+    Row<Event::SpeedAdCallBack>(3, &Report::Combo_PointDobleAD),
+    Row<Event::VideoStoreSend>(4, &Report::Combo_WatchAdForStore),
+    Row<Event::OffLineCallBack>(5, &Report::Combo_WatchAdForOffline),
+    Row<Event::FreeUpdateAdCallBack>(6, &Report::Combo_WatchAdForFreeUpdate),
+    Row<Event::PlayerLevelUpAdDouble>(7, &Report::Combo_WatchAdForLevelUp),
+    Row<Event::UnlockPanelAdCallBack>(8, &Report::Combo_WatchAdForUnlockPanel),
+    Row<Event::AirDropAdGet>(9, &Report::Combo_WatchAdForKongtou),
+    Row<Event::WatchADToGetLimitGift>(14, &Report::Combo_GetLimitGiftAD),
+    Row<Event::WatchADToGetDiamond>(15, &Report::Combo_GetLimitGiftAD),
+    Row<Event::WatchADToGetDoubleCoin>(16, &Report::Combo_GetDoubleCoinAD),
+    Row<Event::WatchADToGetBigBoxGun>(17, &Report::Combo_GetBigBoxGunAD),
+    Row<Event::WatchAdToGetGole>(18, &Report::TipsGetGold),
+    Row<Event::WatchADToGetDiamond_Tips>(19, &Report::TipsGetDiamond),
+    Row<Event::DailyAdGift>(22, nullptr),
+    Row<Event::GetCashCallback>(23, nullptr),
+    Row<Event::BubbleADCallBack>(24, nullptr),
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace game {
 struct RewardIdRow {
   int rvID;
   ComEventTypeEnum event;
-  bool eventCarriesTrue;           // the event takes one bool, sent as true
+  void (*broadcast)();             // broadcasts `event` (one taking a bool is sent true)
   void (IAdReporting::*report)();  // null: no reporting call
 };
 

@@ -6,9 +6,9 @@
 #include "core/com_panel_type.h"
 #include "core/com_audio.h"
 #include "core/effect_player_pool.h"
-#include "core/language_texts.h"
-#include "core/no_advert_tip.h"
+#include "core/game_context.h"
 #include "core/object_pool.h"
+#include "core/panel_templates.h"
 #include "core/panel_manager.h"
 #include "core/rewarded_video_source.h"
 #include "mainscreen/hud_registration.h"
@@ -17,6 +17,7 @@
 #include "panels/tips_hooks.h"
 #include "panels/tips_manager.h"
 #include "platform/runtime/failure.h"
+#include "platform/runtime/runtime.h"
 #include "reporting/log_server_manager.h"
 
 #include <optional>
@@ -52,8 +53,7 @@ std::optional<game::ComPanelType> PanelKindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-void ConnectBoard() {
-  game::BoardServices& board = game::BoardServices::Current();
+void ConnectBoard(game::BoardServices& board) {
   board.pushPanel = [](std::string_view name) {
     if (auto kind = PanelKindNamed(name)) {
       game::PanelManager::Instance()->PushPanel(*kind);
@@ -87,35 +87,30 @@ void ConnectBoard() {
 
 }  // namespace
 
-void ConnectGameServices() {
+game::GameContext& MakeGameContext(platform::Runtime& runtime) {
+  platform::Runtime::Use use(runtime);
+  // The core's services, in the order the context declares them.
+  game::GameContext& context = runtime.EmplaceExtension<game::GameContext>();
+  // The parts of the folders above core, in this order.
+  context.Part<game::PanelTemplates>();
+  game::BoardServices& board = context.Part<game::BoardServices>();
+  game::TipsHooks& tips = context.Part<game::TipsHooks>();
+  AdPlayerVideoSource& video_source = context.Part<AdPlayerVideoSource>();
+  PooledEffectPlayers& effect_players = context.Part<PooledEffectPlayers>();
+
   game::SetAdReportingLookup([]() -> game::IAdReporting* { return game::LogServerManager::Instance(); });
+  context.rewardedVideoSource = [&video_source]() -> game::IRewardedVideoSource* { return &video_source; };
+  context.languageTexts = [](const std::string& key) { return game::PanelManager::Instance()->GetStrLanguage(key); };
+  context.noAdvertTip = [] { game::TipsManager::Instance()->TipsString(game::TipsType::NotLoadAD); };
+  context.effectPlayerPool = [&effect_players]() -> game::EffectPlayerPool* { return &effect_players; };
 
-  static AdPlayerVideoSource video_source;
-  game::RewardedVideoSource::Install([]() -> game::IRewardedVideoSource* { return &video_source; });
-
-  game::LanguageTexts::Install([](const std::string& key) { return game::PanelManager::Instance()->GetStrLanguage(key); });
-  game::NoAdvertTip::Install(
-      [] { game::TipsManager::Instance()->TipsString(game::TipsType::NotLoadAD); });
-
-  static PooledEffectPlayers effect_players;
-  game::SetEffectPlayerPoolLookup([]() -> game::EffectPlayerPool* { return &effect_players; });
-
-  game::TipsHooks& tips = game::TipsHooks::Current();
   tips.showVideo = [](int rvID) { game::AdManager::Instance()->ShowVideo(rvID); };
   tips.playErrorSound = [] { game::ComAudio::Instance()->PlaySound(game::AudioType::Error, 1.0f); };
 
-  ConnectBoard();
+  ConnectBoard(board);
   game::AddFeaturePanelTemplates();
   game::RegisterRewardPanelTemplates();
-}
-
-void DisconnectGameServices() {
-  game::SetAdReportingLookup(nullptr);
-  game::RewardedVideoSource::Reset();
-  game::LanguageTexts::Reset();
-  game::NoAdvertTip::Reset();
-  game::SetEffectPlayerPoolLookup(nullptr);
-  game::BoardServices::Reset();
+  return context;
 }
 
 }  // namespace app

@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   platform::AttachRenderer(runtime, window ? window->GetRenderer() : headless_renderer);
   platform::Audio::SetDevice(platform::MakeAudioDevice(line.headless));
   app::RegisterGameComponents(platform::ComponentRegistry::Global());
-  app::ConnectGameServices();
+  app::MakeGameContext(runtime);
   platform::InstallPackagedScreens(runtime.Scenes());
   // Pointer input, scripted or real, goes through hit testing.
   platform::EventSystem& events = platform::EventSystem::Current();

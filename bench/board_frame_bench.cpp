@@ -112,7 +112,7 @@ class MeasuredGame {
     if (FindBox()) return true;
     const game::SpacesManager* spaces = Spaces();
     if (!spaces || spaces->GetUnoccupied().empty()) return false;
-    game::ComEventCenter::Broadcast(game::ComEventTypeEnum::AddItem, game::SaveDataCom::Instance().MaxGunLevel - 1,
+    game::ComEventCenter::Broadcast<game::ComEventTypeEnum::AddItem>(game::SaveDataCom::Instance().MaxGunLevel - 1,
                                     kVideoBox);
     return FindBox();
   }
@@ -227,9 +227,9 @@ class MeasuredGame {
 
     const game::ComposeUIManager* hud = game_.Runtime().Scenes().FindObjectOfType<game::ComposeUIManager>();
     if (!hud) return "the head-up display is not up";
-    // The income text sits in the income box, which opens on a press only.
+    // The income and speed texts sit in the income box, which opens on a press only.
     for (const platform::Ref<platform::Text>* label : {&hud->text_Gold, &hud->text_Diamond, &hud->text_Level,
-                                                       &hud->text_Speed, &hud->text_BuyMoney, &hud->text_Money}) {
+                                                       &hud->text_BuyMoney, &hud->text_Money}) {
       if (!drawn.ShowsItsText(label->Get())) {
         const platform::Text* text = label->Get();
         return "the head-up display does not draw " + (text ? text->GetNode()->name : std::string("a counter"));

@@ -61,14 +61,13 @@ class HeadlessGame {
     platform::AttachRenderer(runtime_, renderer_);
     platform::Audio::SetDevice(platform::MakeAudioDevice(true));
     app::RegisterGameComponents(platform::ComponentRegistry::Global());
-    app::ConnectGameServices();
+    app::MakeGameContext(runtime_);
     platform::InstallPackagedScreens(runtime_.Scenes());
     platform::EventSystem::Current();
     runtime_.Scenes().LoadScene("StartScene");
   }
   ~HeadlessGame() {
     runtime_.Shutdown();
-    app::DisconnectGameServices();
     platform::Settings::SetCurrent(previous_settings_);
   }
   HeadlessGame(const HeadlessGame&) = delete;

@@ -1,23 +1,12 @@
 #include "board/board_services.h"
 
-#include <memory>
-
+#include "core/game_context.h"
 #include "platform/res/template.h"
 #include "platform/runtime/log.h"
 
 namespace game {
-namespace {
 
-std::unique_ptr<BoardServices>& Installed() {
-  static std::unique_ptr<BoardServices> services = std::make_unique<BoardServices>();
-  return services;
-}
-
-}  // namespace
-
-BoardServices& BoardServices::Current() { return *Installed(); }
-
-void BoardServices::Reset() { Installed() = std::make_unique<BoardServices>(); }
+BoardServices& BoardServices::Current() { return GameContext::Current().Part<BoardServices>(); }
 
 void BoardServices::PushPanel(std::string_view panelKind) { Current().pushPanel(panelKind); }
 

@@ -53,10 +53,8 @@ struct BoardServices {
   // Plays the coins flying from a unit (world position) to the coin counter.
   platform::Seam<void(platform::Vec2 from)> playCoinFly{"board.playCoinFly"};
 
-  // The hooks of the board; unconnected ones run their fallbacks.
+  // The hooks of the current runtime's board; unconnected ones run their fallbacks.
   static BoardServices& Current();
-  // Disconnects every hook.
-  static void Reset();
 
   // Callers use these.
   static void PushPanel(std::string_view panelKind);

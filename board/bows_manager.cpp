@@ -42,10 +42,10 @@ void BowsManager::Awake() {
 
 void BowsManager::Start() {
   bowsItem = platform::LoadTemplate(kUnitTemplate);
-  subscriptions_.Add(ComEventTypeEnum::AddItemNeedObj, this, &BowsManager::CreatAndInitializeDraggableBow);
-  subscriptions_.Add(ComEventTypeEnum::AddItem, this, &BowsManager::OnAddItem);
-  subscriptions_.Add(ComEventTypeEnum::AddItemWithBox, this, &BowsManager::CreatBox);
-  subscriptions_.Add(ComEventTypeEnum::WaitThreeSecondShowHandGuard, this, &BowsManager::CheckGuideHand);
+  subscriptions_.Add<ComEventTypeEnum::AddItemNeedObj>(this, &BowsManager::CreatAndInitializeDraggableBow);
+  subscriptions_.Add<ComEventTypeEnum::AddItem>(this, &BowsManager::OnAddItem);
+  subscriptions_.Add<ComEventTypeEnum::AddItemWithBox>(this, &BowsManager::CreatBox);
+  subscriptions_.Add<ComEventTypeEnum::WaitThreeSecondShowHandGuard>(this, &BowsManager::CheckGuideHand);
   ComposeGameController* controller = ComposeGameController::Instance();
   if (controller) {
     freeLevelUpPool = controller->FreeLevelUpPool;
@@ -190,11 +190,11 @@ void BowsManager::AddBow(const PlantSaveData& plant, DroppableSpace* targetSpace
   SaveDataCom& save = SaveDataCom::Instance();
   if (n + 1 >= save.MaxGunLevel) {
     save.MaxGunLevel += 1;
-    ComEventCenter::Broadcast(ComEventTypeEnum::setRedPoint);
+    ComEventCenter::Broadcast<ComEventTypeEnum::setRedPoint>();
     PopupBowLevelUpWindow(n + 1);
     if (LogServerManager* reporting = LogServerManager::ExistingInstance()) reporting->Combo_LevelUp(save.MaxGunLevel);
-    ComEventCenter::Broadcast(ComEventTypeEnum::FreshBuyGun);
-    ComEventCenter::Broadcast(ComEventTypeEnum::GuideNewGunUnlock, n + 1);
+    ComEventCenter::Broadcast<ComEventTypeEnum::FreshBuyGun>();
+    ComEventCenter::Broadcast<ComEventTypeEnum::GuideNewGunUnlock>(n + 1);
   }
 }
 

@@ -102,7 +102,7 @@ void BoxScript::Click() {
 
 void BoxScript::GiveBigBoxGun() {
   isClicked = true;
-  ComEventCenter::Broadcast(ComEventTypeEnum::AddItemNeedObj, PlantSaveData(getid), gettargetSpace.Get());
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddItemNeedObj>(PlantSaveData(getid), gettargetSpace.Get());
   AddParticle();
   BoardServices::PlaySound(board_sound::ComboSuccess);
   platform::Destroy(GetNode());

@@ -8,6 +8,7 @@
 #include "core/com_event_center.h"
 #include "core/game_manager.h"
 #include "core/save_data_com.h"
+#include "core/wallet.h"
 #include "platform/runtime/node.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_event_listener.h"
@@ -46,12 +47,12 @@ void BubbleReward::Awake() {
 }
 
 void BubbleReward::Start() {
-  ComEventCenter::AddListener(ComEventTypeEnum::BubbleADCallBack, this, &BubbleReward::AddReward);
+  ComEventCenter::AddListener<ComEventTypeEnum::BubbleADCallBack>(this, &BubbleReward::AddReward);
   listening_ = true;
 }
 
 void BubbleReward::OnDestroy() {
-  if (listening_) ComEventCenter::RemoveListener(ComEventTypeEnum::BubbleADCallBack, this, &BubbleReward::AddReward);
+  if (listening_) ComEventCenter::RemoveListener<ComEventTypeEnum::BubbleADCallBack>(this, &BubbleReward::AddReward);
   listening_ = false;
 }
 
@@ -93,7 +94,7 @@ void BubbleReward::HidePanel() {
 void BubbleReward::AddCoin() {
   Bubble* bubble = _bubble.Get();
   if (!bubble) return;
-  SaveDataCom::Instance().CoinsNum += bubble->RewardNum;
+  Wallet::AddCoinsSilently(bubble->RewardNum);
   StartCelebration(P_Coin);
   DestroyBubble();
 }
@@ -103,7 +104,7 @@ void BubbleReward::PlayAd() { AdManager::Instance()->ShowVideo(kRewardId); }
 void BubbleReward::AddReward() {
   Bubble* bubble = _bubble.Get();
   if (!bubble) return;
-  SaveDataCom& save = SaveDataCom::Instance();
+  const SaveDataCom& save = SaveDataCom::Instance();
   switch (bubble->BubbleType) {
     case eBubbleType::Money: {
       const double balance = bubble->RewardNum + static_cast<double>(save.RMB_Number);
@@ -111,16 +112,16 @@ void BubbleReward::AddReward() {
         StartCelebration(P_Money);
         return;
       }
-      save.RMB_Number = static_cast<float>(balance);
+      Wallet::AddCash(bubble->RewardNum);
       StartCelebration(P_Money);
       break;
     }
     case eBubbleType::Diamond:
-      save.DiamondNum += static_cast<int>(std::trunc(bubble->RewardNum));
+      Wallet::AddDiamondSilently(static_cast<int>(std::trunc(bubble->RewardNum)));
       StartCelebration(P_Diamond);
       break;
     case eBubbleType::Coin:
-      save.CoinsNum += bubble->RewardNum * 2;
+      Wallet::AddCoinsSilently(bubble->RewardNum * 2);
       StartCelebration(P_Coin);
       break;
   }

@@ -9,6 +9,7 @@
 #include "core/game_manager.h"
 #include "core/get_const.h"
 #include "core/save_data_com.h"
+#include "core/wallet.h"
 #include "core/tables/json_tables.h"
 #include "core/tables/pool_files.h"
 #include "platform/res/resources.h"
@@ -95,20 +96,13 @@ bool ComposeGameController::HasFreeSlot() const {
   return spacesManager && !spacesManager->GetUnoccupied().empty();
 }
 
-void ComposeGameController::AddCoins(double coin) {
-  SaveDataCom::Instance().CoinsNum += coin;
-  ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
-  if (coin > 0) ComEventCenter::Broadcast(ComEventTypeEnum::FreshBuyGun);
-}
+void ComposeGameController::AddCoins(double coin) { Wallet::AddCoins(coin); }
 
-void ComposeGameController::AddDiamond(int diamond) {
-  SaveDataCom::Instance().DiamondNum += diamond;
-  ComEventCenter::Broadcast(ComEventTypeEnum::FreshDiamond);
-}
+void ComposeGameController::AddDiamond(int diamond) { Wallet::AddDiamond(diamond); }
 
 void ComposeGameController::ChangeSpeed(float num) {
   SaveDataCom::Instance().speed = num;
-  ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeed);
+  ComEventCenter::Broadcast<ComEventTypeEnum::FreshSpeed>();
 }
 
 void ComposeGameController::StartSpeedTime() { StartSequence("SpeedTime", SpeedLoop()); }
@@ -118,7 +112,7 @@ void ComposeGameController::AddSpeedBoost(float seconds) {
   SaveDataCom::Instance().LastSpeedTime += seconds;
   ChangeSpeed(2);
   StartSpeedTime();
-  ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeedTime);
+  ComEventCenter::Broadcast<ComEventTypeEnum::FreshSpeedTime>();
 }
 
 platform::Sequence ComposeGameController::SpeedLoop() {
@@ -161,7 +155,7 @@ platform::Sequence ComposeGameController::IncomeLoop() {
       save.isInWheelIncome = false;
       save.income -= 9;
     }
-    ComEventCenter::Broadcast(ComEventTypeEnum::FreshIncome);
+    ComEventCenter::Broadcast<ComEventTypeEnum::FreshIncome>();
     StopIncomeTime();
     save.LastIncomeTime = 0;
     co_return;
@@ -179,7 +173,7 @@ void ComposeGameController::PlayDropJinbi(bool IsOpen) {
 
 platform::Sequence ComposeGameController::CoinShakeLater(bool isOpen) {
   co_await platform::Wait(0.1);
-  ComEventCenter::Broadcast(ComEventTypeEnum::CoinShake, isOpen);
+  ComEventCenter::Broadcast<ComEventTypeEnum::CoinShake>(isOpen);
 }
 
 platform::Node* ComposeGameController::CloneParToPlay(const std::string& name, platform::Node* origin, float time,
@@ -217,23 +211,21 @@ void ComposeGameController::GetMaxExp() {
       break;
     }
   }
-  ComEventCenter::Broadcast(ComEventTypeEnum::FreshExp, fill, true);
+  ComEventCenter::Broadcast<ComEventTypeEnum::FreshExp>(fill, true);
 }
 
 void ComposeGameController::AddExp(int exp) {
-  SaveDataCom& save = SaveDataCom::Instance();
-  save.PlayerExp += exp;
+  const SaveDataCom& save = SaveDataCom::Instance();
   LogServerManager* reporting = LogServerManager::ExistingInstance();
-  if (save.PlayerExp < NowMaxExp) {
+  if (save.PlayerExp + exp < NowMaxExp) {
     if (reporting) reporting->gt_levelup(exp, save.PlayerLevel, "CombineGun");
-    ComEventCenter::Broadcast(ComEventTypeEnum::FreshExp,
-                              static_cast<float>(save.PlayerExp) / static_cast<float>(NowMaxExp), false);
+    Wallet::AddExp(exp, NowMaxExp);
     return;
   }
+  Wallet::AddExp(exp, NowMaxExp);
   if (save.PlayerLevel >= 30) return;
   if (reporting) reporting->gt_levelup(exp, save.PlayerLevel + 1, "CombineGun");
-  save.PlayerExp -= NowMaxExp;
-  save.PlayerLevel += 1;
+  Wallet::LevelUp(NowMaxExp);
   GameManager* manager = GameManager::Instance();
   if (manager->TryGetMoney()) {
     manager->CashRewardType = eCashType::PlayerLvup;
@@ -279,7 +271,7 @@ platform::Sequence ComposeGameController::FreeGunsLoop() {
     const float weight = static_cast<float>(BoardTableDouble(row.randomWeight, "randomWeight")) * 0.01f;
     const int level = u >= weight ? BoardTableInt(row.randomLevel2, "randomLevel2")
                                   : BoardTableInt(row.randomLevel1, "randomLevel1");
-    ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, level - 1, 2);
+    ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(level - 1, 2);
     freeNum -= 1;
     if (freeNum <= 0) break;
   }
@@ -304,7 +296,7 @@ platform::Sequence ComposeGameController::BigBoxLoop() {
   const int drawn = u >= row.randomWeight ? row.randomLevel2 : row.randomLevel1;
   // The drawn value is a unit index here, capped at the highest index reached.
   const int index = std::min(SaveDataCom::Instance().MaxGunLevel - 1, drawn);
-  ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, index, 4);
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(index, 4);
   freeBigNum = 0;
   gunBig1 = false;
 }
@@ -327,12 +319,12 @@ platform::Sequence ComposeGameController::QueuedBoxesLoop(int boxIndex) {
     if (save.ExtraGuns && !save.ExtraGuns->empty()) {
       const int index = save.ExtraGuns->front();
       save.ExtraGuns->erase(save.ExtraGuns->begin());
-      ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, index, 1);
+      ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(index, 1);
     } else if (save.NeedSendGunNum > 0) {
       const float u = platform::Random::Value();
       const AirDropData& row = AirDropRow();
       const int level = u >= row.randomWeight ? row.randomLevel2 : row.randomLevel1;
-      ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, level - 1, boxIndex);
+      ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(level - 1, boxIndex);
       save.NeedSendGunNum -= 1;
     }
     if (save.NeedSendGunNum > 0 || (save.ExtraGuns && !save.ExtraGuns->empty())) continue;

@@ -2,7 +2,8 @@
 // The controller of the board screen: loads the board's pools and tables and
 // completes the player state when it is made, then runs the timed economy
 // (free boxes, the big video box, queued boxes, the speed and income boosts)
-// and the player's experience and level. Coins and diamonds change only here.
+// and the player's experience and level. Its AddCoins and AddDiamond are the
+// wallet's (core/wallet.h), through which every balance changes.
 
 #include <string>
 #include <vector>

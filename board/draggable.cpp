@@ -41,7 +41,7 @@ void Draggable::Start() {
   }
   if (effectImage) effectImage->SetActive(false);
   const int level = SaveDataCom::Instance().PlayerLevel;
-  if (level > 1 && level <= 30) ComEventCenter::Broadcast(ComEventTypeEnum::WaitThreeSecondShowHandGuard, true);
+  if (level > 1 && level <= 30) ComEventCenter::Broadcast<ComEventTypeEnum::WaitThreeSecondShowHandGuard>(true);
 }
 
 void Draggable::Initialization(const PlantSaveData& plant, DroppableSpace* space) {
@@ -194,7 +194,7 @@ void Draggable::OnBeginDrag(platform::PointerEventData&) {
     Tween::Scale(recycle, 1.2f, 0.1f).SetDelay(0.04f);
     recyleButtonImage->SetColor(kOpaqueWhite);
   }
-  ComEventCenter::Broadcast(ComEventTypeEnum::WaitThreeSecondShowHandGuard, false);
+  ComEventCenter::Broadcast<ComEventTypeEnum::WaitThreeSecondShowHandGuard>(false);
 }
 
 void Draggable::OnDrag(platform::PointerEventData& event) {
@@ -217,7 +217,7 @@ void Draggable::OnDrag(platform::PointerEventData& event) {
     floatingNode->SetWorldPosition(event.position);
   }
   firstMoveDone_ = true;
-  ComEventCenter::Broadcast(ComEventTypeEnum::WaitThreeSecondShowHandGuard, false);
+  ComEventCenter::Broadcast<ComEventTypeEnum::WaitThreeSecondShowHandGuard>(false);
 }
 
 void Draggable::OnEndDrag(platform::PointerEventData&) {
@@ -228,7 +228,7 @@ void Draggable::OnEndDrag(platform::PointerEventData&) {
     dragedImage->SetColor(kOpaqueWhite);
     if (firstMoveDone_) dragedImage->GetNode()->rect.anchoredPosition = dragRestPosition_;
   }
-  ComEventCenter::Broadcast(ComEventTypeEnum::WaitThreeSecondShowHandGuard, HintLevel());
+  ComEventCenter::Broadcast<ComEventTypeEnum::WaitThreeSecondShowHandGuard>(HintLevel());
 }
 
 void Draggable::CheckAndExecute(Node* target) {
@@ -253,7 +253,9 @@ void Draggable::CheckAndExecute(Node* target) {
         platform::Log::Info("已到等级上限,不能再合成");
         return;
       }
-      if (!save.CombineGuide && save.CombineGuideStep == 1) ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide2End);
+      if (!save.CombineGuide && save.CombineGuideStep == 1) {
+        ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide2End>();
+      }
       NeedDes = target;
       other->ShowCompose();
       StartSequence("Merge", MergeSequence());

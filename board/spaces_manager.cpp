@@ -13,7 +13,7 @@ void SpacesManager::Awake() {
 }
 
 void SpacesManager::Start() {
-  subscriptions_.Add(ComEventTypeEnum::AddSpace, this, &SpacesManager::AddSpace);
+  subscriptions_.Add<ComEventTypeEnum::AddSpace>(this, &SpacesManager::AddSpace);
   originalSpaceCount = maxSpaceCount;
   SpaceList.clear();
   for (int i = 0; i < originalSpaceCount; ++i) {

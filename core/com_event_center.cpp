@@ -3,18 +3,14 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/game_context.h"
 #include "platform/runtime/failure.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kAddDifferentKind =
-    "尝试为事件{0}添加不同类型的委托，当前事件所对应的委托是{1}，要添加的委托类型为{2}";
 constexpr std::string_view kRemoveNoEventCode = "移除监听错误：没有事件码{0}";
 constexpr std::string_view kRemoveNoListener = "移除监听错误：事件{0}没有对应的委托";
-constexpr std::string_view kRemoveDifferentKind =
-    "移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}";
-constexpr std::string_view kBroadcastDifferentKind = "广播事件错误：事件{0}对应委托具有不同的类型";
 
 // Replaces {0}, {1}, ... in `pattern` with the given texts.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string> values) {
@@ -34,34 +30,17 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string> va
 
 }  // namespace
 
-ComEventCenter::EventTable& ComEventCenter::Table() {
-  // Never destroyed: objects that outlive main may still remove their
-  // listeners while the process shuts down.
-  static EventTable* const m_EventTable = new EventTable();
-  return *m_EventTable;
+ComEventCenter::EventTable& ComEventCenter::Table() { return GameContext::Current().events; }
+
+ComEventCenter::Entry& ComEventCenter::OnListenerAdding(ComEventTypeEnum eventType) {
+  return Table().try_emplace(eventType).first->second;
 }
 
-void ComEventCenter::ResetForTests() { Table().clear(); }
-
-ComEventCenter::Entry& ComEventCenter::OnListenerAdding(ComEventTypeEnum eventType,
-                                                        const ListenerKind& kind) {
-  Entry& entry = Table().try_emplace(eventType, Entry{kind, nullptr, 0}).first->second;
-  if (entry.count > 0 && !(entry.kind == kind)) {
-    Fail(Fill(kAddDifferentKind, {ToString(eventType), entry.kind.name(), kind.name()}));
-  }
-  entry.kind = kind;
-  return entry;
-}
-
-ComEventCenter::Entry& ComEventCenter::OnListenerRemoving(ComEventTypeEnum eventType,
-                                                          const ListenerKind& kind) {
+ComEventCenter::Entry& ComEventCenter::OnListenerRemoving(ComEventTypeEnum eventType) {
   const auto found = Table().find(eventType);
   if (found == Table().end()) Fail(Fill(kRemoveNoEventCode, {ToString(eventType)}));
   Entry& entry = found->second;
   if (entry.count == 0) Fail(Fill(kRemoveNoListener, {ToString(eventType)}));
-  if (!(entry.kind == kind)) {
-    Fail(Fill(kRemoveDifferentKind, {ToString(eventType), entry.kind.name(), kind.name()}));
-  }
   return entry;
 }
 
@@ -70,15 +49,9 @@ void ComEventCenter::OnListenerRemoved(ComEventTypeEnum eventType) {
   if (found != Table().end() && found->second.count == 0) Table().erase(found);
 }
 
-const ComEventCenter::Entry* ComEventCenter::FindForBroadcast(ComEventTypeEnum eventType,
-                                                              const ListenerKind& kind) {
+const ComEventCenter::Entry* ComEventCenter::FindForBroadcast(ComEventTypeEnum eventType) {
   const auto found = Table().find(eventType);
-  if (found == Table().end()) return nullptr;
-  const Entry& entry = found->second;
-  if (entry.count == 0 || !(entry.kind == kind)) {
-    Fail(Fill(kBroadcastDifferentKind, {ToString(eventType)}));
-  }
-  return &entry;
+  return found == Table().end() ? nullptr : &found->second;
 }
 
 }  // namespace game

@@ -2,19 +2,16 @@
 
 #include <utility>
 
-#include "platform/runtime/seam.h"
+#include "core/game_context.h"
 
 namespace game {
-namespace {
 
-platform::Seam<EffectPlayerPool*()> lookup_seam{"core.effectPlayerPool"};
+void SetEffectPlayerPoolLookup(std::function<EffectPlayerPool*()> lookup) {
+  GameContext::Current().effectPlayerPool = std::move(lookup);
+}
 
-}  // namespace
+bool EffectPlayerPoolConnected() { return GameContext::Current().effectPlayerPool.IsConnected(); }
 
-void SetEffectPlayerPoolLookup(std::function<EffectPlayerPool*()> lookup) { lookup_seam = std::move(lookup); }
-
-bool EffectPlayerPoolConnected() { return lookup_seam.IsConnected(); }
-
-EffectPlayerPool* FindEffectPlayerPool() { return lookup_seam(); }
+EffectPlayerPool* FindEffectPlayerPool() { return GameContext::Current().effectPlayerPool(); }
 
 }  // namespace game

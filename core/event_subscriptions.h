@@ -3,7 +3,7 @@
 //
 // A component keeps one as a member and registers through it:
 //
-//   subscriptions_.Add(ComEventTypeEnum::FreshCoins, this, &Foo::OnFreshCoins);
+//   subscriptions_.Add<ComEventTypeEnum::FreshCoins>(this, &Foo::OnFreshCoins);
 //
 // Destroying the helper (or Clear) removes every registration made through it.
 // It also stops those listeners at once, even inside a broadcast that has
@@ -32,13 +32,14 @@ class EventSubscriptions {
 
   // Registers like ComEventCenter::AddListener; a registration the bus refuses
   // throws and is not recorded.
-  template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
-  void Add(ComEventTypeEnum eventType, Owner* owner, Method handler) {
-    using Kind = typename EventCallBackOf<Method>::type;
-    Kind callBack(owner, handler, alive_);
-    ComEventCenter::AddListener(eventType, callBack);
-    removals_.push_back([eventType, callBack] { ComEventCenter::RemoveListener(eventType, callBack); });
+  template <ComEventTypeEnum E, class Owner, class Method>
+  void Add(Owner* owner, Method handler) {
+    static_assert(ComEventHandler<E, Method>,
+                  "尝试为事件添加不同类型的委托"
+                  " (the handler's parameters are not the event's argument list)");
+    ComEventKind<E> callBack(owner, handler, alive_);
+    ComEventCenter::AddListener<E>(callBack);
+    removals_.push_back([callBack] { ComEventCenter::RemoveListener<E>(callBack); });
   }
 
   // Silences and removes every registration made so far, latest first; the

@@ -2,6 +2,7 @@
 
 #include "core/cash_reward.h"
 #include "core/com_event_center.h"
+#include "core/game_context.h"
 #include "core/money_text.h"
 #include "core/revenue.h"
 #include "core/save_data_com.h"
@@ -15,6 +16,8 @@
 
 namespace game {
 
+std::string& GameManager::sceneName() { return GameContext::Current().sceneName; }
+
 void GameManager::Awake() {
   isCanClick = true;
   Config = LoadConfiguration();
@@ -22,8 +25,8 @@ void GameManager::Awake() {
   totleCard = LoadCardBuffTable();
   card1List = SelectCardRows(totleCard, 1);
   card2List = SelectCardRows(totleCard, 2);
-  subscriptions_.Add(ComEventTypeEnum::WatchAdToGetGole, this, &GameManager::GetOneHourGold);
-  subscriptions_.Add(ComEventTypeEnum::WatchADToGetDiamond_Tips, this, &GameManager::WatchADToGetDiamond);
+  subscriptions_.Add<ComEventTypeEnum::WatchAdToGetGole>(this, &GameManager::GetOneHourGold);
+  subscriptions_.Add<ComEventTypeEnum::WatchADToGetDiamond_Tips>(this, &GameManager::WatchADToGetDiamond);
   platform::Runtime::Current().SetTargetFrameRate(60);
   platform::Log::SetEnabled(false);
   // Press handlers wait while a merge animation runs.
@@ -60,12 +63,11 @@ double GameManager::OfferOneHourGold() {
 
 void GameManager::GetOneHourGold() {
   const double coins = OfferedHourGold ? *OfferedHourGold : OneHourGoldCoins(FreshRevenue());
-  ComEventCenter::Broadcast<int, double>(ComEventTypeEnum::addRewardParPanel, 0, coins);
+  ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(0, coins);
 }
 
 void GameManager::WatchADToGetDiamond() {
-  ComEventCenter::Broadcast<int, double>(ComEventTypeEnum::addRewardParPanel,
-                                         SaveDataCom::Instance().CurDayGetDianmondCount, 0.0);
+  ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(SaveDataCom::Instance().CurDayGetDianmondCount, 0.0);
 }
 
 bool GameManager::TryGetMoney() { return TryGetMoney(AddNum); }

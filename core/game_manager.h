@@ -19,8 +19,8 @@ namespace game {
 
 class GameManager : public platform::SingleInstance<GameManager> {
  public:
-  // The screen the loading screen loads next.
-  static inline std::string sceneName = "demo";
+  // The screen the loading screen loads next, in the current game.
+  static std::string& sceneName();
 
   Configuration Config;
   std::vector<GunPropertyData> gunPropertyDatas;

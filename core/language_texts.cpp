@@ -2,23 +2,14 @@
 
 #include <utility>
 
-#include "platform/runtime/seam.h"
+#include "core/game_context.h"
 
 namespace game {
-namespace {
 
-// Until the lookup is installed a key reads as itself.
-platform::Seam<std::string(const std::string&)> lookup_seam{"core.languageTexts",
-                                                            [](const std::string& key) { return key; }};
+void LanguageTexts::Install(Lookup lookup) { GameContext::Current().languageTexts = std::move(lookup); }
 
-}  // namespace
+bool LanguageTexts::IsInstalled() { return GameContext::Current().languageTexts.IsConnected(); }
 
-void LanguageTexts::Install(Lookup lookup) { lookup_seam = std::move(lookup); }
-
-void LanguageTexts::Reset() { lookup_seam.Disconnect(); }
-
-bool LanguageTexts::IsInstalled() { return lookup_seam.IsConnected(); }
-
-std::string LanguageTexts::Get(const std::string& key) { return lookup_seam(key); }
+std::string LanguageTexts::Get(const std::string& key) { return GameContext::Current().languageTexts(key); }
 
 }  // namespace game

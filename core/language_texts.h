@@ -13,7 +13,6 @@ class LanguageTexts {
   using Lookup = std::function<std::string(const std::string& key)>;
 
   static void Install(Lookup lookup);
-  static void Reset();
   static bool IsInstalled();
   static std::string Get(const std::string& key);
 };

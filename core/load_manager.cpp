@@ -16,7 +16,7 @@ void LoadManager::Start() { StartSequence("BeginLoad", BeginLoad()); }
 
 platform::Sequence LoadManager::BeginLoad() {
   co_await platform::Wait(kDelayBeforeLoading);
-  auto load = platform::Runtime::Current().Scenes().LoadSceneAsync(GameManager::sceneName);
+  auto load = platform::Runtime::Current().Scenes().LoadSceneAsync(GameManager::sceneName());
   load->SetAllowActivation(false);
   // A screen that cannot be built has been reported; the figure stays put.
   if (!load->Failed()) load_ = std::move(load);

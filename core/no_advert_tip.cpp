@@ -2,22 +2,16 @@
 
 #include <utility>
 
-#include "platform/runtime/seam.h"
+#include "core/game_context.h"
 
 namespace game {
-namespace {
 
-platform::Seam<void()> shower_seam{"core.noAdvertTip"};
+void NoAdvertTip::Install(std::function<void()> show) { GameContext::Current().noAdvertTip = std::move(show); }
 
-}  // namespace
-
-void NoAdvertTip::Install(std::function<void()> show) { shower_seam = std::move(show); }
-
-void NoAdvertTip::Reset() { shower_seam.Disconnect(); }
-
-bool NoAdvertTip::IsInstalled() { return shower_seam.IsConnected(); }
+bool NoAdvertTip::IsInstalled() { return GameContext::Current().noAdvertTip.IsConnected(); }
 
 bool NoAdvertTip::Show() {
+  auto& shower_seam = GameContext::Current().noAdvertTip;
   if (!shower_seam) return false;
   shower_seam();
   return true;

@@ -9,7 +9,6 @@ namespace game {
 class NoAdvertTip {
  public:
   static void Install(std::function<void()> show);
-  static void Reset();
   static bool IsInstalled();
   // Shows the tip when a shower is installed; false when there is none.
   static bool Show();

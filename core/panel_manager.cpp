@@ -53,7 +53,7 @@ PanelBase* PanelManager::PushPanel(ComPanelType panelType, bool once) {
   platform::Log::Error("推入的弹窗是：" + panel->GetNode()->name);
   // A panel already open stays where it is on the stack.
   if (!OnStack(panel)) panelBases.emplace_back(panel);
-  ComEventCenter::Broadcast(ComEventTypeEnum::GuideOpenPanel, panelType);
+  ComEventCenter::Broadcast<ComEventTypeEnum::GuideOpenPanel>(panelType);
   panel->GetNode()->SetAsLastSibling();
   return panel;
 }

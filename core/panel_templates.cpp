@@ -1,6 +1,6 @@
 #include "core/panel_templates.h"
 
-#include "platform/runtime/runtime.h"
+#include "core/game_context.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ std::string DescribedName(const nlohmann::json& description, int depth) {
 
 }  // namespace
 
-PanelTemplates& PanelTemplates::Current() { return platform::Runtime::Current().Service<PanelTemplates>(); }
+PanelTemplates& PanelTemplates::Current() { return GameContext::Current().Part<PanelTemplates>(); }
 
 platform::TemplateRef PanelTemplates::Find(std::string_view name) const {
   for (const platform::TemplateRef& each : list_) {

@@ -2,24 +2,17 @@
 
 #include <utility>
 
-#include "platform/runtime/seam.h"
+#include "core/game_context.h"
 
 namespace game {
-namespace {
 
-platform::Seam<IRewardedVideoSource*()> lookup_seam{"core.rewardedVideoSource"};
+void RewardedVideoSource::Install(Lookup lookup) { GameContext::Current().rewardedVideoSource = std::move(lookup); }
 
-}  // namespace
-
-void RewardedVideoSource::Install(Lookup lookup) { lookup_seam = std::move(lookup); }
-
-void RewardedVideoSource::Reset() { lookup_seam.Disconnect(); }
-
-bool RewardedVideoSource::IsInstalled() { return lookup_seam.IsConnected(); }
+bool RewardedVideoSource::IsInstalled() { return GameContext::Current().rewardedVideoSource.IsConnected(); }
 
 IRewardedVideoSource& RewardedVideoSource::Current() {
-  static NoVideoSource never;
-  if (IRewardedVideoSource* player = lookup_seam()) return *player;
+  static NoVideoSource never;  // stateless
+  if (IRewardedVideoSource* player = GameContext::Current().rewardedVideoSource()) return *player;
   return never;
 }
 

@@ -28,8 +28,6 @@ class RewardedVideoSource {
   using Lookup = std::function<IRewardedVideoSource*()>;
 
   static void Install(Lookup lookup);
-  // Back to the player that never has a video.
-  static void Reset();
   // Whether a lookup is installed (it may still find no player now).
   static bool IsInstalled();
   static IRewardedVideoSource& Current();

@@ -2,15 +2,11 @@
 
 #include <memory>
 
+#include "core/game_context.h"
 #include "core/save_manager_com.h"
 
 namespace game {
 namespace {
-
-std::unique_ptr<SaveDataCom>& LoadedRecord() {
-  static std::unique_ptr<SaveDataCom> record;
-  return record;
-}
 
 // 2019-01-01 00:00:00, with no time zone: the "never yet" of most date fields.
 const platform::DateTime kNeverYet(2019, 1, 1);
@@ -18,7 +14,7 @@ const platform::DateTime kNeverYet(2019, 1, 1);
 }  // namespace
 
 SaveDataCom& SaveDataCom::Instance() {
-  auto& record = LoadedRecord();
+  std::unique_ptr<SaveDataCom>& record = GameContext::Current().saveData;
   if (!record) {
     auto loaded = std::make_unique<SaveDataCom>(SaveManagerCom::LoadSaveData());
     if (!loaded->PlantList) loaded->PlantList.emplace();
@@ -26,8 +22,6 @@ SaveDataCom& SaveDataCom::Instance() {
   }
   return *record;
 }
-
-void SaveDataCom::DiscardInstance() { LoadedRecord().reset(); }
 
 SaveDataCom SaveDataCom::GetDefaultSaveData() {
   SaveDataCom data;

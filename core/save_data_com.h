@@ -78,13 +78,11 @@ struct SaveDataCom {
 
   friend bool operator==(const SaveDataCom&, const SaveDataCom&) = default;
 
-  // The single record. The first use loads the save file (SaveManagerCom's
-  // read path) and gives an absent PlantList an empty list; later uses return
-  // the same object. SaveManagerCom must have created the file before.
+  // The record of the current runtime's game. The first use loads the save
+  // file (SaveManagerCom's read path) and gives an absent PlantList an empty
+  // list; later uses return the same object. SaveManagerCom must have created
+  // the file before. A new runtime loads it anew.
   static SaveDataCom& Instance();
-  // Forgets the loaded record so the next Instance() loads again: for a new
-  // private data directory, as tests use one per case.
-  static void DiscardInstance();
 
   // The state a new player starts with.
   static SaveDataCom GetDefaultSaveData();

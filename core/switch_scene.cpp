@@ -6,7 +6,7 @@
 namespace game {
 
 void SwitchScene::Start() {
-  GameManager::sceneName = kGameScreen;
+  GameManager::sceneName() = kGameScreen;
   platform::Runtime::Current().Scenes().LoadScene(kLoadingScreen, platform::SceneManager::LoadMode::Additive);
 }
 

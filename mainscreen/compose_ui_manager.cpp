@@ -18,6 +18,7 @@
 #include "core/panel_manager.h"
 #include "core/resource_mananger.h"
 #include "core/save_data_com.h"
+#include "core/wallet.h"
 #include "core/tables/property_manager.h"
 #include "mainscreen/main_screen_texts.h"
 #include "mainscreen/quick_buy_choice.h"
@@ -107,21 +108,21 @@ void ComposeUIManager::Start() {
     if (auto* button = close->GetComponent<platform::Button>()) button->onClick.AddListener([this] { CloseStorePopSmall(); });
   }
 
-  subscriptions_.Add(ComEventTypeEnum::FreshDiamond, this, &ComposeUIManager::FreshDiamond);
-  subscriptions_.Add(ComEventTypeEnum::FreshCoins, this, &ComposeUIManager::FreshCoins);
-  subscriptions_.Add(ComEventTypeEnum::FreshExp, this, &ComposeUIManager::FreshExpSlider);
-  subscriptions_.Add(ComEventTypeEnum::FreshIncome, this, &ComposeUIManager::FreshIncome);
-  subscriptions_.Add(ComEventTypeEnum::FreshSpeed, this, &ComposeUIManager::FreshSpeedy);
-  subscriptions_.Add(ComEventTypeEnum::FreshSpeedTime, this, &ComposeUIManager::FreshSpeedTime);
-  subscriptions_.Add(ComEventTypeEnum::FreshBuyGun, this, &ComposeUIManager::FreshBuyItem);
-  subscriptions_.Add(ComEventTypeEnum::ChangeBuyButtonSprite, this, &ComposeUIManager::ChangeBuySprite);
-  subscriptions_.Add(ComEventTypeEnum::addRewardParPanel, this, &ComposeUIManager::OpenRewardPanel);
-  subscriptions_.Add(ComEventTypeEnum::setRedPoint, this, &ComposeUIManager::CheckAllRedPoint);
-  subscriptions_.Add(ComEventTypeEnum::WatchADToGetLimitGift, this, &ComposeUIManager::GiveLimitGift);
-  subscriptions_.Add(ComEventTypeEnum::BuyStorePopItem, this, &ComposeUIManager::OpenStorePopSmall);
-  subscriptions_.Add(ComEventTypeEnum::CoinShake, this, &ComposeUIManager::CoinShake);
-  subscriptions_.Add(ComEventTypeEnum::AddRmb, this, &ComposeUIManager::AddRmb);
-  subscriptions_.Add(ComEventTypeEnum::SpeedAdCallBack, this, &ComposeUIManager::GiveSpeedBoost);
+  subscriptions_.Add<ComEventTypeEnum::FreshDiamond>(this, &ComposeUIManager::FreshDiamond);
+  subscriptions_.Add<ComEventTypeEnum::FreshCoins>(this, &ComposeUIManager::FreshCoins);
+  subscriptions_.Add<ComEventTypeEnum::FreshExp>(this, &ComposeUIManager::FreshExpSlider);
+  subscriptions_.Add<ComEventTypeEnum::FreshIncome>(this, &ComposeUIManager::FreshIncome);
+  subscriptions_.Add<ComEventTypeEnum::FreshSpeed>(this, &ComposeUIManager::FreshSpeedy);
+  subscriptions_.Add<ComEventTypeEnum::FreshSpeedTime>(this, &ComposeUIManager::FreshSpeedTime);
+  subscriptions_.Add<ComEventTypeEnum::FreshBuyGun>(this, &ComposeUIManager::FreshBuyItem);
+  subscriptions_.Add<ComEventTypeEnum::ChangeBuyButtonSprite>(this, &ComposeUIManager::ChangeBuySprite);
+  subscriptions_.Add<ComEventTypeEnum::addRewardParPanel>(this, &ComposeUIManager::OpenRewardPanel);
+  subscriptions_.Add<ComEventTypeEnum::setRedPoint>(this, &ComposeUIManager::CheckAllRedPoint);
+  subscriptions_.Add<ComEventTypeEnum::WatchADToGetLimitGift>(this, &ComposeUIManager::GiveLimitGift);
+  subscriptions_.Add<ComEventTypeEnum::BuyStorePopItem>(this, &ComposeUIManager::OpenStorePopSmall);
+  subscriptions_.Add<ComEventTypeEnum::CoinShake>(this, &ComposeUIManager::CoinShake);
+  subscriptions_.Add<ComEventTypeEnum::AddRmb>(this, &ComposeUIManager::AddRmb);
+  subscriptions_.Add<ComEventTypeEnum::SpeedAdCallBack>(this, &ComposeUIManager::GiveSpeedBoost);
 
   SetSpeedButtonShow();
   Show(giftLimitBtnTrans, false);
@@ -553,7 +554,7 @@ void ComposeUIManager::CheckAllRedPoint() {
 void ComposeUIManager::GiveLimitGift() {
   SaveDataCom& save = SaveDataCom::Instance();
   if (Shown(moneyIcon)) {
-    ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 0, GameManager::Instance()->FreshRevenue() * 3600);
+    ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(0, GameManager::Instance()->FreshRevenue() * 3600);
     --save.CurDayLastLimitCoinTimes;
   } else {
     save.NeedSendGunNum += 4;
@@ -615,12 +616,11 @@ void ComposeUIManager::InitWangZhuan() {
 }
 
 void ComposeUIManager::AddRmb() {
-  SaveDataCom& save = SaveDataCom::Instance();
-  const float balance = save.RMB_Number;
+  const float balance = SaveDataCom::Instance().RMB_Number;
   const float pending = GameManager::Instance()->AddNum;
   if (!CanAddCash(balance, pending)) return;
   if (MoneyFlyManager* flight = MoneyflyMgr.Get()) flight->MoneyFly(true, {});
-  save.RMB_Number = balance + pending;
+  Wallet::AddCash(pending);
   StartSequence([](ComposeUIManager* self) -> platform::Sequence {
     co_await platform::Wait(1.3);
     SetLabel(self->text_Money, CashBalanceLabel(SaveDataCom::Instance().RMB_Number));

@@ -45,8 +45,8 @@ void CombineGuide::OnEnable() {
       GetNode()->SetActive(false);
       return;
   }
-  subscriptions_.Add(ComEventTypeEnum::CombineGuide2End, this, &CombineGuide::Step2End);
-  subscriptions_.Add(ComEventTypeEnum::CombineGuide3, this, &CombineGuide::OnCombineGuide3);
+  subscriptions_.Add<ComEventTypeEnum::CombineGuide2End>(this, &CombineGuide::Step2End);
+  subscriptions_.Add<ComEventTypeEnum::CombineGuide3>(this, &CombineGuide::OnCombineGuide3);
 }
 
 void CombineGuide::OnDisable() {

@@ -62,7 +62,7 @@ void ReportAdButtonShow(const std::string& reason, const std::string& position) 
 
 void MoveCombineGuideOnFromStepOne() {
   const SaveDataCom& save = SaveDataCom::Instance();
-  if (!save.CombineGuide && save.CombineGuideStep == 1) ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide3);
+  if (!save.CombineGuide && save.CombineGuideStep == 1) ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide3>();
 }
 
 }  // namespace game

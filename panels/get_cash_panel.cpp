@@ -31,7 +31,7 @@ std::string GetCashPanel::CashText(float amount) {
 void GetCashPanel::Awake() {
   if (btn_Close) OnPressDown(btn_Close->GetNode(), [this] { Close(); });
   if (btn_Ad) OnPressDown(btn_Ad->GetNode(), [this] { Ad(); });
-  subscriptions_.Add(ComEventTypeEnum::GetCashCallback, this, &GetCashPanel::CallBack);
+  subscriptions_.Add<ComEventTypeEnum::GetCashCallback>(this, &GetCashPanel::CallBack);
 }
 
 void GetCashPanel::OnEnter() {
@@ -52,7 +52,7 @@ void GetCashPanel::OnEnter() {
     }
     case eCashType::PlayerLvup:
       if (save.PlayerLevel < kNoSlotLevel) {
-        ComEventCenter::Broadcast(ComEventTypeEnum::AddSpace);
+        ComEventCenter::Broadcast<ComEventTypeEnum::AddSpace>();
         ShowElement(NodeOf(text_RewardNum), false);
         ShowElement(Space.Get(), true);
         ShowElement(NodeOf(image_PlantType), false);
@@ -82,7 +82,7 @@ void GetCashPanel::Ad() { RequestVideo(kVideoRewardId); }
 void GetCashPanel::CallBack() {
   PlayEffect(AudioType::Medal);
   PopTopPanel();
-  ComEventCenter::Broadcast(ComEventTypeEnum::AddRmb);
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddRmb>();
 }
 
 }  // namespace game

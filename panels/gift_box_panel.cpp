@@ -16,7 +16,7 @@ void RemoveBox(const platform::Ref<BoxScript>& box) {
 }  // namespace
 
 void GiftBoxPanel::Awake() {
-  subscriptions_.Add(ComEventTypeEnum::WatchADToGetBigBoxGun, this, &GiftBoxPanel::GiveBigBoxGun);
+  subscriptions_.Add<ComEventTypeEnum::WatchADToGetBigBoxGun>(this, &GiftBoxPanel::GiveBigBoxGun);
   if (btn_Close) OnPressDown(btn_Close->GetNode(), [this] { Close(); });
   if (btn_Free) OnPressDown(btn_Free->GetNode(), [this] { ClickAd(); });
   ReportAdButtonShow("主界面", "广告箱子1把枪");
@@ -35,7 +35,7 @@ void GiftBoxPanel::SetData(int id, DroppableSpace* slot, BoxScript* box) {
 void GiftBoxPanel::ClickAd() { RequestVideo(kVideoRewardId); }
 
 void GiftBoxPanel::GiveBigBoxGun() {
-  ComEventCenter::Broadcast<PlantSaveData, DroppableSpace*>(ComEventTypeEnum::AddItemNeedObj, PlantSaveData(_getid),
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddItemNeedObj>(PlantSaveData(_getid),
                                                             _targetSpace.Get());
   PlayEffect(AudioType::ComboSuccess);
   if (BoxScript* box = _Box.Get()) box->AddParticle();

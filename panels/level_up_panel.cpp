@@ -21,7 +21,7 @@ void ShowSide(const GunPropertyData& row, const platform::Ref<platform::Text>& l
 }  // namespace
 
 void LevelUpPanel::Awake() {
-  subscriptions_.Add(ComEventTypeEnum::FreeUpdateAdCallBack, this, &LevelUpPanel::CallBack);
+  subscriptions_.Add<ComEventTypeEnum::FreeUpdateAdCallBack>(this, &LevelUpPanel::CallBack);
   if (btn_Close) OnPressDown(btn_Close->GetNode(), [this] { Close(); });
   if (btn_Free) OnPressDown(btn_Free->GetNode(), [this] { ClickAd(); });
   ReportAdButtonShow("主界面", "免费升级一把枪");
@@ -44,7 +44,7 @@ void LevelUpPanel::SetData() {
 void LevelUpPanel::Close() {
   if (ComposeGameController* controller = ComposeGameController::Instance()) {
     if (controller->isStoreBuy) {
-      ComEventCenter::Broadcast<int, DroppableSpace*, int>(ComEventTypeEnum::AddItemWithBox, controller->LeftId,
+      ComEventCenter::Broadcast<ComEventTypeEnum::AddItemWithBox>(controller->LeftId,
                                                            controller->occuedSpace.Get(), 1);
     } else if (BowsManager* bows = controller->bowsManager.Get()) {
       bows->AddBow(controller->LeftId, controller->occuedSpace.Get(), true);

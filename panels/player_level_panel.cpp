@@ -29,7 +29,7 @@ platform::Text* ChildText(const platform::Ref<platform::Node>& block, std::strin
 void PlayerLevelPanel::Awake() {
   if (btn_Get) OnPressDown(btn_Get->GetNode(), [this] { ClickGet(); });
   if (btn_Ad) OnPressDown(btn_Ad->GetNode(), [this] { ClickDouble(); });
-  subscriptions_.Add(ComEventTypeEnum::PlayerLevelUpAdDouble, this, &PlayerLevelPanel::DoubleCallBack);
+  subscriptions_.Add<ComEventTypeEnum::PlayerLevelUpAdDouble>(this, &PlayerLevelPanel::DoubleCallBack);
 }
 
 void PlayerLevelPanel::OnEnter() {
@@ -70,13 +70,13 @@ void PlayerLevelPanel::SetData() {
   ShowBlock(diamondAward, diamondNum > 0);
   ShowBlock(coinsAward, coins > 0);
   const bool opensSlot = level <= kLastSlotLevel;
-  if (opensSlot) ComEventCenter::Broadcast(ComEventTypeEnum::AddSpace);
+  if (opensSlot) ComEventCenter::Broadcast<ComEventTypeEnum::AddSpace>();
   ShowBlock(spaceAward, opensSlot);
 }
 
 void PlayerLevelPanel::ClickGet() {
   PopTopPanel();
-  ComEventCenter::Broadcast<int, double>(ComEventTypeEnum::addRewardParPanel, diamondNum, coins);
+  ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(diamondNum, coins);
   PlayEffect(AudioType::Medal);
 }
 
@@ -84,7 +84,7 @@ void PlayerLevelPanel::ClickDouble() { RequestVideo(kVideoRewardId); }
 
 void PlayerLevelPanel::DoubleCallBack() {
   PopTopPanel();
-  ComEventCenter::Broadcast<int, double>(ComEventTypeEnum::addRewardParPanel, 2 * diamondNum, 2 * coins);
+  ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(2 * diamondNum, 2 * coins);
 }
 
 }  // namespace game

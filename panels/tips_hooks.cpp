@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/game_context.h"
 #include "platform/runtime/log.h"
-#include "platform/runtime/runtime.h"
 
 namespace game {
 
@@ -11,6 +11,6 @@ void TipsHooks::LogVideoRequest(int rvID) {
   platform::Log::Info("AdManager.ShowVideo(" + std::to_string(rvID) + "): no video dispatcher connected");
 }
 
-TipsHooks& TipsHooks::Current() { return platform::Runtime::Current().Service<TipsHooks>(); }
+TipsHooks& TipsHooks::Current() { return GameContext::Current().Part<TipsHooks>(); }
 
 }  // namespace game

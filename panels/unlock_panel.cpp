@@ -12,7 +12,7 @@ namespace game {
 void UnlockPanel::Awake() {
   if (btn_Close) OnPressDown(btn_Close->GetNode(), [this] { ClickClose(); });
   if (btn_Ad) OnPressDown(btn_Ad->GetNode(), [this] { ClickAd(); });
-  subscriptions_.Add(ComEventTypeEnum::UnlockPanelAdCallBack, this, &UnlockPanel::CallBack);
+  subscriptions_.Add<ComEventTypeEnum::UnlockPanelAdCallBack>(this, &UnlockPanel::CallBack);
 }
 
 void UnlockPanel::OnEnter() {
@@ -45,7 +45,7 @@ void UnlockPanel::ClickAd() { RequestVideo(kVideoRewardId); }
 
 void UnlockPanel::CallBack() {
   ClickClose();
-  ComEventCenter::Broadcast<int, double>(ComEventTypeEnum::addRewardParPanel, diamondNum, 0.0);
+  ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(diamondNum, 0.0);
 }
 
 }  // namespace game

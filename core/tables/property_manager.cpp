@@ -1,14 +1,12 @@
 #include "core/tables/property_manager.h"
 
+#include "core/game_context.h"
 #include "core/tables/json_tables.h"
 #include "core/tables/table_lookups.h"
 
 namespace game {
 
-PropertyManager& PropertyManager::Instance() {
-  static PropertyManager instance;
-  return instance;
-}
+PropertyManager& PropertyManager::Instance() { return GameContext::Current().properties; }
 
 void PropertyManager::Load() {
   GunPropList = LoadGunPropertyTable();

@@ -11,7 +11,7 @@ namespace game {
 
 class PropertyManager {
  public:
-  // The process-wide holder.
+  // The holder of the current runtime's game.
   static PropertyManager& Instance();
 
   // Loads "Data/GunsProperty" into GunPropList, replacing what was there.

@@ -1,5 +1,6 @@
 #include "platform/runtime/runtime.h"
 
+#include "platform/runtime/component.h"
 #include "platform/runtime/failure.h"
 
 namespace platform {
@@ -10,9 +11,25 @@ Runtime* current_runtime = nullptr;
 Runtime::Runtime() : previous_(current_runtime) { current_runtime = this; }
 
 Runtime::~Runtime() {
-  // Objects go before the sequence runner so their sequences stop cleanly.
-  scenes_.DestroyAll();
-  current_runtime = previous_;
+  {
+    Use use(*this);
+    // Objects go before the sequence runner so their sequences stop cleanly,
+    // and before the extension, which their last calls may still reach.
+    scenes_.DestroyAll();
+    extension_.reset();
+    services_.clear();
+  }
+  if (current_runtime == this) current_runtime = previous_;
+}
+
+Runtime::Use::Use(Runtime& runtime) : previous_(current_runtime) { current_runtime = &runtime; }
+
+Runtime::Use::~Use() { current_runtime = previous_; }
+
+void Runtime::FailExtensionType(const std::type_info& asked) const {
+  if (*extension_type_ == asked) throw ProgrammingError("the runtime's " + TypeNameOf(asked) + " is made already");
+  throw ProgrammingError("the runtime's extension is " + TypeNameOf(*extension_type_) + ", asked for " +
+                         TypeNameOf(asked));
 }
 
 Runtime& Runtime::Current() {
@@ -33,6 +50,7 @@ void Runtime::RunHooks(FramePhase phase) {
 }
 
 void Runtime::RunFrame(double real_seconds) {
+  Use use(*this);
   clock_.Advance(real_seconds);
   main_queue_->RunPending();
   scenes_.RunStartPass();
@@ -47,11 +65,15 @@ void Runtime::RunFrame(double real_seconds) {
   scenes_.AdvanceScreenLoading();
 }
 
-void Runtime::NotifyFocus(bool focused) { scenes_.BroadcastFocus(focused); }
+void Runtime::NotifyFocus(bool focused) {
+  Use use(*this);
+  scenes_.BroadcastFocus(focused);
+}
 
 void Runtime::Shutdown() {
   if (shut_down_) return;
   shut_down_ = true;
+  Use use(*this);
   scenes_.BroadcastQuit();
   scenes_.DestroyAll();
 }

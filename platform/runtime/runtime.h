@@ -1,7 +1,10 @@
 #pragma once
-// One running game: its screens, clock, sequences and main-loop queue.
-// There is one current runtime per process (tests make one per case); the
-// static services (Time, Destroy, single instances) act on it.
+// One running game: its screens, clock, sequences and main-loop queue, and
+// the one object the layer above owns per runtime (its extension).
+// The current runtime is the one whose frame is running, else the latest
+// made that still lives (or the one a Use names); the static services (Time,
+// Destroy, single instances) act on it. Several runtimes may live side by
+// side, each a world of its own.
 
 #include <deque>
 #include <functional>
@@ -29,6 +32,19 @@ class Runtime {
 
   static Runtime& Current();
   static bool Exists();
+
+  // Makes `runtime` the current one until the Use ends (frames, focus and
+  // shutdown do this themselves).
+  class Use {
+   public:
+    explicit Use(Runtime& runtime);
+    ~Use();
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+   private:
+    Runtime* previous_;
+  };
 
   FrameClock& Clock() { return clock_; }
   SceneManager& Scenes() { return scenes_; }
@@ -67,12 +83,39 @@ class Runtime {
     return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
   }
 
+  // The one owned object of the layer above, made with T() on first use.
+  // Asking for another type than the one made is a programming error. It is
+  // destroyed after the runtime's objects, so their last calls still reach it.
+  template <class T>
+  T& Extension() {
+    if (!extension_) return EmplaceExtension<T>();
+    if (*extension_type_ != typeid(T)) FailExtensionType(typeid(T));
+    return *static_cast<T*>(extension_.get());
+  }
+  // Makes the extension; one already made is a programming error.
+  template <class T, class... ConstructorArgs>
+  T& EmplaceExtension(ConstructorArgs&&... args) {
+    if (extension_) FailExtensionType(typeid(T));
+    auto made = std::make_shared<T>(std::forward<ConstructorArgs>(args)...);
+    T& extension = *made;
+    extension_type_ = &typeid(T);
+    extension_ = std::move(made);
+    return extension;
+  }
+  // The extension if one of type T was made, else null.
+  template <class T>
+  T* FindExtension() const {
+    if (!extension_ || *extension_type_ != typeid(T)) return nullptr;
+    return static_cast<T*>(extension_.get());
+  }
+
   // The frame rate the game asks for (the frame loop paces to it).
   int TargetFrameRate() const { return target_frame_rate_; }
   void SetTargetFrameRate(int rate) { target_frame_rate_ = rate; }
 
  private:
   void RunHooks(FramePhase phase);
+  [[noreturn]] void FailExtensionType(const std::type_info& asked) const;
 
   Runtime* previous_;
   FrameClock clock_;
@@ -82,6 +125,8 @@ class Runtime {
   // A deque, so a hook that adds hooks while it runs is not moved under itself.
   std::deque<std::pair<FramePhase, std::function<void()>>> hooks_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  std::shared_ptr<void> extension_;
+  const std::type_info* extension_type_ = nullptr;
   int target_frame_rate_ = 60;
   bool quit_requested_ = false;
   bool shut_down_ = false;

@@ -10,6 +10,8 @@
 // service's top-level object is kept across screen changes.
 // LatestCreated (one per screen, like a board controller): each new instance
 // replaces the registered one; Instance() never searches or creates.
+// The registration belongs to the current runtime: each runtime has its own
+// instance, and a new runtime starts with none.
 
 #include <typeinfo>
 
@@ -25,6 +27,7 @@ template <class T, InstanceRule rule = InstanceRule::FirstCreated, bool survives
 class SingleInstance : public Component {
  public:
   static T* Instance() {
+    Ref<T>& registered_ = Registered();
     if (T* registered = registered_.Get()) return registered;
     if constexpr (rule == InstanceRule::LatestCreated) {
       return nullptr;
@@ -42,18 +45,22 @@ class SingleInstance : public Component {
   }
 
   // The registered instance, without searching or creating one.
-  static T* ExistingInstance() { return registered_.Get(); }
+  static T* ExistingInstance() { return Runtime::Exists() ? Registered().Get() : nullptr; }
 
  protected:
   void OnAttachedToNode() final {
-    if (rule == InstanceRule::LatestCreated || !registered_.Get()) registered_ = static_cast<T*>(this);
+    Ref<T>& registered = Registered();
+    if (rule == InstanceRule::LatestCreated || !registered.Get()) registered = static_cast<T*>(this);
   }
   void OnBeforeAwake() final {
-    if (survives && registered_.Get() == this) Runtime::Current().Scenes().MarkSurvivor(GetNode());
+    if (survives && Registered().Get() == this) Runtime::Current().Scenes().MarkSurvivor(GetNode());
   }
 
  private:
-  static inline Ref<T> registered_;
+  struct Registration {
+    Ref<T> instance;
+  };
+  static Ref<T>& Registered() { return Runtime::Current().Service<Registration>().instance; }
 };
 
 }  // namespace platform

@@ -37,7 +37,6 @@ class GameWindow {
       : window_(OpenWindow(width, height, title)),
         loop_(runtime_, *window_, platform::StepMode::RealTime),
         driver_(runtime_, [this] { loop_.RunOneFrame(); }, platform::FrameLoop::kDefaultStep) {
-    game::ComEventCenter::ResetForTests();
     platform::Resources::SetDataRoot(PackagedData());
     app::RegisterGameComponents(platform::ComponentRegistry::Global());
     platform::AttachRenderer(runtime_, window_->GetRenderer());

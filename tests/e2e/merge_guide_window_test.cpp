@@ -71,7 +71,7 @@ class MergeGuideWindowTest : public ::testing::Test {
     }
     platform::Log::SetEnabled(false);
     platform::Settings::SetCurrent(testsupport::TestSettings());
-    app::ConnectGameServices();
+    app::MakeGameContext(runtime());
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     platform::Node::Create("GameManager")->AddComponent<GameManager>();
     platform::InstallPackagedScreens(runtime().Scenes());
@@ -82,7 +82,6 @@ class MergeGuideWindowTest : public ::testing::Test {
   void TearDown() override {
     if (!game_) return;
     game_.reset();
-    app::DisconnectGameServices();
   }
 
   platform::Runtime& runtime() { return game_->Runtime(); }

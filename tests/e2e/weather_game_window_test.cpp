@@ -73,14 +73,13 @@ class WeatherGameWindowTest : public ::testing::Test {
     settings.weather.base_url = "http://127.0.0.1:" + std::to_string(port);
     settings.iplocation.base_url = settings.weather.base_url;
     platform::Settings::SetCurrent(settings);
-    app::ConnectGameServices();
+    app::MakeGameContext(runtime());
     platform::InstallPackagedScreens(runtime().Scenes());
   }
 
   void TearDown() override {
     if (!game_) return;
     game_.reset();
-    app::DisconnectGameServices();
     server_->Stop();
     serving_.join();
     platform::Settings::SetCurrent(testsupport::TestSettings());

@@ -121,7 +121,6 @@ class WeatherClientTest : public ::testing::Test {
     if (!runtime_) return;
     runtime_->Shutdown();
     runtime_.reset();
-    SaveDataCom::DiscardInstance();
   }
 
   void Restart() {

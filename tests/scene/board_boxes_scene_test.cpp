@@ -64,7 +64,7 @@ TEST_F(BoardScene, TheBigBoxWaitsForARewardedVideo) {
 TEST_F(BoardScene, AnOrdinaryBoxIgnoresEarlyTapsAndOpensItselfAfterEightSeconds) {
   EmptyBoard();
   LoadBoard();
-  ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, 5, 2);
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(5, 2);
   ASSERT_EQ(Boxes().size(), 1u);
   BoxScript* box = Boxes()[0];
   const int slot = box->gettargetSpace->Index();
@@ -86,7 +86,7 @@ TEST_F(BoardScene, AnOrdinaryBoxIgnoresEarlyTapsAndOpensItselfAfterEightSeconds)
 TEST_F(BoardScene, AnUnopenedBoxSurvivesAQuitAsItsUnit) {
   EmptyBoard();
   LoadBoard();
-  ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, 7, 3);
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(7, 3);
   ASSERT_EQ(Boxes().size(), 1u);
   const int slot = Boxes()[0]->gettargetSpace->Index();
   Seconds(2);
@@ -99,7 +99,7 @@ TEST_F(BoardScene, AnUnopenedBoxSurvivesAQuitAsItsUnit) {
 TEST_F(BoardScene, AVideoBoxLeftAloneVanishesAfterFifteenSecondsAndIsNotSaved) {
   EmptyBoard();
   LoadBoard();
-  ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, 3, 4);
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(3, 4);
   ASSERT_EQ(Boxes().size(), 1u);
   const int slot = Boxes()[0]->gettargetSpace->Index();
   Seconds(14.8);
@@ -123,7 +123,7 @@ TEST_F(BoardScene, ATappedVideoBoxGivesCashWhileTheLadderIsOpenElseGoesToTheGift
     std::vector<int> handed;
     BoardServices::Current().openGiftBoxPanel = [&](int id, DroppableSpace*, BoxScript*) { handed.push_back(id); };
     LoadBoard();
-    ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, 3, 4);
+    ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(3, 4);
     const int slot = Boxes()[0]->gettargetSpace->Index();
     Seconds(0.5);
     Boxes()[0]->Click();
@@ -148,7 +148,7 @@ TEST_F(BoardScene, WithNoFreeSlotABoxDropOnlyLogs) {
   EmptyBoard();
   for (int slot : {9, 10, 13, 14}) PutUnit(slot, 0);
   LoadBoard();
-  ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, 2, 2);
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(2, 2);
   EXPECT_TRUE(Boxes().empty());
 }
 

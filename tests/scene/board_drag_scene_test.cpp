@@ -47,7 +47,7 @@ TEST_F(BoardScene, FreeSlotsFollowThePlayerLevelAndAddSpaceOpensMore) {
   LoadBoard();
   for (const Case& each : cases) {
     Save().PlayerLevel = each.level;
-    ComEventCenter::Broadcast(ComEventTypeEnum::AddSpace);
+    ComEventCenter::Broadcast<ComEventTypeEnum::AddSpace>();
     std::vector<int> free;
     for (DroppableSpace* space : spaces->GetUnoccupied()) free.push_back(space->Index());
     EXPECT_EQ(free, each.free) << "player level " << each.level;

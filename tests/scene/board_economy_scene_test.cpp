@@ -27,7 +27,7 @@ TEST_F(BoardScene, TheSpeedBoostRunsDownWhileTheBoardRuns) {
 TEST_F(BoardScene, NoSpeedBoostLeftSwitchesToTwoAndStraightBackToOne) {
   FreshCounter counter;
   EventSubscriptions subscriptions;
-  subscriptions.Add(ComEventTypeEnum::FreshSpeed, &counter, &FreshCounter::OnSpeed);
+  subscriptions.Add<ComEventTypeEnum::FreshSpeed>(&counter, &FreshCounter::OnSpeed);
   LoadBoard();
   EXPECT_EQ(counter.speed, 2);
   EXPECT_EQ(Save().speed, 1);
@@ -68,7 +68,7 @@ TEST_F(BoardScene, ExperienceLevelsUpAtExactlyTheNeededAmountAndNotAtThirty) {
     ASSERT_GT(needed, 0);
     FreshCounter counter;
     EventSubscriptions subscriptions;
-    subscriptions.Add(ComEventTypeEnum::FreshExp, &counter, &FreshCounter::OnExp);
+    subscriptions.Add<ComEventTypeEnum::FreshExp>(&counter, &FreshCounter::OnExp);
     controller->AddExp(needed - 1 - each.startExp);
     EXPECT_EQ(Save().PlayerLevel, each.level);
     controller->AddExp(1);

@@ -43,19 +43,20 @@ class BoardScene : public ::testing::Test {
   BoardScene() : scoped_clock_(clock_) {}
 
   void SetUp() override {
-    ComEventCenter::ResetForTests();
-    BoardServices::Reset();
-    BoardServices::Current().pushPanel = [this](std::string_view kind) { panels.emplace_back(kind); };
-    BoardServices::Current().isVideoReady = [this] { return videoReady; };
     platform::Settings::SetCurrent(testsupport::TestSettings());
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     app::RegisterGameComponents(platform::ComponentRegistry::Global());
+    ConnectServices();
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     platform::Node::Create("GameManager")->AddComponent<GameManager>();
     platform::EventSystem::Current();
   }
 
-  void TearDown() override { BoardServices::Reset(); }
+  // The board alone: the panels it opens are recorded, the video answer is `videoReady`.
+  virtual void ConnectServices() {
+    BoardServices::Current().pushPanel = [this](std::string_view kind) { panels.emplace_back(kind); };
+    BoardServices::Current().isVideoReady = [this] { return videoReady; };
+  }
 
   // The player state before the board is built; an empty board unless told.
   SaveDataCom& Save() { return SaveDataCom::Instance(); }

@@ -68,7 +68,7 @@ TEST_F(BoardScene, AStoreBoxWithAnOfferWaitsForThePanelOnlyAfterTheMergeGuide) {
     const size_t boxesBefore = Boxes().size();
     platform::ScriptedRandomSource draws{0.0, 0.0};
     platform::ScopedRandomSource scoped(draws);
-    ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, top - 1, 1);
+    ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(top - 1, 1);
     if (guideDone) {
       EXPECT_EQ(panels, std::vector<std::string>{"LevelUpPanel"});
       ASSERT_TRUE(controller->occuedSpace);
@@ -88,7 +88,7 @@ TEST_F(BoardScene, ABoxAndAPurchaseInOneFrameShareTheLastSlotFirstComeFirstServe
   EmptyBoard();
   for (int slot : {9, 10, 13}) PutUnit(slot, 0);
   LoadBoard();
-  ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, 2, 2);
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(2, 2);
   bows->AddBow(0, false);
   EXPECT_EQ(Boxes().size(), 1u);
   EXPECT_EQ(UnitCount(), 3u);
@@ -113,7 +113,7 @@ TEST_F(BoardScene, TheHintHandShowsFiveSecondsAfterStartAndPointsFromOneTwinToTh
   Seconds(1.5);
   EXPECT_TRUE(platform::Tween::IsTweening(hand));
   // A drag hides it at once.
-  ComEventCenter::Broadcast(ComEventTypeEnum::WaitThreeSecondShowHandGuard, false);
+  ComEventCenter::Broadcast<ComEventTypeEnum::WaitThreeSecondShowHandGuard>(false);
   EXPECT_FALSE(hand->ActiveSelf());
   EXPECT_FALSE(bows->isContinue);
 }

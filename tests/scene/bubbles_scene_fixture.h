@@ -62,7 +62,6 @@ class BubbleSceneTest : public WeatherSceneTest {
  protected:
 
   void SetUp() override {
-    ComEventCenter::ResetForTests();
     WeatherSceneTest::SetUp();
     platform::Node::Create("GameManager")->AddComponent<GameManager>();
     AdManager* ads = platform::Node::Create("AdManager")->AddComponent<AdManager>();
@@ -71,7 +70,6 @@ class BubbleSceneTest : public WeatherSceneTest {
   }
   void TearDown() override {
     WeatherSceneTest::TearDown();
-    ComEventCenter::ResetForTests();
   }
 
   // Opens the screen with exactly these draws for its bubbles.

@@ -60,8 +60,9 @@ TEST_F(CoinsOfferCardTest, ShowsItsPicturesAndItsVideoPaysTheHourItOffers) {
   ComposeUIManager* screen = Runtime().Scenes().FindObjectOfType<ComposeUIManager>(true);
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->text_Gold->text, GameManager::GetString(SaveDataCom::Instance().CoinsNum));
+  const double coins = SaveDataCom::Instance().CoinsNum;
   Quit();
-  EXPECT_DOUBLE_EQ(SavedOnDisk().CoinsNum, SaveDataCom::Instance().CoinsNum);
+  EXPECT_DOUBLE_EQ(SavedOnDisk().CoinsNum, coins);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ class CombineGuideTest : public ::testing::Test {
   // Saves, forgets the state and the overlay, as a new run of the game would.
   void Restart() {
     SaveManagerCom::Save();
-    SaveDataCom::DiscardInstance();
+    SaveDataCom::Instance() = SaveManagerCom::LoadSaveData();  // the state read back from the file
     for (const auto& child : canvas_->Children()) platform::Destroy(child.get());
     driver_->Frames(1);
   }
@@ -125,12 +125,12 @@ TEST_F(CombineGuideTest, BuyMergeAndCloseFinishTheGuide) {
   driver_->Advance(1.0);
   EXPECT_NEAR(guide->Finger2.Get()->LocalPosition().x, 0, 8);
 
-  ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide2End);
+  ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide2End>();
   EXPECT_EQ(Steps(*guide), "-");
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 1);
   EXPECT_FALSE(Tweening(guide->Finger2));
 
-  ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide3);
+  ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide3>();
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 2);
   EXPECT_EQ(Steps(*guide), "3");
 
@@ -155,7 +155,7 @@ TEST_F(CombineGuideTest, QuittingDuringTheMergeReopensAtTheMerge) {
 
 TEST_F(CombineGuideTest, APanelClosedBeforeTheMergeMovesNothing) {
   CombineGuide* guide = Show();
-  ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide3);
+  ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide3>();
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 0);
   EXPECT_EQ(Steps(*guide), "1");
 }
@@ -165,13 +165,13 @@ TEST_F(CombineGuideTest, AHiddenGuideNeitherListensNorAnimates) {
   guide->GuideSetp2();
   guide->GetNode()->SetActive(false);
   EXPECT_FALSE(Tweening(guide->Finger2));
-  ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide3);
+  ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide3>();
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 1);
 
   // Shown again (the main screen came back): it reuses the overlay, at step 2.
   EXPECT_EQ(ShowCombineGuide(canvas_), guide);
   EXPECT_EQ(Steps(*guide), "2");
-  ComEventCenter::Broadcast(ComEventTypeEnum::CombineGuide3);
+  ComEventCenter::Broadcast<ComEventTypeEnum::CombineGuide3>();
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 2);
 }
 
@@ -201,14 +201,7 @@ TEST_F(CombineGuideTest, TheBuyHoleOpensOverTheScreensOwnButton) {
 // popup really opens over the guide.
 class MergeGuideOnTheMainScreen : public MainScreenScene {
  protected:
-  void SetUp() override {
-    MainScreenScene::SetUp();
-    app::ConnectGameServices();
-  }
-  void TearDown() override {
-    app::DisconnectGameServices();
-    MainScreenScene::TearDown();
-  }
+  void ConnectServices() override { app::MakeGameContext(runtime); }
 
   CombineGuide* Guide() const {
     platform::Node* node = ui->Guide.Get();
@@ -225,7 +218,7 @@ class MergeGuideOnTheMainScreen : public MainScreenScene {
   // Saves, then builds the screen again from a state read back from the file.
   void Restart() {
     SaveManagerCom::Save();
-    SaveDataCom::DiscardInstance();
+    SaveDataCom::Instance() = SaveManagerCom::LoadSaveData();  // the state read back from the file
     LoadScreen();
   }
 };

@@ -63,10 +63,10 @@ class FeaturePanels : public BoardScene {
     AddFeaturePanelTemplates();
     AdManager::Instance()->AdPlayer = &player;
     AdManager::Instance()->ShowNoAdvertTip = nullptr;
-    subscriptions.Add(ComEventTypeEnum::addRewardParPanel, &heard, &Announcements::OnReward);
-    subscriptions.Add(ComEventTypeEnum::AddSpace, &heard, &Announcements::OnAddSpace);
-    subscriptions.Add(ComEventTypeEnum::CombineGuide3, &heard, &Announcements::OnGuide3);
-    subscriptions.Add(ComEventTypeEnum::AddRmb, &heard, &Announcements::OnAddRmb);
+    subscriptions.Add<ComEventTypeEnum::addRewardParPanel>(&heard, &Announcements::OnReward);
+    subscriptions.Add<ComEventTypeEnum::AddSpace>(&heard, &Announcements::OnAddSpace);
+    subscriptions.Add<ComEventTypeEnum::CombineGuide3>(&heard, &Announcements::OnGuide3);
+    subscriptions.Add<ComEventTypeEnum::AddRmb>(&heard, &Announcements::OnAddRmb);
   }
 
   template <class T>

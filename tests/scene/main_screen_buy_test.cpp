@@ -88,13 +88,13 @@ TEST_F(MainScreenScene, ATutorialBuyTakesTheFirstFreeSlotAndAdvancesTheStep) {
 TEST_F(MainScreenScene, AnnouncedRewardFillsThePendingAmountsAndPushesTheRewardPopup) {
   LoadScreen();
   testing::internal::CaptureStderr();
-  ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 7, 500.0);
+  ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(7, 500.0);
   const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_NE(errors.find("\"RewardPanel\""), std::string::npos) << errors;
   EXPECT_EQ(controller->CoinCount, 500);
   EXPECT_EQ(controller->CoinCountStr, GameManager::GetString(500));
   EXPECT_EQ(controller->DiamondCount, 7);
-  ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 0, 20.0);
+  ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(0, 20.0);
   EXPECT_EQ(controller->CoinCount, 20) << "a second announcement replaces the pending amounts";
   EXPECT_EQ(controller->DiamondCount, 0);
 }

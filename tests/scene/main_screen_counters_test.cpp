@@ -40,7 +40,7 @@ TEST_F(MainScreenScene, TheWheelUnlocksAtLevelFive) {
   EXPECT_TRUE(ui->RotateWheel_Gray->ActiveSelf());
   EXPECT_FALSE(ui->btn_Gift->ActiveSelf());
   Save().PlayerLevel = 5;
-  ComEventCenter::Broadcast(ComEventTypeEnum::FreshExp, 0.0f, true);
+  ComEventCenter::Broadcast<ComEventTypeEnum::FreshExp>(0.0f, true);
   EXPECT_TRUE(ui->btn_RotateWheel->ActiveSelf());
   EXPECT_FALSE(ui->RotateWheel_Gray->ActiveSelf());
   EXPECT_TRUE(ui->btn_Gift->ActiveSelf());
@@ -77,12 +77,12 @@ TEST_F(MainScreenScene, StoreDotFromLevelSevenPulsesOnce) {
   EXPECT_FALSE(ui->Store_RedPoint->ActiveSelf());
   EXPECT_FALSE(ui->StoreDotPulsing());
   Save().MaxGunLevel = 7;
-  ComEventCenter::Broadcast(ComEventTypeEnum::setRedPoint);
+  ComEventCenter::Broadcast<ComEventTypeEnum::setRedPoint>();
   EXPECT_TRUE(ui->Store_RedPoint->ActiveSelf());
   EXPECT_TRUE(ui->StoreDotPulsing());
   Seconds(0.1);
   EXPECT_GT(ui->Store_RedPoint->rect.localScale.x, 1.02f);
-  ComEventCenter::Broadcast(ComEventTypeEnum::setRedPoint);
+  ComEventCenter::Broadcast<ComEventTypeEnum::setRedPoint>();
   Seconds(0.1);
   // One pulse reaches its peak of 1.1 at 0.2 s; a restarted one would be halfway.
   EXPECT_NEAR(ui->Store_RedPoint->rect.localScale.x, 1.1f, 0.01f);
@@ -93,7 +93,7 @@ TEST_F(MainScreenScene, SignInDotAfterADayChange) {
   LoadScreen();
   EXPECT_TRUE(ui->redPointCheckIn->ActiveSelf());
   Save().LastSignInDay = platform::DateTime::Now();
-  ComEventCenter::Broadcast(ComEventTypeEnum::setRedPoint);
+  ComEventCenter::Broadcast<ComEventTypeEnum::setRedPoint>();
   EXPECT_FALSE(ui->redPointCheckIn->ActiveSelf());
 }
 
@@ -132,11 +132,11 @@ TEST_F(MainScreenScene, CashIsAddedBelowTheLimitAndRedrawnLater) {
   LoadScreen();
   EXPECT_EQ(TextOf(ui->text_Money), "￥19.49");
   GameManager::Instance()->AddNum = 0.02f;
-  ComEventCenter::Broadcast(ComEventTypeEnum::AddRmb);
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddRmb>();
   EXPECT_FLOAT_EQ(Save().RMB_Number, 19.49f);
   Save().RMB_Number = 19.4f;
   GameManager::Instance()->AddNum = 0.05f;
-  ComEventCenter::Broadcast(ComEventTypeEnum::AddRmb);
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddRmb>();
   EXPECT_FLOAT_EQ(Save().RMB_Number, 19.45f);
   Seconds(1.0);
   EXPECT_EQ(TextOf(ui->text_Money), "￥19.49");

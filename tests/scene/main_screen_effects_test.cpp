@@ -195,7 +195,7 @@ TEST_F(MainScreenEffects, AddedCashFliesFromTheMiddleToTheCashBalance) {
   const platform::Vec2 balance = ui->text_Money->GetNode()->WorldPosition();
 
   GameManager::Instance()->AddNum = 0.3f;
-  ComEventCenter::Broadcast(ComEventTypeEnum::AddRmb);
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddRmb>();
   EXPECT_TRUE(flight->GetNode()->ActiveSelf());
   EXPECT_EQ(flight->GetNode()->WorldPosition(), manager->GetNode()->WorldPosition()) << "from its home";
   Seconds(0.2);

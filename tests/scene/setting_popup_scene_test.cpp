@@ -149,7 +149,7 @@ TEST_F(SettingPopupScene, MusicSwitchedOffStaysOffAfterTheGameIsSavedAndStartedA
   EXPECT_TRUE(written.MuteBgm);
   EXPECT_FALSE(written.MuteEffect);
 
-  SaveDataCom::DiscardInstance();
+  SaveDataCom::Instance() = SaveManagerCom::LoadSaveData();  // the state read back from the file
   LoadScreen();
   EXPECT_TRUE(Save().MuteBgm);
   EXPECT_FALSE(MusicPlaying()) << "the main screen keeps the music off";

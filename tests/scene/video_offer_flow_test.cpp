@@ -29,13 +29,12 @@ namespace game {
 namespace {
 
 TEST(VideoOfferFlowTest, TheCardsVideoButtonShowsThePlaceholderAndItsClosePays) {
-  ComEventCenter::ResetForTests();
   platform::Settings::SetCurrent(testsupport::TestSettings());
   platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
   TempHome home;
   platform::Runtime runtime;
   app::RegisterGameComponents(platform::ComponentRegistry::Global());
-  app::ConnectGameServices();
+  app::MakeGameContext(runtime);
   platform::EventSystem::Current();
   platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
   platform::Node::Create("GameManager")->AddComponent<GameManager>();
@@ -44,7 +43,7 @@ TEST(VideoOfferFlowTest, TheCardsVideoButtonShowsThePlaceholderAndItsClosePays) 
   (*SaveDataCom::Instance().PlantList)[0] = PlantSaveData(3);
   testing::RewardAnnouncements rewards;
   EventSubscriptions subscriptions;
-  subscriptions.Add(ComEventTypeEnum::addRewardParPanel, &rewards, &testing::RewardAnnouncements::OnReward);
+  subscriptions.Add<ComEventTypeEnum::addRewardParPanel>(&rewards, &testing::RewardAnnouncements::OnReward);
 
   platform::AutomationDriver driver(runtime, 0.05);
   driver.Advance(2.5);  // the stand-in's first video has loaded
@@ -67,7 +66,6 @@ TEST(VideoOfferFlowTest, TheCardsVideoButtonShowsThePlaceholderAndItsClosePays) 
   EXPECT_EQ(rewards.last_diamonds, 0);
   EXPECT_DOUBLE_EQ(rewards.last_coins, GameManager::Instance()->FreshRevenue() * 3600);
   subscriptions.Clear();
-  app::DisconnectGameServices();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class WeatherGuideTest : public WeatherSceneTest {
   // a new run of the game would.
   WeatherPanel& Restart(WeatherPanel& panel) {
     SaveManagerCom::Save();
-    SaveDataCom::DiscardInstance();
+    SaveDataCom::Instance() = SaveManagerCom::LoadSaveData();  // the state read back from the file
     platform::Destroy(panel.GetNode()->Parent());
     driver_->Frames(1);
     return OpenScreen();

@@ -36,15 +36,12 @@ class RewardEventLog {
  public:
   RewardEventLog() {
     using E = ComEventTypeEnum;
-    for (E event : {E::FreshVIP, E::SignInAdCallBack, E::SpeedAdCallBack, E::VideoStoreSend, E::OffLineCallBack,
-                    E::FreeUpdateAdCallBack, E::PlayerLevelUpAdDouble, E::UnlockPanelAdCallBack, E::AirDropAdGet,
-                    E::WatchADToGetLimitGift, E::WatchADToGetDiamond, E::WatchADToGetDoubleCoin,
-                    E::WatchADToGetBigBoxGun, E::WatchAdToGetGole, E::WatchADToGetDiamond_Tips, E::DailyAdGift,
-                    E::GetCashCallback, E::BubbleADCallBack}) {
-      Probe& probe = probes_.emplace_back(Probe{event, &entries});
-      subscriptions_.Add(event, &probe, &Probe::On);
-    }
-    subscriptions_.Add(E::RotateAdCallBack, this, &RewardEventLog::OnRotate);
+    ListenToEach<E::FreshVIP, E::SignInAdCallBack, E::SpeedAdCallBack, E::VideoStoreSend, E::OffLineCallBack,
+             E::FreeUpdateAdCallBack, E::PlayerLevelUpAdDouble, E::UnlockPanelAdCallBack, E::AirDropAdGet,
+             E::WatchADToGetLimitGift, E::WatchADToGetDiamond, E::WatchADToGetDoubleCoin, E::WatchADToGetBigBoxGun,
+             E::WatchAdToGetGole, E::WatchADToGetDiamond_Tips, E::DailyAdGift, E::GetCashCallback,
+             E::BubbleADCallBack>();
+    subscriptions_.Add<E::RotateAdCallBack>(this, &RewardEventLog::OnRotate);
   }
   RewardEventLog(const RewardEventLog&) = delete;
   RewardEventLog& operator=(const RewardEventLog&) = delete;
@@ -57,6 +54,15 @@ class RewardEventLog {
     std::vector<std::string>* out;
     void On() { out->push_back(ToString(event)); }
   };
+  template <ComEventTypeEnum... Events>
+  void ListenToEach() {
+    (ListenTo<Events>(), ...);
+  }
+  template <ComEventTypeEnum Event>
+  void ListenTo() {
+    Probe& probe = probes_.emplace_back(Probe{Event, &entries});
+    subscriptions_.Add<Event>(&probe, &Probe::On);
+  }
   void OnRotate(bool isAd) { entries.push_back(std::string("RotateAdCallBack(") + (isAd ? "true" : "false") + ")"); }
 
   std::deque<Probe> probes_;
@@ -106,7 +112,6 @@ class AdsFixture : public ::testing::Test {
     SetAdReportingLookup([this] { return &reports; });
   }
   void TearDown() override {
-    SetAdReportingLookup({});
     platform::Log::SetEnabled(true);
   }
 
@@ -122,9 +127,6 @@ class AdsFixture : public ::testing::Test {
     return sdk->LoadLatestReward();
   }
 
-  struct BusReset {
-    BusReset() { ComEventCenter::ResetForTests(); }
-  } bus_reset;
   TempHome home;
   std::shared_ptr<platform::testing::FakeAdNative> sdk = std::make_shared<platform::testing::FakeAdNative>();
   platform::ScopedAdSdk scoped_sdk;  // none installed: the stand-in

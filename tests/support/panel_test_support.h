@@ -36,7 +36,6 @@ inline std::filesystem::path PackagedData() { return std::filesystem::path(TARNV
 class GameStart {
  public:
   explicit GameStart(const std::filesystem::path& data = PackagedData()) : data_(data) {
-    ComEventCenter::ResetForTests();
     app::RegisterGameComponents(platform::ComponentRegistry::Global());
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
   }

@@ -1,8 +1,8 @@
 #pragma once
 // A fresh private data directory for one test: made under the system's
 // temporary directory, installed as platform::PrivateDataDirectory(), and
-// removed with everything in it afterwards. The player state loaded from
-// the directory before is forgotten on both ends.
+// removed with everything in it afterwards. A runtime made after it loads
+// the player state from this directory.
 
 #include <stdlib.h>
 
@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/save_data_com.h"
 #include "platform/runtime/app_paths.h"
 
 namespace game {
@@ -27,10 +26,8 @@ class TempHome {
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary home");
     path_ = pattern;
     platform::SetPrivateDataDirectory(path_);
-    SaveDataCom::DiscardInstance();
   }
   ~TempHome() {
-    SaveDataCom::DiscardInstance();
     if (previous_) platform::SetPrivateDataDirectory(*previous_);
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);

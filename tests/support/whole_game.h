@@ -67,7 +67,6 @@ class WholeGame : public ::testing::Test {
   WholeGame() : scoped_clock_(clock_) {}
 
   void SetUp() override {
-    ComEventCenter::ResetForTests();
     platform::Log::SetEnabled(false);
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
 
@@ -84,7 +83,6 @@ class WholeGame : public ::testing::Test {
     if (runtime_) runtime_->Shutdown();
     driver_.reset();
     runtime_.reset();
-    app::DisconnectGameServices();
     weather_.reset();
     platform::Settings::SetCurrent(testsupport::TestSettings());
   }
@@ -112,7 +110,6 @@ class WholeGame : public ::testing::Test {
     if (shaped_save_) {
       IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
       IOHelper::SetData(GetConst::SAVEDATA_FILENAME(), *shaped_save_);
-      SaveDataCom::DiscardInstance();
       shaped_save_.reset();
     }
     runtime_->Scenes().LoadScene("StartScene");
@@ -192,8 +189,6 @@ class WholeGame : public ::testing::Test {
   // last run left on disk (or what the test shapes with Saved()).
   void Restart() {
     if (runtime_) Quit();
-    SaveDataCom::DiscardInstance();
-    ComEventCenter::ResetForTests();
     MakeRuntime();
   }
 
@@ -225,7 +220,7 @@ class WholeGame : public ::testing::Test {
     runtime_ = std::make_unique<platform::Runtime>();
     platform::AttachRenderer(*runtime_, renderer_);
     driver_ = std::make_unique<platform::AutomationDriver>(*runtime_, [this] { Frame(); }, kFrame);
-    app::ConnectGameServices();
+    app::MakeGameContext(*runtime_);
     platform::InstallPackagedScreens(runtime_->Scenes());
     platform::EventSystem::Current();
   }

@@ -230,9 +230,9 @@ TEST_F(ComAudioTest, MuteSettingsAreStoredInTheSaveAndRespected) {
 
   // The settings reach the save file.
   SaveManagerCom::Save();
-  SaveDataCom::DiscardInstance();
-  EXPECT_TRUE(SaveDataCom::Instance().MuteEffect);
-  EXPECT_TRUE(SaveDataCom::Instance().MuteBgm);
+  const SaveDataCom written = SaveManagerCom::LoadSaveData();
+  EXPECT_TRUE(written.MuteEffect);
+  EXPECT_TRUE(written.MuteBgm);
 
   audio->MuteEffect(false);
   audio->MuteBgm(false);

@@ -11,7 +11,9 @@
 
 #include "core/com_event_type.h"
 #include "core/event_subscriptions.h"
+#include "core/plant_save_data.h"
 #include "platform/runtime/failure.h"
+#include "platform/runtime/runtime.h"
 
 namespace game {
 namespace {
@@ -60,8 +62,7 @@ std::string FailureOf(const std::function<void()>& action) {
 
 class ComEventCenterTest : public ::testing::Test {
  protected:
-  void SetUp() override { ComEventCenter::ResetForTests(); }
-  void TearDown() override { ComEventCenter::ResetForTests(); }
+  platform::Runtime runtime;  // the bus of a fresh game
 
   std::vector<std::string> log;
   Recorder a{"a", log};
@@ -71,36 +72,63 @@ class ComEventCenterTest : public ::testing::Test {
 using Log = std::vector<std::string>;
 
 TEST_F(ComEventCenterTest, DeliversTheArgumentsOfEveryArity) {
-  ComEventCenter::AddListener(E::FreshCoins, &a, &Recorder::OnNone);
-  ComEventCenter::AddListener(E::GuideNewGunUnlock, &a, &Recorder::OnInt);
-  ComEventCenter::AddListener(E::FreshExp, &a, &Recorder::OnFloatBool);
-  ComEventCenter::AddListener(E::AddItemWithBox, &a, &Recorder::OnBox);
-  ComEventCenter::AddListener(E::GuideOpenPanel, &a, &Recorder::OnPanel);
-  ComEventCenter::AddListener(E::StartPlay, &a, &Recorder::OnFive);
-  ComEventCenter::AddListener(E::FreshDiamond, &a, &Recorder::OnConst);
+  ComEventCenter::AddListener<E::FreshCoins>(&a, &Recorder::OnNone);
+  ComEventCenter::AddListener<E::GuideNewGunUnlock>(&a, &Recorder::OnInt);
+  ComEventCenter::AddListener<E::FreshExp>(&a, &Recorder::OnFloatBool);
+  ComEventCenter::AddListener<E::AddItemWithBox>(&a, &Recorder::OnBox);
+  ComEventCenter::AddListener<E::GuideOpenPanel>(&a, &Recorder::OnPanel);
+  ComEventCenter::AddListener<E::addRewardParPanel>(&a, &Recorder::OnIntDouble);
+  ComEventCenter::AddListener<E::FreshDiamond>(&a, &Recorder::OnConst);
 
-  ComEventCenter::Broadcast(E::FreshCoins);
-  ComEventCenter::Broadcast(E::GuideNewGunUnlock, 7);
-  ComEventCenter::Broadcast<float, bool>(E::FreshExp, 1, true);
-  ComEventCenter::Broadcast(E::AddItemWithBox, 5, static_cast<DroppableSpace*>(nullptr), 1);
-  ComEventCenter::Broadcast(E::GuideOpenPanel, static_cast<ComPanelType>(3));
-  ComEventCenter::Broadcast(E::StartPlay, 1, 2.5f, 3.25, false, std::string("five"));
-  ComEventCenter::Broadcast(E::FreshDiamond);
+  ComEventCenter::Broadcast<E::FreshCoins>();
+  ComEventCenter::Broadcast<E::GuideNewGunUnlock>(7);
+  ComEventCenter::Broadcast<E::FreshExp>(1.0f, true);
+  ComEventCenter::Broadcast<E::AddItemWithBox>(5, nullptr, 1);
+  ComEventCenter::Broadcast<E::GuideOpenPanel>(static_cast<ComPanelType>(3));
+  ComEventCenter::Broadcast<E::addRewardParPanel>(2, 0.5f);  // a float widens to the double
+  ComEventCenter::Broadcast<E::FreshDiamond>();
+  // No event carries five arguments; the listener kind does.
+  const EventCallBack<int, float, double, bool, std::string> five(&a, &Recorder::OnFive);
+  five(1, 2.5f, 3.25, false, "five");
 
   EXPECT_EQ(log, (Log{"a.none()", "a.int(7)", "a.floatbool(1.00,true)", "a.box(5,null,1)", "a.panel(3)",
-                      "a.five(1,2.50,3.25,false,five)", "a.const()"}));
+                      "a.intdouble(2,0.50)", "a.const()", "a.five(1,2.50,3.25,false,five)"}));
+}
+
+// The argument list of each event is part of its type: a broadcast or a
+// listener of another list is refused by the compiler (the operations
+// static_assert these checks).
+TEST_F(ComEventCenterTest, WrongArgumentsAndListenersDoNotCompile) {
+  static_assert(ComEventArgs<E::AddItem, int, int>);
+  static_assert(!ComEventArgs<E::AddItem>, "AddItem without its two arguments");
+  static_assert(!ComEventArgs<E::AddItem, int>);
+  static_assert(!ComEventArgs<E::AddItem, int, int, int>);
+  static_assert(!ComEventArgs<E::FreshCoins, int>, "an argument to an event that carries none");
+  static_assert(ComEventArgs<E::FreshExp, float, bool>);
+  static_assert(!ComEventArgs<E::FreshExp, double, bool>, "a double narrowed to the float");
+  static_assert(!ComEventArgs<E::addRewardParPanel, double, double>, "a double narrowed to the int");
+  static_assert(!ComEventArgs<E::GuideOpenPanel, int>, "an int for a ComPanelType");
+  static_assert(ComEventArgs<E::AddItemNeedObj, PlantSaveData, DroppableSpace*>);
+  static_assert(!ComEventArgs<E::AddItemNeedObj, int, DroppableSpace*>);
+
+  static_assert(ComEventHandler<E::AddItem, decltype(&Recorder::OnIntInt)>);
+  static_assert(!ComEventHandler<E::AddItem, decltype(&Recorder::OnIntDouble)>, "same count, other types");
+  static_assert(!ComEventHandler<E::FreshCoins, decltype(&Recorder::OnInt)>);
+  static_assert(!ComEventHandler<E::addRewardParPanel, decltype(&Recorder::OnNone)>);
+  static_assert(ComEventHandler<E::FreshDiamond, decltype(&Recorder::OnConst)>);
+  SUCCEED();
 }
 
 TEST_F(ComEventCenterTest, CallsListenersInRegistrationOrder) {
-  ComEventCenter::AddListener(E::AddItem, &b, &Recorder::OnIntInt);
-  ComEventCenter::AddListener(E::AddItem, &a, &Recorder::OnIntInt);
-  ComEventCenter::Broadcast(E::AddItem, 4, 2);
+  ComEventCenter::AddListener<E::AddItem>(&b, &Recorder::OnIntInt);
+  ComEventCenter::AddListener<E::AddItem>(&a, &Recorder::OnIntInt);
+  ComEventCenter::Broadcast<E::AddItem>(4, 2);
   EXPECT_EQ(log, (Log{"b.intint(4,2)", "a.intint(4,2)"}));
 }
 
 TEST_F(ComEventCenterTest, BroadcastWithoutListenersIsDropped) {
-  EXPECT_EQ(FailureOf([] { ComEventCenter::Broadcast(E::AddItem); }), "no failure");
-  EXPECT_EQ(FailureOf([] { ComEventCenter::Broadcast(E::AddItem, 1.5); }), "no failure");
+  EXPECT_EQ(FailureOf([] { ComEventCenter::Broadcast<E::AddItem>(1, 2); }), "no failure");
+  EXPECT_EQ(FailureOf([] { ComEventCenter::Broadcast<E::AddSpace>(); }), "no failure");
 }
 
 struct FailureCase {
@@ -110,45 +138,23 @@ struct FailureCase {
   std::string message;
 };
 
-TEST_F(ComEventCenterTest, MisuseFailsWithItsMessageAndLeavesTheTableAlone) {
+TEST_F(ComEventCenterTest, RemovingWithoutListenersFailsWithItsMessageAndLeavesTheTableAlone) {
   const std::vector<FailureCase> cases = {
-      {"add a one-argument listener to a no-argument event",
-       [](Recorder& r) { ComEventCenter::AddListener(E::FreshCoins, &r, &Recorder::OnNone); },
-       [](Recorder& r) { ComEventCenter::AddListener(E::FreshCoins, &r, &Recorder::OnInt); },
-       "尝试为事件FreshCoins添加不同类型的委托，当前事件所对应的委托是EventCallBack，要添加的委托类型为"
-       "EventCallBack<int>"},
-      {"add with the same count but other types",
-       [](Recorder& r) { ComEventCenter::AddListener(E::AddItem, &r, &Recorder::OnIntInt); },
-       [](Recorder& r) { ComEventCenter::AddListener(E::AddItem, &r, &Recorder::OnIntDouble); },
-       "尝试为事件AddItem添加不同类型的委托，当前事件所对应的委托是EventCallBack<int, int>，要添加的委托类型为"
-       "EventCallBack<int, double>"},
       {"remove from an event that never had a listener", [](Recorder&) {},
-       [](Recorder& r) { ComEventCenter::RemoveListener(E::AddSpace, &r, &Recorder::OnNone); },
+       [](Recorder& r) { ComEventCenter::RemoveListener<E::AddSpace>(&r, &Recorder::OnNone); },
        "移除监听错误：没有事件码AddSpace"},
       {"remove from an event whose listeners were all removed",
        [](Recorder& r) {
-         ComEventCenter::AddListener(E::setRedPoint, &r, &Recorder::OnNone);
-         ComEventCenter::RemoveListener(E::setRedPoint, &r, &Recorder::OnNone);
+         ComEventCenter::AddListener<E::setRedPoint>(&r, &Recorder::OnNone);
+         ComEventCenter::RemoveListener<E::setRedPoint>(&r, &Recorder::OnNone);
        },
-       [](Recorder& r) { ComEventCenter::RemoveListener(E::setRedPoint, &r, &Recorder::OnNone); },
+       [](Recorder& r) { ComEventCenter::RemoveListener<E::setRedPoint>(&r, &Recorder::OnNone); },
        "移除监听错误：没有事件码setRedPoint"},
-      {"remove a listener of another kind",
-       [](Recorder& r) { ComEventCenter::AddListener(E::addRewardParPanel, &r, &Recorder::OnIntDouble); },
-       [](Recorder& r) { ComEventCenter::RemoveListener(E::addRewardParPanel, &r, &Recorder::OnNone); },
-       "移除监听错误：尝试为事件addRewardParPanel移除不同类型的委托，当前委托类型为EventCallBack<int, double>，"
-       "要移除的委托类型为EventCallBack"},
-      {"broadcast without the two arguments the listener takes",
-       [](Recorder& r) { ComEventCenter::AddListener(E::AddItem, &r, &Recorder::OnIntInt); },
-       [](Recorder&) { ComEventCenter::Broadcast(E::AddItem); }, "广播事件错误：事件AddItem对应委托具有不同的类型"},
-      {"broadcast a double to a float listener",
-       [](Recorder& r) { ComEventCenter::AddListener(E::FreshExp, &r, &Recorder::OnFloatBool); },
-       [](Recorder&) { ComEventCenter::Broadcast(E::FreshExp, 0.5, true); },
-       "广播事件错误：事件FreshExp对应委托具有不同的类型"},
   };
 
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ComEventCenter::ResetForTests();
+    platform::Runtime fresh_game;
     std::vector<std::string> calls;
     Recorder r("r", calls);
     c.arrange(r);
@@ -158,57 +164,56 @@ TEST_F(ComEventCenterTest, MisuseFailsWithItsMessageAndLeavesTheTableAlone) {
     EXPECT_EQ(calls, before) << "a failing operation calls nobody";
   }
 
-  // The table is unchanged by a refused add: the first listener alone still runs.
-  ComEventCenter::ResetForTests();
-  ComEventCenter::AddListener(E::AddItem, &a, &Recorder::OnIntInt);
-  EXPECT_NE(FailureOf([&] { ComEventCenter::AddListener(E::AddItem, &b, &Recorder::OnInt); }), "no failure");
-  EXPECT_NE(FailureOf([&] { ComEventCenter::RemoveListener(E::AddItem, &a, &Recorder::OnInt); }), "no failure");
-  ComEventCenter::Broadcast(E::AddItem, 1, 2);
+  // A listener that was never added is not an error and leaves the others.
+  ComEventCenter::AddListener<E::AddItem>(&a, &Recorder::OnIntInt);
+  EXPECT_EQ(FailureOf([&] { ComEventCenter::RemoveListener<E::AddItem>(&b, &Recorder::OnIntInt); }), "no failure");
+  ComEventCenter::Broadcast<E::AddItem>(1, 2);
   EXPECT_EQ(log, (Log{"a.intint(1,2)"}));
 }
 
-TEST_F(ComEventCenterTest, RemovingTheLastListenerFreesTheEventForAnotherKind) {
-  ComEventCenter::AddListener(E::AddItem, &a, &Recorder::OnIntInt);
-  ComEventCenter::RemoveListener(E::AddItem, &a, &Recorder::OnIntInt);
+TEST_F(ComEventCenterTest, RemovingTheLastListenerDropsTheEvent) {
+  ComEventCenter::AddListener<E::AddItem>(&a, &Recorder::OnIntInt);
+  ComEventCenter::RemoveListener<E::AddItem>(&a, &Recorder::OnIntInt);
 
-  EXPECT_EQ(FailureOf([] { ComEventCenter::Broadcast(E::AddItem); }), "no failure");
-  ComEventCenter::AddListener(E::AddItem, &b, &Recorder::OnNone);
-  ComEventCenter::Broadcast(E::AddItem);
-  EXPECT_EQ(log, (Log{"b.none()"}));
+  EXPECT_EQ(FailureOf([] { ComEventCenter::Broadcast<E::AddItem>(3, 4); }), "no failure");
+  EXPECT_TRUE(log.empty());
+  ComEventCenter::AddListener<E::AddItem>(&b, &Recorder::OnIntInt);
+  ComEventCenter::Broadcast<E::AddItem>(5, 6);
+  EXPECT_EQ(log, (Log{"b.intint(5,6)"}));
 }
 
 TEST_F(ComEventCenterTest, DoubleRegistrationRunsTwiceAndIsRemovedOneAtATime) {
-  ComEventCenter::AddListener(E::FreshCoins, &a, &Recorder::OnNone);
-  ComEventCenter::AddListener(E::FreshCoins, &a, &Recorder::OnNone);
-  ComEventCenter::Broadcast(E::FreshCoins);
+  ComEventCenter::AddListener<E::FreshCoins>(&a, &Recorder::OnNone);
+  ComEventCenter::AddListener<E::FreshCoins>(&a, &Recorder::OnNone);
+  ComEventCenter::Broadcast<E::FreshCoins>();
   EXPECT_EQ(log, (Log{"a.none()", "a.none()"}));
 
   log.clear();
-  ComEventCenter::RemoveListener(E::FreshCoins, &a, &Recorder::OnNone);
-  ComEventCenter::Broadcast(E::FreshCoins);
+  ComEventCenter::RemoveListener<E::FreshCoins>(&a, &Recorder::OnNone);
+  ComEventCenter::Broadcast<E::FreshCoins>();
   EXPECT_EQ(log, (Log{"a.none()"}));
 
   log.clear();
-  ComEventCenter::RemoveListener(E::FreshCoins, &a, &Recorder::OnNone);
-  ComEventCenter::Broadcast(E::FreshCoins);
+  ComEventCenter::RemoveListener<E::FreshCoins>(&a, &Recorder::OnNone);
+  ComEventCenter::Broadcast<E::FreshCoins>();
   EXPECT_TRUE(log.empty());
 }
 
 TEST_F(ComEventCenterTest, RemovesTheLatestEqualRegistration) {
-  ComEventCenter::AddListener(E::FreshCoins, &a, &Recorder::OnNone);
-  ComEventCenter::AddListener(E::FreshCoins, &b, &Recorder::OnNone);
-  ComEventCenter::AddListener(E::FreshCoins, &a, &Recorder::OnNone);
-  ComEventCenter::RemoveListener(E::FreshCoins, &a, &Recorder::OnNone);
-  ComEventCenter::Broadcast(E::FreshCoins);
+  ComEventCenter::AddListener<E::FreshCoins>(&a, &Recorder::OnNone);
+  ComEventCenter::AddListener<E::FreshCoins>(&b, &Recorder::OnNone);
+  ComEventCenter::AddListener<E::FreshCoins>(&a, &Recorder::OnNone);
+  ComEventCenter::RemoveListener<E::FreshCoins>(&a, &Recorder::OnNone);
+  ComEventCenter::Broadcast<E::FreshCoins>();
   EXPECT_EQ(log, (Log{"a.none()", "b.none()"}));
 }
 
 TEST_F(ComEventCenterTest, ListenersAreIdentifiedByObjectAndHandler) {
-  ComEventCenter::AddListener(E::FreshCoins, &a, &Recorder::OnNone);
+  ComEventCenter::AddListener<E::FreshCoins>(&a, &Recorder::OnNone);
   // Neither matches the registration: other object, other handler of the same kind.
-  ComEventCenter::RemoveListener(E::FreshCoins, &b, &Recorder::OnNone);
-  ComEventCenter::RemoveListener(E::FreshCoins, &a, &Recorder::OnOther);
-  ComEventCenter::Broadcast(E::FreshCoins);
+  ComEventCenter::RemoveListener<E::FreshCoins>(&b, &Recorder::OnNone);
+  ComEventCenter::RemoveListener<E::FreshCoins>(&a, &Recorder::OnOther);
+  ComEventCenter::Broadcast<E::FreshCoins>();
   EXPECT_EQ(log, (Log{"a.none()"}));
 }
 
@@ -218,7 +223,7 @@ class Meddler {
   explicit Meddler(std::function<void()> action) : action_(std::move(action)) {}
   void OnEvent() { action_(); }
   void OnEventOnce() {
-    ComEventCenter::RemoveListener(E::FreshCoins, this, &Meddler::OnEventOnce);
+    ComEventCenter::RemoveListener<E::FreshCoins>(this, &Meddler::OnEventOnce);
     action_();
   }
 
@@ -227,33 +232,33 @@ class Meddler {
 };
 
 TEST_F(ComEventCenterTest, ABroadcastCallsTheListenersPresentWhenItStarted) {
-  Meddler adder([&] { ComEventCenter::AddListener(E::FreshCoins, &b, &Recorder::OnNone); });
-  Meddler remover([&] { ComEventCenter::RemoveListener(E::FreshCoins, &a, &Recorder::OnNone); });
-  ComEventCenter::AddListener(E::FreshCoins, &adder, &Meddler::OnEventOnce);
-  ComEventCenter::AddListener(E::FreshCoins, &remover, &Meddler::OnEventOnce);
-  ComEventCenter::AddListener(E::FreshCoins, &a, &Recorder::OnNone);
+  Meddler adder([&] { ComEventCenter::AddListener<E::FreshCoins>(&b, &Recorder::OnNone); });
+  Meddler remover([&] { ComEventCenter::RemoveListener<E::FreshCoins>(&a, &Recorder::OnNone); });
+  ComEventCenter::AddListener<E::FreshCoins>(&adder, &Meddler::OnEventOnce);
+  ComEventCenter::AddListener<E::FreshCoins>(&remover, &Meddler::OnEventOnce);
+  ComEventCenter::AddListener<E::FreshCoins>(&a, &Recorder::OnNone);
 
-  ComEventCenter::Broadcast(E::FreshCoins);
+  ComEventCenter::Broadcast<E::FreshCoins>();
   EXPECT_EQ(log, (Log{"a.none()"})) << "a was removed during the broadcast, b added during it";
 
   log.clear();
-  ComEventCenter::Broadcast(E::FreshCoins);
+  ComEventCenter::Broadcast<E::FreshCoins>();
   EXPECT_EQ(log, (Log{"b.none()"}));
 }
 
 TEST_F(ComEventCenterTest, AFailingListenerStopsTheBroadcastAndReachesTheBroadcaster) {
   Meddler thrower([] { throw std::runtime_error("listener failed"); });
-  ComEventCenter::AddListener(E::FreshCoins, &a, &Recorder::OnNone);
-  ComEventCenter::AddListener(E::FreshCoins, &thrower, &Meddler::OnEvent);
-  ComEventCenter::AddListener(E::FreshCoins, &b, &Recorder::OnNone);
+  ComEventCenter::AddListener<E::FreshCoins>(&a, &Recorder::OnNone);
+  ComEventCenter::AddListener<E::FreshCoins>(&thrower, &Meddler::OnEvent);
+  ComEventCenter::AddListener<E::FreshCoins>(&b, &Recorder::OnNone);
 
-  EXPECT_THROW(ComEventCenter::Broadcast(E::FreshCoins), std::runtime_error);
+  EXPECT_THROW(ComEventCenter::Broadcast<E::FreshCoins>(), std::runtime_error);
   EXPECT_EQ(log, (Log{"a.none()"}));
 
   // The registrations stay as they were.
   log.clear();
-  ComEventCenter::RemoveListener(E::FreshCoins, &thrower, &Meddler::OnEvent);
-  ComEventCenter::Broadcast(E::FreshCoins);
+  ComEventCenter::RemoveListener<E::FreshCoins>(&thrower, &Meddler::OnEvent);
+  ComEventCenter::Broadcast<E::FreshCoins>();
   EXPECT_EQ(log, (Log{"a.none()", "b.none()"}));
 }
 
@@ -290,8 +295,8 @@ TEST(ComEventTypeTest, EventKindsNameTheirArgumentTypes) {
 class Subscriber {
  public:
   Subscriber(std::string name, std::vector<std::string>& log) : recorder_(std::move(name), log) {
-    subscriptions_.Add(E::FreshCoins, &recorder_, &Recorder::OnNone);
-    subscriptions_.Add(E::AddItem, &recorder_, &Recorder::OnIntInt);
+    subscriptions_.Add<E::FreshCoins>(&recorder_, &Recorder::OnNone);
+    subscriptions_.Add<E::AddItem>(&recorder_, &Recorder::OnIntInt);
   }
   EventSubscriptions& subscriptions() { return subscriptions_; }
 
@@ -302,16 +307,16 @@ class Subscriber {
 
 TEST_F(ComEventCenterTest, SubscriptionsAreRemovedWithTheirOwner) {
   auto subscriber = std::make_unique<Subscriber>("s", log);
-  ComEventCenter::Broadcast(E::FreshCoins);
-  ComEventCenter::Broadcast(E::AddItem, 1, 2);
+  ComEventCenter::Broadcast<E::FreshCoins>();
+  ComEventCenter::Broadcast<E::AddItem>(1, 2);
   EXPECT_EQ(log, (Log{"s.none()", "s.intint(1,2)"}));
 
   subscriber.reset();
   log.clear();
-  ComEventCenter::Broadcast(E::FreshCoins);
-  ComEventCenter::Broadcast(E::AddItem, 1, 2);
+  ComEventCenter::Broadcast<E::FreshCoins>();
+  ComEventCenter::Broadcast<E::AddItem>(1, 2);
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(FailureOf([&] { ComEventCenter::RemoveListener(E::AddItem, &a, &Recorder::OnIntInt); }),
+  EXPECT_EQ(FailureOf([&] { ComEventCenter::RemoveListener<E::AddItem>(&a, &Recorder::OnIntInt); }),
             "移除监听错误：没有事件码AddItem");
 }
 
@@ -319,45 +324,48 @@ TEST_F(ComEventCenterTest, ClearedSubscriptionsCanBeUsedAgain) {
   Subscriber subscriber("s", log);
   subscriber.subscriptions().Clear();
   EXPECT_TRUE(subscriber.subscriptions().Empty());
-  ComEventCenter::Broadcast(E::FreshCoins);
+  ComEventCenter::Broadcast<E::FreshCoins>();
   EXPECT_TRUE(log.empty());
 
-  subscriber.subscriptions().Add(E::FreshCoins, &a, &Recorder::OnNone);
-  ComEventCenter::Broadcast(E::FreshCoins);
+  subscriber.subscriptions().Add<E::FreshCoins>(&a, &Recorder::OnNone);
+  ComEventCenter::Broadcast<E::FreshCoins>();
   EXPECT_EQ(log, (Log{"a.none()"}));
 }
 
 TEST_F(ComEventCenterTest, AListenerDestroyedDuringABroadcastIsNotCalled) {
   std::unique_ptr<Subscriber> victim;
   Meddler destroyer([&] { victim.reset(); });
-  ComEventCenter::AddListener(E::FreshCoins, &destroyer, &Meddler::OnEvent);
+  ComEventCenter::AddListener<E::FreshCoins>(&destroyer, &Meddler::OnEvent);
   victim = std::make_unique<Subscriber>("victim", log);
 
   // The victim is in this broadcast's list, but gone by its turn.
-  ComEventCenter::Broadcast(E::FreshCoins);
+  ComEventCenter::Broadcast<E::FreshCoins>();
   EXPECT_EQ(victim, nullptr);
   EXPECT_TRUE(log.empty());
 }
 
 TEST_F(ComEventCenterTest, ARefusedSubscriptionIsNotRecorded) {
   EventSubscriptions subscriptions;
-  subscriptions.Add(E::FreshCoins, &a, &Recorder::OnNone);
-  EXPECT_NE(FailureOf([&] { subscriptions.Add(E::FreshCoins, &b, &Recorder::OnInt); }), "no failure");
+  subscriptions.Add<E::FreshCoins>(&a, &Recorder::OnNone);
+  EXPECT_NE(FailureOf([&] { subscriptions.Add<E::FreshCoins>(static_cast<Recorder*>(nullptr), &Recorder::OnNone); }),
+            "no failure");
 
   subscriptions.Clear();
   EXPECT_TRUE(subscriptions.Empty());
-  EXPECT_EQ(FailureOf([] { ComEventCenter::Broadcast(E::FreshCoins, 1); }), "no failure");
+  EXPECT_EQ(FailureOf([] { ComEventCenter::Broadcast<E::FreshCoins>(); }), "no failure");
+  EXPECT_TRUE(log.empty());
 }
 
 TEST_F(ComEventCenterTest, ClearRemovesTheRestWhenOneRemovalFails) {
   EventSubscriptions subscriptions;
-  subscriptions.Add(E::FreshCoins, &a, &Recorder::OnNone);
-  subscriptions.Add(E::AddItem, &a, &Recorder::OnIntInt);
+  subscriptions.Add<E::FreshCoins>(&a, &Recorder::OnNone);
+  subscriptions.Add<E::AddItem>(&a, &Recorder::OnIntInt);
   // Removed behind the helper's back, so its own removal finds no event.
-  ComEventCenter::RemoveListener(E::AddItem, &a, &Recorder::OnIntInt);
+  ComEventCenter::RemoveListener<E::AddItem>(&a, &Recorder::OnIntInt);
 
   EXPECT_EQ(FailureOf([&] { subscriptions.Clear(); }), "移除监听错误：没有事件码AddItem");
-  EXPECT_EQ(FailureOf([] { ComEventCenter::Broadcast(E::FreshCoins, 1); }), "no failure");
+  ComEventCenter::Broadcast<E::FreshCoins>();
+  EXPECT_TRUE(log.empty()) << "the other registration was removed";
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class DispatchWitness {
  public:
   DispatchWitness(const CSJAdManager& client, const platform::testing::FakeAdNative& sdk)
       : client_(client), sdk_(sdk) {
-    subscriptions_.Add(ComEventTypeEnum::FreshVIP, this, &DispatchWitness::OnFreshVIP);
+    subscriptions_.Add<ComEventTypeEnum::FreshVIP>(this, &DispatchWitness::OnFreshVIP);
   }
   bool slot_empty = false;
   bool loaded_flag = true;

@@ -25,12 +25,11 @@ namespace {
 class GameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ComEventCenter::ResetForTests();
     platform::Settings::SetCurrent(testsupport::TestSettings());
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     manager = platform::Node::Create("GameManager")->AddComponent<GameManager>();
-    subscriptions.Add(ComEventTypeEnum::addRewardParPanel, &rewards, &testing::RewardAnnouncements::OnReward);
+    subscriptions.Add<ComEventTypeEnum::addRewardParPanel>(&rewards, &testing::RewardAnnouncements::OnReward);
   }
   void TearDown() override {
     subscriptions.Clear();
@@ -95,7 +94,7 @@ TEST_F(GameManagerTest, VideoRewardsAnnounceThePendingAmounts) {
   save.PlantList = std::vector<std::optional<PlantSaveData>>(20);
   (*save.PlantList)[0] = PlantSaveData(1);
   save.Card1Level = 0;
-  ComEventCenter::Broadcast(ComEventTypeEnum::WatchAdToGetGole);
+  ComEventCenter::Broadcast<ComEventTypeEnum::WatchAdToGetGole>();
   EXPECT_EQ(rewards.count, 1);
   EXPECT_EQ(rewards.last_diamonds, 0);
   EXPECT_DOUBLE_EQ(rewards.last_coins, manager->FreshRevenue() * 3600) << "no card offered: an hour now";
@@ -104,11 +103,11 @@ TEST_F(GameManagerTest, VideoRewardsAnnounceThePendingAmounts) {
   const double offered = manager->OfferOneHourGold();
   EXPECT_DOUBLE_EQ(offered, manager->FreshRevenue() * 3600);
   (*save.PlantList)[1] = PlantSaveData(5);
-  ComEventCenter::Broadcast(ComEventTypeEnum::WatchAdToGetGole);
+  ComEventCenter::Broadcast<ComEventTypeEnum::WatchAdToGetGole>();
   EXPECT_EQ(rewards.count, 2);
   EXPECT_EQ(rewards.last_coins, offered);
 
-  ComEventCenter::Broadcast(ComEventTypeEnum::WatchADToGetDiamond_Tips);
+  ComEventCenter::Broadcast<ComEventTypeEnum::WatchADToGetDiamond_Tips>();
   EXPECT_EQ(rewards.count, 3);
   EXPECT_EQ(rewards.last_diamonds, save.CurDayGetDianmondCount);
   EXPECT_EQ(rewards.last_coins, 0);
@@ -117,7 +116,7 @@ TEST_F(GameManagerTest, VideoRewardsAnnounceThePendingAmounts) {
 TEST_F(GameManagerTest, ListenersGoWithTheManager) {
   platform::Destroy(manager->GetNode());
   runtime.RunFrame(1.0 / 60);
-  ComEventCenter::Broadcast(ComEventTypeEnum::WatchADToGetDiamond_Tips);
+  ComEventCenter::Broadcast<ComEventTypeEnum::WatchADToGetDiamond_Tips>();
   EXPECT_EQ(rewards.count, 0);
 }
 

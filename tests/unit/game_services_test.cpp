@@ -24,11 +24,10 @@ class GameServicesTest : public ::testing::Test {
   void SetUp() override {
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     RegisterGameComponents(platform::ComponentRegistry::Global());
-    ConnectGameServices();
+    MakeGameContext(runtime);
     // The tip reads the player state, which the save manager writes first.
     platform::Node::Create("SaveManager")->AddComponent<game::SaveManagerCom>();
   }
-  void TearDown() override { DisconnectGameServices(); }
   game::TempHome home;
   platform::Runtime runtime;
 };

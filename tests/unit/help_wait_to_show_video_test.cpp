@@ -30,10 +30,6 @@ class WaitToShowVideoTest : public platform::RuntimeFixture {
     waiter = platform::Node::Create("Panel")->AddComponent<Waiter>();
     NoAdvertTip::Install([this] { ++tips; });
   }
-  ~WaitToShowVideoTest() override {
-    RewardedVideoSource::Reset();
-    NoAdvertTip::Reset();
-  }
   void Start() {
     waiter->StartSequence("WaitVideo", Help::WaitToShowVideo([this] { called_at = platform::Time::GameTime(); }));
   }
@@ -88,7 +84,7 @@ TEST_F(WaitToShowVideoTest, AVideoLoadedMidwayIsSeenAtTheNextWholeSecond) {
 TEST_F(WaitToShowVideoTest, APlayerThatGoesAwayCountsAsNoVideo) {
   RewardedVideoSource::Install([]() -> IRewardedVideoSource* { return nullptr; });
   EXPECT_FALSE(RewardedVideoSource::Current().IsgetVideo(0));
-  NoAdvertTip::Reset();
+  NoAdvertTip::Install(nullptr);
   Start();
   EXPECT_EQ(tips, 0) << "no tips manager, no tip";
   RunUntil(10);

@@ -126,7 +126,6 @@ TEST_F(HudEffects, TheCoinFlySeamPlaysABurstAtTheCollectedUnit) {
   ASSERT_EQ(gold->_Pool.size(), 1u);
   EXPECT_NEAR(gold->_Pool.front()->WorldPosition().x, 123, 0.01);
   EXPECT_NEAR(gold->_Pool.front()->WorldPosition().y, 456, 0.01);
-  BoardServices::Reset();
 }
 
 TEST_F(HudEffects, TheBlinkStepsByATenthAtItsSpeedAndTurnsAtTheBounds) {

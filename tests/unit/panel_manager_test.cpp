@@ -180,7 +180,7 @@ TEST_F(PanelStackTest, EachKindHasOneInstanceUnderPopUpWindowsUntilClearAll) {
 TEST_F(PanelStackTest, PushAnnouncesTheKindAndBringsThePanelToTheFront) {
   OpenedPanels opened;
   EventSubscriptions subscriptions;
-  subscriptions.Add(ComEventTypeEnum::GuideOpenPanel, &opened, &OpenedPanels::OnOpen);
+  subscriptions.Add<ComEventTypeEnum::GuideOpenPanel>(&opened, &OpenedPanels::OnOpen);
 
   PanelBase* store = manager->PushPanel(ComPanelType::StorePanel);
   PanelBase* reward = manager->PushPanel(ComPanelType::RewardPanel);
@@ -208,7 +208,7 @@ TEST_F(PanelStackTest, PushOnceShowsThePanelWithoutEnteringIt) {
 TEST_F(PanelStackTest, APanelWithoutTemplateIsReportedAndNothingChanges) {
   OpenedPanels opened;
   EventSubscriptions subscriptions;
-  subscriptions.Add(ComEventTypeEnum::GuideOpenPanel, &opened, &OpenedPanels::OnOpen);
+  subscriptions.Add<ComEventTypeEnum::GuideOpenPanel>(&opened, &OpenedPanels::OnOpen);
   manager->PushPanel(ComPanelType::StorePanel);
   TakeCalls();
   opened.kinds.clear();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/runtime.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -51,6 +53,7 @@ class SaveFile : public ::testing::Test {
   TempHome home;
   platform::ManualWallClock clock{DateTime(2024, 3, 15, 8, 30, 0), FixedStateUtcOffset()};
   platform::ScopedWallClock installed{clock};
+  platform::Runtime runtime;  // the game whose record is loaded
 };
 
 TEST_F(SaveFile, InstanceLoadsOnceAndGivesAnAbsentBoardAnEmptyList) {
@@ -93,7 +96,7 @@ TEST_F(SaveFile, UnreadableFileIsKeptAsideReportedAndReplacedByTheDefaultState) 
   const std::string aside = "ComSave.corrupt-20240315T083000";
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.name);
-    SaveDataCom::DiscardInstance();
+    platform::Runtime fresh_game;
     std::filesystem::remove(Directory() / aside);
     WriteBytes(FileName(), c.bytes);
 

@@ -50,11 +50,11 @@ TEST_F(ScreenFlowBehavioursTest, KeptObjectsSurviveSpinnersTurnAndSelfDestroyers
 }
 
 TEST_F(ScreenFlowBehavioursTest, TheStartUpSwitchOpensTheLoadingScreenOnTop) {
-  GameManager::sceneName = "elsewhere";
+  GameManager::sceneName() = "elsewhere";
   Node* start = Node::Create("StartObject");
   Node::Create("SwitchScene")->AddComponent<SwitchScene>();
   Step();
-  EXPECT_EQ(GameManager::sceneName, "demo");
+  EXPECT_EQ(GameManager::sceneName(), "demo");
   EXPECT_EQ(scenes().ActiveScene().Name(), "LoadingScene");
   EXPECT_EQ(scenes().FindNode("StartObject"), start) << "opened on top: the start-up screen stays";
   EXPECT_NE(scenes().FindNode("LoadingSceneRoot"), nullptr);

@@ -52,7 +52,6 @@ bool IsFigure(const std::string& text) {
 class ScreenFlowSceneTest : public ::testing::Test {
  protected:
   ScreenFlowSceneTest() {
-    ComEventCenter::ResetForTests();
     platform::Settings::SetCurrent(testsupport::TestSettings());
     previous_root = platform::Resources::DataRoot();
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");

@@ -32,7 +32,6 @@ constexpr Vec2 kCenter{360, 640};
 class UiRoutinesTest : public platform::RuntimeFixture {
  protected:
   ~UiRoutinesTest() override {
-    LanguageTexts::Reset();
     platform::Screen::SetSize({platform::kReferenceWidth, platform::kReferenceHeight});
   }
   static platform::Text* MakeText(const std::string& name, Node* parent) {
