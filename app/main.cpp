@@ -11,11 +11,9 @@
 #include "app/game_registration.h"
 #include "app/game_services.h"
 #include "platform/audio/audio.h"
-#include "platform/audio/make_audio_device.h"
 #include "platform/automation/automation_script.h"
-#include "platform/render/headless_renderer.h"
+#include "platform/drawing/headless_renderer.h"
 #include "platform/render/render_error.h"
-#include "platform/render/sdl_backend.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
@@ -25,6 +23,8 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/settings.h"
+#include "platform/sdl/make_audio_device.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/ui/event_system.h"
 
 namespace {

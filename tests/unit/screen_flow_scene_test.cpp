@@ -14,7 +14,7 @@
 #include "core/com_event_center.h"
 #include "core/object_pool.h"
 #include "core/resource_mananger.h"
-#include "platform/render/headless_renderer.h"
+#include "platform/drawing/headless_renderer.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
