@@ -10,6 +10,7 @@
 
 #include "app/game_registration.h"
 #include "core/com_event_center.h"
+#include "core/settings.h"
 #include "e2e/screenshot_pixels.h"
 #include "platform/automation/automation_driver.h"
 #include "platform/drawing/renderer.h"
@@ -18,7 +19,6 @@
 #include "platform/res/resources.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "platform/sdl/sdl_backend.h"
 #include "platform/ui/event_system.h"
 
