@@ -5,9 +5,9 @@
 
 #include "ads/ad_manager.h"
 #include "ads/csj_ad_listeners.h"
+#include "core/settings.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/log.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/time.h"
 
 namespace game {
@@ -28,8 +28,8 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 CSJAdManager::CSJAdManager()
-    : _RewardKeys(platform::Settings::Current().ads.reward_code_ids),
-      _FullKeys(platform::Settings::Current().ads.full_code_ids),
+    : _RewardKeys(Settings::Current().ads.reward_code_ids),
+      _FullKeys(Settings::Current().ads.full_code_ids),
       rewardAd(_RewardKeys.size()),
       _isRvLoaded(_RewardKeys.size(), false),
       fullScreenVideoAd(_FullKeys.size()),

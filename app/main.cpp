@@ -10,12 +10,11 @@
 #include "app/data_location.h"
 #include "app/game_registration.h"
 #include "app/game_services.h"
+#include "core/settings.h"
 #include "platform/audio/audio.h"
-#include "platform/audio/make_audio_device.h"
 #include "platform/automation/automation_script.h"
-#include "platform/render/headless_renderer.h"
+#include "platform/drawing/headless_renderer.h"
 #include "platform/render/render_error.h"
-#include "platform/render/sdl_backend.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
@@ -24,7 +23,8 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
+#include "platform/sdl/make_audio_device.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/ui/event_system.h"
 
 namespace {
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   try {
     std::optional<std::filesystem::path> settings_file;
     if (line.settings) settings_file = *line.settings;
-    platform::Settings::SetCurrent(platform::LoadSettings(settings_file));
+    game::Settings::SetCurrent(game::LoadSettings(settings_file));
   } catch (const platform::SettingsError& error) {
     return Fail(error.what(), 2);
   }

@@ -18,10 +18,10 @@
 #include "core/get_const.h"
 #include "core/io_helper.h"
 #include "core/save_data_com.h"
+#include "core/settings.h"
 #include "platform/audio/audio.h"
-#include "platform/audio/make_audio_device.h"
 #include "platform/automation/automation_driver.h"
-#include "platform/render/headless_renderer.h"
+#include "platform/drawing/headless_renderer.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
@@ -29,8 +29,8 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/wall_clock.h"
+#include "platform/sdl/make_audio_device.h"
 #include "platform/ui/event_system.h"
 #include "support/running_report_server.h"
 #include "support/running_weather_standin.h"
@@ -47,10 +47,10 @@ class HeadlessGame {
     platform::Log::SetEnabled(false);
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     // The service answers for the game's own (frozen) time.
-    weather_.emplace(platform::Settings{}, platform::DateTime::Now());
-    platform::Settings settings = weather_->PointedAt(platform::Settings{});
+    weather_.emplace(game::Settings{}, platform::DateTime::Now());
+    game::Settings settings = weather_->PointedAt(game::Settings{});
     settings.reporting.base_url = reports_.BaseUrl();
-    platform::Settings::SetCurrent(settings);
+    game::Settings::SetCurrent(settings);
     platform::Random::Seed(kSeed);
 
     game::SaveDataCom save = game::SaveDataCom::GetDefaultSaveData();
@@ -68,7 +68,7 @@ class HeadlessGame {
   }
   ~HeadlessGame() {
     runtime_.Shutdown();
-    platform::Settings::SetCurrent(previous_settings_);
+    game::Settings::SetCurrent(previous_settings_);
   }
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -97,7 +97,7 @@ class HeadlessGame {
   game::TempHome home_;
   platform::ManualWallClock clock_{platform::DateTime(2024, 5, 1, 12, 0, 0), platform::TimeSpan::FromHours(8)};
   platform::ScopedWallClock scoped_clock_{clock_};
-  platform::Settings previous_settings_ = platform::Settings::Current();
+  game::Settings previous_settings_ = game::Settings::Current();
   report_server::RunningReportServer reports_;
   std::optional<weatherstandin::RunningWeatherStandin> weather_;
   platform::HeadlessBackend backend_;

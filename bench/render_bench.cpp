@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "platform/render/render_error.h"
-#include "platform/render/sdl_backend.h"
-#include "platform/render/sdl_renderer.h"
 #include "platform/res/picture.h"
 #include "platform/res/resources.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 

@@ -12,8 +12,8 @@
 
 #include "core/io_helper.h"
 #include "core/money_text.h"
+#include "core/settings.h"
 #include "platform/crypto/aes_ecb.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/wall_clock.h"
 #include "tests/support/fixed_save_state.h"
 
@@ -68,7 +68,7 @@ struct Fixture {
   platform::ManualWallClock clock{platform::DateTime(2024, 3, 15, 8, 30, 0), game::FixedStateUtcOffset()};
   platform::ScopedWallClock installed{clock};
   SaveDataCom state = FullState();
-  std::string key = platform::Settings::Current().save.cipher_key;
+  std::string key = game::Settings::Current().save.cipher_key;
   std::string json = IOHelper::SerializeObject(state);
   std::filesystem::path directory;
   std::string file;

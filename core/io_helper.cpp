@@ -4,14 +4,14 @@
 #include <system_error>
 
 #include "core/save_data_json.h"
+#include "core/settings.h"
 #include "platform/crypto/aes_ecb.h"
 #include "platform/crypto/base64.h"
-#include "platform/runtime/settings.h"
 
 namespace game {
 namespace {
 
-const std::string& CipherKey() { return platform::Settings::Current().save.cipher_key; }
+const std::string& CipherKey() { return Settings::Current().save.cipher_key; }
 
 }  // namespace
 

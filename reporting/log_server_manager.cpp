@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "core/settings.h"
 #include "platform/http/http_client.h"
 #include "platform/native/advertising_id.h"
 #include "platform/native/app_version.h"
 #include "platform/native/device_id.h"
 #include "platform/runtime/log.h"
-#include "platform/runtime/settings.h"
 #include "reporting/report_json.h"
 
 namespace game {
@@ -25,9 +25,9 @@ platform::HttpRequest JsonPost(const std::string& target, std::string body) {
 }  // namespace
 
 LogServerManager::LogServerManager()
-    : url(platform::JoinUrl(platform::Settings::Current().reporting.base_url, "/event/")),
+    : url(platform::JoinUrl(Settings::Current().reporting.base_url, "/event/")),
       deepLinkUrl(
-          platform::JoinUrl(platform::Settings::Current().reporting.base_url, "/event/adtracker/facebook/deeplink/")) {}
+          platform::JoinUrl(Settings::Current().reporting.base_url, "/event/adtracker/facebook/deeplink/")) {}
 
 void LogServerManager::Awake() { LogEnterFirst(); }
 

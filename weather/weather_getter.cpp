@@ -1,9 +1,9 @@
 #include "weather/weather_getter.h"
 
 #include "core/save_data_com.h"
+#include "core/settings.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/log.h"
-#include "platform/runtime/settings.h"
 #include "weather/answer_text.h"
 #include "weather/city_info.h"
 #include "weather/city_match.h"
@@ -94,7 +94,7 @@ template <class Answer>
 void QueryCached(WeatherGetter& getter, const CachedKind<Answer>& kind, const std::string& id) {
   platform::Ref<WeatherGetter> self(&getter);
   platform::HttpClient::Shared().Send(
-      WeatherQueryRequest(platform::Settings::Current().weather, kind.query, id),
+      WeatherQueryRequest(Settings::Current().weather, kind.query, id),
       [self, &kind, id](const platform::HttpResponse& response) {
         if (WeatherGetter* alive = self.Get()) OnCachedAnswer(*alive, kind, id, response);
       });
@@ -123,7 +123,7 @@ void WeatherGetter::Start() {
   IsDayTime = IsDaytime(platform::DateTime::Now().Hour());
   if (SaveDataCom::Instance().NowCityId.value_or("").empty()) {
     platform::Ref<WeatherGetter> self(this);
-    platform::HttpClient::Shared().Send(IpLocationRequest(platform::Settings::Current().iplocation),
+    platform::HttpClient::Shared().Send(IpLocationRequest(Settings::Current().iplocation),
                                         [self](const platform::HttpResponse& response) {
                                           if (WeatherGetter* alive = self.Get()) alive->OnIpAnswer(response);
                                         });
@@ -185,7 +185,7 @@ void WeatherGetter::GetLifeSuggestById(const std::string& id) { QueryCached(*thi
 void WeatherGetter::GetRealTimeWeatherById(const std::string& id) {
   platform::Ref<WeatherGetter> self(this);
   platform::HttpClient::Shared().Send(
-      WeatherQueryRequest(platform::Settings::Current().weather, WeatherQueryKind::RealTime, id),
+      WeatherQueryRequest(Settings::Current().weather, WeatherQueryKind::RealTime, id),
       [self](const platform::HttpResponse& response) {
         WeatherGetter* alive = self.Get();
         if (!alive || response.status != 200) return;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-const std::string& TokenOf(const platform::Settings::WeatherTokens& tokens, WeatherQueryKind kind) {
+const std::string& TokenOf(const Settings::WeatherTokens& tokens, WeatherQueryKind kind) {
   switch (kind) {
     case WeatherQueryKind::RealTime:
       return tokens.realtime;
@@ -20,7 +20,7 @@ const std::string& TokenOf(const platform::Settings::WeatherTokens& tokens, Weat
   throw platform::ProgrammingError("unknown weather query kind");
 }
 
-platform::HttpRequest WeatherQueryRequest(const platform::Settings::Weather& weather, WeatherQueryKind kind,
+platform::HttpRequest WeatherQueryRequest(const Settings::Weather& weather, WeatherQueryKind kind,
                                           const std::string& cityId) {
   platform::HttpRequest request;
   request.method = "POST";
@@ -31,7 +31,7 @@ platform::HttpRequest WeatherQueryRequest(const platform::Settings::Weather& wea
   return request;
 }
 
-platform::HttpRequest IpLocationRequest(const platform::Settings::IpLocation& iplocation) {
+platform::HttpRequest IpLocationRequest(const Settings::IpLocation& iplocation) {
   platform::HttpRequest request;
   request.method = "POST";
   request.url = platform::JoinUrl(iplocation.base_url, std::string(kIpLocationPath)) +

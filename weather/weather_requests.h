@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/settings.h"
 #include "platform/http/http_client.h"
-#include "platform/runtime/settings.h"
 
 namespace game {
 
@@ -17,15 +17,15 @@ inline constexpr std::string_view kWeatherQueryPath = "/whapi/json/alicityweathe
 inline constexpr std::string_view kWeatherFormContentType = "application/x-www-form-urlencoded;charset=UTF-8";
 inline constexpr std::string_view kIpLocationPath = "/location/ip";
 
-const std::string& TokenOf(const platform::Settings::WeatherTokens& tokens, WeatherQueryKind kind);
+const std::string& TokenOf(const Settings::WeatherTokens& tokens, WeatherQueryKind kind);
 
 // POST base + path, "Authorization: APPCODE <code>", the form
 // cityId=<id>&token=<token> with both values percent-encoded (digit ids are
 // unchanged by it).
-platform::HttpRequest WeatherQueryRequest(const platform::Settings::Weather& weather, WeatherQueryKind kind,
+platform::HttpRequest WeatherQueryRequest(const Settings::Weather& weather, WeatherQueryKind kind,
                                           const std::string& cityId);
 
 // POST base + "/location/ip?ak=<key>&coor=bd09ll", no body.
-platform::HttpRequest IpLocationRequest(const platform::Settings::IpLocation& iplocation);
+platform::HttpRequest IpLocationRequest(const Settings::IpLocation& iplocation);
 
 }  // namespace game

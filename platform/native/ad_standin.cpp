@@ -7,7 +7,6 @@
 #include "platform/runtime/failure.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/time.h"
 
 namespace platform {
@@ -153,7 +152,7 @@ bool AdStandin::Play(PlayNotifications notifications) {
     HostMessages::Current().Send(std::string(kClockSwitchMessage), "False");
     if (closed) closed();
   };
-  showing_ = StandinVideoPlayer::Open(Settings::Current().ads.standin.video_seconds, std::move(callbacks));
+  showing_ = StandinVideoPlayer::Open(AdStandinOptions::Current().video_seconds, std::move(callbacks));
   if (notifications.shown) PostToMainLoop("ad stand-in: video shown", std::move(notifications.shown));
   return true;
 }
@@ -168,7 +167,7 @@ void AdStandin::DeliverDueLoads() {
 }
 
 std::optional<AdStandin::LoadError> AdStandin::DrawLoadOutcome() {
-  const Settings::AdStandin& standin = Settings::Current().ads.standin;
+  const AdStandinOptions& standin = AdStandinOptions::Current();
   if (!standin.available) return LoadError{kNoFillCode, kNoFillMessage};
   if (standin.fail_rate <= 0) return std::nullopt;
   RandomSource& source = random_ ? *random_ : own_random_;
@@ -179,7 +178,7 @@ std::optional<AdStandin::LoadError> AdStandin::DrawLoadOutcome() {
 }
 
 void AdStandin::Schedule(std::string where, std::function<void()> answer) {
-  const double due = Time::UnscaledTime() + Settings::Current().ads.standin.load_seconds;
+  const double due = Time::UnscaledTime() + AdStandinOptions::Current().load_seconds;
   pending_.push_back({due, std::move(where), std::move(answer)});
 }
 

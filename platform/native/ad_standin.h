@@ -1,13 +1,13 @@
 #pragma once
 // The desktop stand-in for the advertising SDK's loader, one per runtime.
 //
-// Loads answer after ads.standin.load_seconds of unscaled time, with the
-// outcome drawn when the load is asked for: an error when videos are switched
-// off (ads.standin.available false: kNoFillCode) or, at the rate
-// ads.standin.fail_rate, kLoadFailedCode with ads.standin.fail_message;
+// Its options are AdStandinOptions::Current() (ad_standin_options.h). Loads
+// answer after load_seconds of unscaled time, with the outcome drawn when the
+// load is asked for: an error when videos are switched off (available false:
+// kNoFillCode) or, at the rate fail_rate, kLoadFailedCode with fail_message;
 // otherwise a loaded video, then "cached".
 // Showing a video covers the window with a placeholder (standin_video_player.h)
-// counting down ads.standin.video_seconds. The notifications follow a real
+// counting down video_seconds. The notifications follow a real
 // SDK's order:
 //   rewarded:    shown; complete and reward verified when the countdown ends;
 //                closed when it is closed or skipped;
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/native/ad_sdk.h"
+#include "platform/native/ad_standin_options.h"
 #include "platform/native/standin_video_player.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/random.h"

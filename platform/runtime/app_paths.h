@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "platform/runtime/settings.h"
+#include "platform/runtime/environment.h"
 
 namespace platform {
 

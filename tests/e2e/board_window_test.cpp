@@ -14,12 +14,12 @@
 #include "core/game_manager.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
+#include "core/settings.h"
 #include "e2e/display_promised.h"
 #include "e2e/game_window.h"
 #include "platform/render/render_error.h"
 #include "platform/res/template.h"
 #include "platform/runtime/node.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/time.h"
 #include "support/board_alone.h"
 #include "support/temp_home.h"
@@ -42,7 +42,7 @@ class BoardWindowTest : public ::testing::Test {
       if (e2e::DisplayPromised()) FAIL() << error.what();
       GTEST_SKIP() << error.what();
     }
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     platform::Node::Create("GameManager")->AddComponent<GameManager>();
     SaveDataCom::Instance().CombineGuide = true;  // the merge guide's overlay would take the drag

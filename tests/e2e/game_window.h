@@ -10,16 +10,16 @@
 
 #include "app/game_registration.h"
 #include "core/com_event_center.h"
+#include "core/settings.h"
 #include "e2e/screenshot_pixels.h"
 #include "platform/automation/automation_driver.h"
+#include "platform/drawing/renderer.h"
 #include "platform/render/render_error.h"
-#include "platform/render/renderer.h"
-#include "platform/render/sdl_backend.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/runtime/frame_loop.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/ui/event_system.h"
 
 namespace e2e {

@@ -20,6 +20,7 @@
 #include "core/panel_manager.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
+#include "core/settings.h"
 #include "e2e/display_promised.h"
 #include "e2e/game_window.h"
 #include "mainscreen/compose_ui_manager.h"
@@ -28,7 +29,6 @@
 #include "platform/res/template.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
-#include "platform/runtime/settings.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_geometry.h"
 #include "support/temp_home.h"
@@ -70,7 +70,7 @@ class MergeGuideWindowTest : public ::testing::Test {
       GTEST_SKIP() << error.what();
     }
     platform::Log::SetEnabled(false);
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     app::MakeGameContext(runtime());
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     platform::Node::Create("GameManager")->AddComponent<GameManager>();

@@ -14,6 +14,7 @@
 #include "app/game_services.h"
 #include "board/compose_game_controller.h"
 #include "core/save_data_com.h"
+#include "core/settings.h"
 #include "e2e/display_promised.h"
 #include "e2e/game_window.h"
 #include "mainscreen/compose_ui_manager.h"
@@ -23,10 +24,9 @@
 #include "platform/res/template.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
-#include "platform/runtime/settings.h"
-#include "support/city_table_position.h"
 #include "platform/ui/rect_geometry.h"
 #include "platform/ui/text.h"
+#include "support/city_table_position.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 #include "tools/weather-standin/city_table.h"
@@ -63,16 +63,16 @@ class WeatherGameWindowTest : public ::testing::Test {
     platform::Log::SetEnabled(false);
     weatherstandin::StandinConfig config;
     config.port = 0;
-    config.keys = weatherstandin::ServiceKeysFrom(platform::Settings{});
+    config.keys = weatherstandin::ServiceKeysFrom(game::Settings{});
     config.cities = weatherstandin::CityTable::Load(*platform::Resources::Find("Data/CityId"));
     config.quiet = true;
     server_ = std::make_unique<weatherstandin::StandinServer>(std::move(config));
     const int port = server_->Bind();
     serving_ = std::thread([this] { server_->Serve(); });
-    platform::Settings settings = testsupport::TestSettings();
+    game::Settings settings = testsupport::TestSettings();
     settings.weather.base_url = "http://127.0.0.1:" + std::to_string(port);
     settings.iplocation.base_url = settings.weather.base_url;
-    platform::Settings::SetCurrent(settings);
+    game::Settings::SetCurrent(settings);
     app::MakeGameContext(runtime());
     platform::InstallPackagedScreens(runtime().Scenes());
   }
@@ -82,7 +82,7 @@ class WeatherGameWindowTest : public ::testing::Test {
     game_.reset();
     server_->Stop();
     serving_.join();
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
   }
 
   platform::Runtime& runtime() { return game_->Runtime(); }

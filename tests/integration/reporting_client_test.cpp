@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "core/save_manager_com.h"
+#include "core/settings.h"
 #include "platform/native/host_activity.h"
 #include "platform/runtime/local_files.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/wall_clock.h"
 #include "reporting/log_server_manager.h"
 #include "support/temp_home.h"
@@ -95,11 +95,11 @@ class NoActivity final : public platform::HostActivity {
 class ReportingClientTest : public ::testing::Test {
  protected:
   void UseServer(const std::string& base_url) {
-    platform::Settings settings = testsupport::TestSettings();
+    game::Settings settings = testsupport::TestSettings();
     settings.reporting.base_url = base_url;
-    platform::Settings::SetCurrent(settings);
+    game::Settings::SetCurrent(settings);
   }
-  ~ReportingClientTest() override { platform::Settings::SetCurrent(testsupport::TestSettings()); }
+  ~ReportingClientTest() override { game::Settings::SetCurrent(testsupport::TestSettings()); }
 
   // Frames at about real time until `done` or five seconds.
   template <class Done>

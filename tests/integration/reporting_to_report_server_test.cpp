@@ -7,11 +7,11 @@
 #include <thread>
 
 #include "core/save_manager_com.h"
+#include "core/settings.h"
 #include "platform/native/host_activity.h"
 #include "platform/runtime/local_files.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "reporting/log_server_manager.h"
 #include "support/running_report_server.h"
 #include "support/sqlite_rows.h"
@@ -32,9 +32,9 @@ class QuietActivity final : public platform::HostActivity {
 TEST(ReportingToReportServerTest, StartUpAndLevelEventsBecomeRows) {
   report_server::RunningReportServer server;
   TempHome home;
-  platform::Settings settings = testsupport::TestSettings();
+  game::Settings settings = testsupport::TestSettings();
   settings.reporting.base_url = server.BaseUrl();
-  platform::Settings::SetCurrent(settings);
+  game::Settings::SetCurrent(settings);
   QuietActivity activity;
   platform::ScopedHostActivity installed(&activity);
   {
@@ -59,7 +59,7 @@ TEST(ReportingToReportServerTest, StartUpAndLevelEventsBecomeRows) {
   for (const auto& row : rows) EXPECT_EQ(row[1], device_id) << row[0];
   EXPECT_EQ(QueryText(server.Database(), "SELECT value FROM events WHERE name = '启动'"), "0");
   EXPECT_EQ(QueryText(server.Database(), "SELECT value FROM events WHERE name = '进入关卡'"), "12");
-  platform::Settings::SetCurrent(testsupport::TestSettings());
+  game::Settings::SetCurrent(testsupport::TestSettings());
 }
 
 }  // namespace

@@ -20,11 +20,11 @@
 
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
+#include "core/settings.h"
 #include "platform/res/resources.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/time.h"
 #include "platform/runtime/wall_clock.h"
 #include "standin_process.h"
@@ -84,7 +84,7 @@ class WeatherClientTest : public ::testing::Test {
 
   void TearDown() override {
     StopRuntime();
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     platform::Resources::SetDataRoot(previousRoot_);
     platform::Log::SetEnabled(logWasEnabled_);
   }
@@ -105,10 +105,10 @@ class WeatherClientTest : public ::testing::Test {
     standin_ = std::make_unique<StandinProcess>(kProgram, args);
     control_ = std::make_unique<httplib::Client>("127.0.0.1", standin_->Port());
     control_->set_read_timeout(10);
-    platform::Settings settings = testsupport::TestSettings();
+    game::Settings settings = testsupport::TestSettings();
     settings.weather.base_url = "http://127.0.0.1:" + std::to_string(standin_->Port());
     settings.iplocation.base_url = settings.weather.base_url;
-    platform::Settings::SetCurrent(settings);
+    game::Settings::SetCurrent(settings);
   }
 
   void StartRuntime() {
@@ -266,7 +266,7 @@ TEST_F(WeatherClientTest, ANewSaveLooksUpTheCityAndFetchesTheFourKinds) {
   EXPECT_THAT(logged, HasSubstr("配置：调用200"));
   EXPECT_THAT(logged, HasSubstr("匹配了省黑龙江省"));
   for (const char* tag : {"24H{", "空气质量{", "15天{", "生活指数{"}) EXPECT_THAT(logged, HasSubstr(tag));
-  const platform::Settings& keys = platform::Settings::Current();
+  const game::Settings& keys = game::Settings::Current();
   for (const std::string& secret : {keys.weather.app_code, keys.weather.tokens.hour24, keys.weather.tokens.air,
                                     keys.weather.tokens.day15, keys.weather.tokens.life, keys.iplocation.ak}) {
     EXPECT_THAT(logged, Not(HasSubstr(secret)));
@@ -379,9 +379,9 @@ TEST_F(WeatherClientTest, AWrongAppCodeIsRefusedAndRetriedUntilTheCodeIsRight) {
   EXPECT_EQ(Save().LifeSuggest, "");
   EXPECT_EQ(Save().Weather24HGetTime, DateTime(2019, 1, 1));
 
-  platform::Settings settings = platform::Settings::Current();
+  game::Settings settings = game::Settings::Current();
   settings.weather.app_code = "ffffffffffffffffffffffffffffffff";
-  platform::Settings::SetCurrent(settings);
+  game::Settings::SetCurrent(settings);
   EXPECT_TRUE(PumpUntil([&] { return AllFour(getter); }));
   EXPECT_EQ(Save().Weather24HGetTime, kNow);
 }

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/runtime/settings.h"
+#include "core/settings.h"
 #include "standin_process.h"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr const char* kWeatherPath = "/whapi/json/alicityweather/condition";
 constexpr const char* kFormType = "application/x-www-form-urlencoded;charset=UTF-8";
 constexpr const char* kNow = "2025-01-31 10:20:00";
 
-const platform::Settings kDefaults;
+const game::Settings kDefaults;
 
 std::string TokenOf(const std::string& kind) {
   const auto& tokens = kDefaults.weather.tokens;

@@ -22,12 +22,12 @@
 #include "core/game_manager.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
+#include "core/settings.h"
 #include "platform/automation/automation_driver.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/wall_clock.h"
 #include "platform/ui/event_system.h"
 #include "support/board_alone.h"
@@ -43,7 +43,7 @@ class BoardScene : public ::testing::Test {
   BoardScene() : scoped_clock_(clock_) {}
 
   void SetUp() override {
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     app::RegisterGameComponents(platform::ComponentRegistry::Global());
     ConnectServices();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ad_manager.h"
 #include "app/game_registration.h"
 #include "app/game_services.h"
 #include "core/com_event_center.h"
@@ -11,14 +12,13 @@
 #include "core/game_manager.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
-#include "ads/ad_manager.h"
+#include "core/settings.h"
 #include "panels/tips_manager.h"
 #include "platform/automation/automation_driver.h"
 #include "platform/native/ad_standin.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/time.h"
 #include "platform/ui/event_system.h"
 #include "support/reward_announcements.h"
@@ -29,7 +29,7 @@ namespace game {
 namespace {
 
 TEST(VideoOfferFlowTest, TheCardsVideoButtonShowsThePlaceholderAndItsClosePays) {
-  platform::Settings::SetCurrent(testsupport::TestSettings());
+  game::Settings::SetCurrent(testsupport::TestSettings());
   platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
   TempHome home;
   platform::Runtime runtime;

@@ -19,12 +19,12 @@
 #include "core/game_manager.h"
 #include "core/panel_manager.h"
 #include "core/save_data_com.h"
+#include "core/settings.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "panels/gift_box_panel.h"
 #include "panels/tips_type.h"
 #include "platform/native/ad_standin.h"
 #include "platform/native/standin_video_player.h"
-#include "platform/runtime/settings.h"
 #include "platform/ui/text.h"
 #include "support/whole_game.h"
 
@@ -77,7 +77,7 @@ class VideosWholeGameTest : public WholeGame {
   // Waits out the stand-in's countdown and presses its close button.
   void WatchTheVideo() {
     ASSERT_NE(platform::AdStandin::Current()->ShowingVideo(), nullptr) << "no video on show";
-    Seconds(platform::Settings::Current().ads.standin.video_seconds + 0.2);
+    Seconds(game::Settings::Current().ads.standin.video_seconds + 0.2);
     Tap("StandinVideo/btn_Close");
     Frames(2);
   }
@@ -151,9 +151,9 @@ TEST_F(VideosWholeGameTest, TheSpeedButtonPaysASpeedBoostForAVideo) {
     SCOPED_TRACE(run.name);
     if (!first) Restart();
     first = false;
-    platform::Settings settings = platform::Settings::Current();
+    game::Settings settings = game::Settings::Current();
     settings.ads.standin.available = run.videos;
-    platform::Settings::SetCurrent(settings);
+    game::Settings::SetCurrent(settings);
     VideoBoxPlayer();
     Saved().MaxGunLevel = 1;  // no video box to cover the board
     Launch();

@@ -11,10 +11,10 @@
 #include <string>
 #include <thread>
 
-#include "platform/runtime/settings.h"
+#include "core/settings.h"
 #include "platform/ui/ui_event_listener.h"
-#include "support/city_table_position.h"
 #include "scene/weather_scene_fixture.h"
+#include "support/city_table_position.h"
 #include "tools/weather-standin/city_table.h"
 #include "tools/weather-standin/query_kind.h"
 #include "tools/weather-standin/standin_server.h"
@@ -34,17 +34,17 @@ class SelectCityTest : public WeatherSceneTest {
     WeatherSceneTest::SetUp();
     weatherstandin::StandinConfig config;
     config.port = 0;
-    config.keys = weatherstandin::ServiceKeysFrom(platform::Settings::Current());
+    config.keys = weatherstandin::ServiceKeysFrom(game::Settings::Current());
     config.cities = weatherstandin::CityTable::Load(*platform::Resources::Find("Data/CityId"));
     config.quiet = true;
     server_ = std::make_unique<weatherstandin::StandinServer>(std::move(config));
     const int port = server_->Bind();
     serving_ = std::thread([this] { server_->Serve(); });
-    previousSettings_ = platform::Settings::Current();
-    platform::Settings settings = previousSettings_;
+    previousSettings_ = game::Settings::Current();
+    game::Settings settings = previousSettings_;
     settings.weather.base_url = "http://127.0.0.1:" + std::to_string(port);
     settings.iplocation.base_url = settings.weather.base_url;
-    platform::Settings::SetCurrent(settings);
+    game::Settings::SetCurrent(settings);
 
     SaveDataCom& save = SaveDataCom::Instance();
     start_ = Locate(LoadCityIDDic(), "北京市", "市辖区", "东城区");
@@ -56,7 +56,7 @@ class SelectCityTest : public WeatherSceneTest {
   }
   void TearDown() override {
     WeatherSceneTest::TearDown();
-    platform::Settings::SetCurrent(previousSettings_);
+    game::Settings::SetCurrent(previousSettings_);
     server_->Stop();
     serving_.join();
   }
@@ -81,7 +81,7 @@ class SelectCityTest : public WeatherSceneTest {
 
   std::unique_ptr<weatherstandin::StandinServer> server_;
   std::thread serving_;
-  platform::Settings previousSettings_;
+  game::Settings previousSettings_;
   TablePosition start_;
   WeatherPanel* panel_ = nullptr;
 };

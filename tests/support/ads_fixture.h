@@ -18,12 +18,12 @@
 #include "core/event_subscriptions.h"
 #include "core/game_manager.h"
 #include "core/save_manager_com.h"
+#include "core/settings.h"
 #include "platform/native/ad_sdk.h"
 #include "platform/res/resources.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "support/fake_ad_sdk.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
@@ -102,7 +102,7 @@ class AdsFixture : public ::testing::Test {
                                                : platform::AdSdk::Factory()) {}
 
   void SetUp() override {
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     game_manager = platform::Node::Create("GameManager")->AddComponent<GameManager>();

@@ -13,9 +13,9 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "core/settings.h"
 #include "platform/res/resources.h"
 #include "platform/runtime/date_time.h"
-#include "platform/runtime/settings.h"
 #include "tools/weather-standin/city_table.h"
 #include "tools/weather-standin/ip_location.h"
 #include "tools/weather-standin/standin_server.h"
@@ -26,7 +26,7 @@ class RunningWeatherStandin {
  public:
   // `frozenNow` fixes the service's clock (local time), to match a game on a
   // manual wall clock.
-  explicit RunningWeatherStandin(const platform::Settings& keys,
+  explicit RunningWeatherStandin(const game::Settings& keys,
                                  std::optional<platform::DateTime> frozenNow = std::nullopt) {
     const std::optional<std::filesystem::path> cities = platform::Resources::Find("Data/CityId");
     if (!cities) throw std::runtime_error("the packaged city table Data/CityId is missing");
@@ -60,7 +60,7 @@ class RunningWeatherStandin {
   }
 
   // `settings` with the weather and the IP-location addresses pointed here.
-  platform::Settings PointedAt(platform::Settings settings) const {
+  game::Settings PointedAt(game::Settings settings) const {
     settings.weather.base_url = BaseUrl();
     settings.iplocation.base_url = BaseUrl();
     return settings;

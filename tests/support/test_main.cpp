@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   try {
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
   } catch (const platform::SettingsError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 2;

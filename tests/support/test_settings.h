@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/runtime/settings.h"
+#include "core/settings.h"
 
 namespace testsupport {
 
-inline platform::Settings TestSettings() {
-  return platform::LoadSettings(std::nullopt, [](const std::string& name) -> std::optional<std::string> {
+inline game::Settings TestSettings() {
+  return game::LoadSettings(std::nullopt, [](const std::string& name) -> std::optional<std::string> {
     if (!name.starts_with("TARNVALE_")) return std::nullopt;
     return platform::ReadProcessEnvironment(name);
   });

@@ -32,10 +32,11 @@
 #include "core/io_helper.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
+#include "core/settings.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/automation/automation_driver.h"
-#include "platform/render/headless_renderer.h"
+#include "platform/drawing/headless_renderer.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
@@ -44,13 +45,12 @@
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene_manager.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/wall_clock.h"
 #include "platform/ui/event_system.h"
 #include "support/running_report_server.h"
+#include "support/running_weather_standin.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
-#include "support/running_weather_standin.h"
 #include "weather/weather_getter.h"
 #include "weather/weather_panel.h"
 
@@ -73,7 +73,7 @@ class WholeGame : public ::testing::Test {
     weather_ = std::make_unique<weatherstandin::RunningWeatherStandin>(testsupport::TestSettings(), kStart);
     settings_ = weather_->PointedAt(testsupport::TestSettings());
     settings_.reporting.base_url = reports_.BaseUrl();
-    platform::Settings::SetCurrent(settings_);
+    game::Settings::SetCurrent(settings_);
 
     app::RegisterGameComponents(platform::ComponentRegistry::Global());
     MakeRuntime();
@@ -84,7 +84,7 @@ class WholeGame : public ::testing::Test {
     driver_.reset();
     runtime_.reset();
     weather_.reset();
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
   }
 
   // The player state the next launch finds on disk.
@@ -236,7 +236,7 @@ class WholeGame : public ::testing::Test {
   platform::ScopedWallClock scoped_clock_;
   report_server::RunningReportServer reports_;
   std::unique_ptr<weatherstandin::RunningWeatherStandin> weather_;
-  platform::Settings settings_;
+  game::Settings settings_;
   platform::HeadlessRenderer renderer_;
   std::unique_ptr<platform::Runtime> runtime_;
   std::unique_ptr<platform::AutomationDriver> driver_;

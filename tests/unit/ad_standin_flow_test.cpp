@@ -63,9 +63,9 @@ TEST_F(StandinFlowTest, TheVideoCoversTheGameStopsItsClockAndItsClosePaysThePane
 }
 
 TEST_F(StandinFlowTest, FailingLoadsAreRetriedUntilOneSucceeds) {
-  platform::Settings failing = testsupport::TestSettings();
+  game::Settings failing = testsupport::TestSettings();
   failing.ads.standin.fail_rate = 1;
-  platform::Settings::SetCurrent(failing);
+  game::Settings::SetCurrent(failing);
   const std::shared_ptr<platform::AdStandin> standin = platform::AdStandin::Current();
 
   Frames(2);  // the first request, at 0.1 s
@@ -82,7 +82,7 @@ TEST_F(StandinFlowTest, FailingLoadsAreRetriedUntilOneSucceeds) {
   EXPECT_EQ(tips, 3);
 
   // The request under way was made while loads failed; the next one loads.
-  platform::Settings::SetCurrent(testsupport::TestSettings());
+  game::Settings::SetCurrent(testsupport::TestSettings());
   Advance(2.1);
   EXPECT_FALSE(client->IsgetVideo(0));
   Advance(5 + 2.1);

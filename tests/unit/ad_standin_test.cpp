@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "platform/native/host_messages.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "support/scripted_random_source.h"
 #include "support/test_settings.h"
 
@@ -64,12 +64,12 @@ class Recorder final : public IRewardVideoAdListener,
 class AdStandinTest : public ::testing::Test {
  protected:
   AdStandinTest() {
-    Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     HostMessages::Current().SetReceiver(std::string(kClockSwitchMessage),
                                         [this](const std::string& text) { log.push_back("clock " + text); });
   }
   ~AdStandinTest() override {
-    Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     // A recorder holds its video, which holds the recorder as its listener.
     for (const auto& recorder : recorders_) {
       recorder->reward_ad.reset();
@@ -119,9 +119,9 @@ TEST_F(AdStandinTest, ALoadAnswersAfterTheConfiguredDelayOnTheMainLoop) {
   EXPECT_EQ(TakeLog(), (Strings{"loaded", "cached"}));
   EXPECT_EQ(standin->PendingLoads(), 0u);
 
-  Settings quick = testsupport::TestSettings();
+  game::Settings quick = testsupport::TestSettings();
   quick.ads.standin.load_seconds = 0.5;
-  Settings::SetCurrent(quick);
+  game::Settings::SetCurrent(quick);
   standin->LoadFullScreenVideoAd(AdSlot{}, recorder);
   Frames(10);
   EXPECT_TRUE(log.empty());
@@ -131,9 +131,9 @@ TEST_F(AdStandinTest, ALoadAnswersAfterTheConfiguredDelayOnTheMainLoop) {
 }
 
 TEST_F(AdStandinTest, LoadsFailWhenVideosAreOffAndAtTheConfiguredRate) {
-  Settings settings = testsupport::TestSettings();
+  game::Settings settings = testsupport::TestSettings();
   settings.ads.standin.available = false;
-  Settings::SetCurrent(settings);
+  game::Settings::SetCurrent(settings);
   standin->LoadRewardVideoAd(AdSlot{}, NewRecorder());
   Frames(41);
   EXPECT_EQ(TakeLog(), (Strings{"error 20001 no ad to fill the slot"}));
@@ -141,13 +141,13 @@ TEST_F(AdStandinTest, LoadsFailWhenVideosAreOffAndAtTheConfiguredRate) {
   settings.ads.standin.available = true;
   settings.ads.standin.fail_rate = 1;
   settings.ads.standin.fail_message = "timed out";
-  Settings::SetCurrent(settings);
+  game::Settings::SetCurrent(settings);
   standin->LoadFullScreenVideoAd(AdSlot{}, NewRecorder());
   Frames(41);
   EXPECT_EQ(TakeLog(), (Strings{"error 40000 timed out"}));
 
   settings.ads.standin.fail_rate = 0.5;
-  Settings::SetCurrent(settings);
+  game::Settings::SetCurrent(settings);
   ScriptedRandomSource draws{0.49, 0.5};
   standin->UseRandomSource(&draws);
   standin->LoadRewardVideoAd(AdSlot{}, NewRecorder());

@@ -1,4 +1,4 @@
-#include "platform/audio/sdl_mixer_audio_device.h"
+#include "platform/sdl/sdl_mixer_audio_device.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,9 +8,9 @@
 #include <string>
 #include <thread>
 
-#include "platform/audio/make_audio_device.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/runtime/log.h"
+#include "platform/sdl/make_audio_device.h"
 #include "support/runtime_fixture.h"
 #include "support/sound_files.h"
 

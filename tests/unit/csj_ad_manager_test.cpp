@@ -52,8 +52,8 @@ class DispatchWitness {
 using CSJAdManagerTest = AdsFixture;
 
 TEST_F(CSJAdManagerTest, TheClientTakesItsCodeIdsFromTheSettingsAndAsksForSlotZeroAFrameAfterStarting) {
-  EXPECT_EQ(client->_RewardKeys, platform::Settings{}.ads.reward_code_ids);
-  EXPECT_EQ(client->_FullKeys, platform::Settings{}.ads.full_code_ids);
+  EXPECT_EQ(client->_RewardKeys, game::Settings{}.ads.reward_code_ids);
+  EXPECT_EQ(client->_FullKeys, game::Settings{}.ads.full_code_ids);
   EXPECT_EQ(client->rewardAd.size(), client->_RewardKeys.size());
   EXPECT_EQ(client->_isRvLoaded.size(), client->_RewardKeys.size());
   EXPECT_EQ(client->fullScreenVideoAd.size(), client->_FullKeys.size());
@@ -75,10 +75,10 @@ TEST_F(CSJAdManagerTest, TheClientTakesItsCodeIdsFromTheSettingsAndAsksForSlotZe
   Advance(30);
   EXPECT_EQ(sdk->reward_requests.size(), 1u);
 
-  platform::Settings other = testsupport::TestSettings();
+  game::Settings other = testsupport::TestSettings();
   other.ads.reward_code_ids = {"123456789"};
   other.ads.full_code_ids = {};
-  platform::Settings::SetCurrent(other);
+  game::Settings::SetCurrent(other);
   auto* second = platform::Node::Create("Second")->AddComponent<CSJAdManager>();
   EXPECT_EQ(second->_RewardKeys, (Strings{"123456789"}));
   EXPECT_TRUE(second->fullScreenVideoAd.empty());

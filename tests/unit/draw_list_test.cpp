@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/headless_renderer.h"
+#include "platform/drawing/headless_renderer.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"

@@ -8,14 +8,14 @@
 #include "core/com_event_center.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
+#include "core/settings.h"
 #include "platform/res/resources.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/random.h"
-#include "platform/runtime/settings.h"
 #include "platform/ui/ui_event_listener.h"
-#include "support/scripted_random_source.h"
 #include "support/reward_announcements.h"
+#include "support/scripted_random_source.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 
@@ -25,7 +25,7 @@ namespace {
 class GameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     manager = platform::Node::Create("GameManager")->AddComponent<GameManager>();

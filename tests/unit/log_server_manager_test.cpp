@@ -13,18 +13,18 @@
 
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
+#include "core/settings.h"
+#include "data_tables_fixtures.h"
 #include "platform/native/device_id.h"
 #include "platform/native/host_activity.h"
 #include "platform/runtime/local_files.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/wall_clock.h"
 #include "reporting/chinese_mode.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
-#include "data_tables_fixtures.h"
 
 namespace game {
 namespace {
@@ -55,8 +55,8 @@ class FailingActivity final : public platform::HostActivity {
 // No server here: the address is not http, so each post fails at once on a
 // worker without touching the network. The bodies go out in the
 // integration tests.
-platform::Settings OfflineSettings() {
-  platform::Settings settings = testsupport::TestSettings();
+game::Settings OfflineSettings() {
+  game::Settings settings = testsupport::TestSettings();
   settings.reporting.base_url = "offline:";
   return settings;
 }
@@ -64,10 +64,10 @@ platform::Settings OfflineSettings() {
 class LogServerManagerTest : public ::testing::Test {
  protected:
   LogServerManagerTest() {
-    platform::Settings::SetCurrent(OfflineSettings());
+    game::Settings::SetCurrent(OfflineSettings());
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
   }
-  ~LogServerManagerTest() override { platform::Settings::SetCurrent(testsupport::TestSettings()); }
+  ~LogServerManagerTest() override { game::Settings::SetCurrent(testsupport::TestSettings()); }
 
   LogServerManager& Manager() { return *LogServerManager::Instance(); }
   const NeedSend& LastEvent() {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/render/headless_renderer.h"
-#include "platform/render/material_drawing.h"
+#include "platform/drawing/headless_renderer.h"
+#include "platform/drawing/material_drawing.h"
 #include "platform/res/picture.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/node.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/render/headless_renderer.h"
+#include "platform/drawing/headless_renderer.h"
 #include "platform/runtime/node.h"
 #include "platform/ui/particle_effect.h"
 #include "support/runtime_fixture.h"

@@ -15,7 +15,7 @@
 #include "core/get_const.h"
 #include "core/io_helper.h"
 #include "core/save_manager_com.h"
-#include "platform/runtime/settings.h"
+#include "core/settings.h"
 #include "platform/runtime/wall_clock.h"
 #include "support/date_time_printing.h"
 #include "support/fixed_save_state.h"
@@ -31,7 +31,7 @@ using platform::DateTime;
 class SaveFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
   }
 
@@ -88,9 +88,9 @@ TEST_F(SaveFile, UnreadableFileIsKeptAsideReportedAndReplacedByTheDefaultState) 
       {"cut at a block end", good.substr(0, 1024), "does not decipher"},
       {"foreign text", "hello, world\n", "invalid Base64"},
       {"another key", IOHelper::RijndaelEncrypt("{}", "anotherthirtytwoletterkeyabcdefg"), "does not decipher"},
-      {"enciphered but not JSON", IOHelper::RijndaelEncrypt("CoinsNum=5", platform::Settings{}.save.cipher_key),
+      {"enciphered but not JSON", IOHelper::RijndaelEncrypt("CoinsNum=5", game::Settings{}.save.cipher_key),
        "not JSON"},
-      {"enciphered JSON of another shape", IOHelper::RijndaelEncrypt("[5]", platform::Settings{}.save.cipher_key),
+      {"enciphered JSON of another shape", IOHelper::RijndaelEncrypt("[5]", game::Settings{}.save.cipher_key),
        "not a JSON object"},
   };
   const std::string aside = "ComSave.corrupt-20240315T083000";
@@ -107,7 +107,7 @@ TEST_F(SaveFile, UnreadableFileIsKeptAsideReportedAndReplacedByTheDefaultState) 
     EXPECT_EQ(data, DefaultWithEmptyBoard());
     EXPECT_NE(report.find(c.problem), std::string::npos) << report;
     EXPECT_NE(report.find(aside), std::string::npos) << report;
-    EXPECT_EQ(report.find(platform::Settings{}.save.cipher_key), std::string::npos) << report;
+    EXPECT_EQ(report.find(game::Settings{}.save.cipher_key), std::string::npos) << report;
     EXPECT_EQ(FilesInDirectory(), (std::set<std::string>{"ComSave", aside}));
     EXPECT_EQ(ReadBytes(Directory() / aside), c.bytes);
     EXPECT_EQ(IOHelper::GetData(FileName()), SaveDataCom::GetDefaultSaveData());

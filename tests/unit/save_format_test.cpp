@@ -13,7 +13,7 @@
 
 #include "core/io_helper.h"
 #include "core/save_data_json.h"
-#include "platform/runtime/settings.h"
+#include "core/settings.h"
 #include "platform/runtime/wall_clock.h"
 #include "support/date_time_printing.h"
 #include "support/fixed_save_state.h"
@@ -27,11 +27,11 @@ namespace {
 using platform::DateTime;
 using platform::DateTimeKind;
 
-const std::string kKey = platform::Settings{}.save.cipher_key;
+const std::string kKey = game::Settings{}.save.cipher_key;
 
 class SaveFormat : public ::testing::Test {
  protected:
-  void SetUp() override { platform::Settings::SetCurrent(testsupport::TestSettings()); }
+  void SetUp() override { game::Settings::SetCurrent(testsupport::TestSettings()); }
 
   platform::ManualWallClock clock{DateTime(2024, 3, 15, 10, 0, 0), FixedStateUtcOffset()};
   platform::ScopedWallClock installed{clock};

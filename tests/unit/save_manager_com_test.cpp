@@ -10,9 +10,9 @@
 #include "core/get_const.h"
 #include "core/io_helper.h"
 #include "core/save_manager_com.h"
+#include "core/settings.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/wall_clock.h"
 #include "support/date_time_printing.h"
 #include "support/fixed_save_state.h"
@@ -29,7 +29,7 @@ using platform::TimeSpan;
 
 class SaveManagerComTest : public ::testing::Test {
  protected:
-  void SetUp() override { platform::Settings::SetCurrent(testsupport::TestSettings()); }
+  void SetUp() override { game::Settings::SetCurrent(testsupport::TestSettings()); }
 
   static void StartManager() { platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>(); }
   static SaveDataCom InFile() { return IOHelper::GetData(GetConst::SAVEDATA_FILENAME()).value(); }

@@ -14,13 +14,13 @@
 #include "core/com_event_center.h"
 #include "core/object_pool.h"
 #include "core/resource_mananger.h"
-#include "platform/render/headless_renderer.h"
+#include "core/settings.h"
+#include "platform/drawing/headless_renderer.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 
@@ -52,7 +52,7 @@ bool IsFigure(const std::string& text) {
 class ScreenFlowSceneTest : public ::testing::Test {
  protected:
   ScreenFlowSceneTest() {
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     previous_root = platform::Resources::DataRoot();
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     app::RegisterGameComponents(platform::ComponentRegistry::Global());

@@ -1,4 +1,4 @@
-#include "platform/runtime/settings.h"
+#include "core/settings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,10 +9,16 @@
 #include <set>
 #include <string>
 
-#include "platform/runtime/settings_keys.h"
+#include "core/setting_keys.h"
+#include "platform/native/ad_standin_options.h"
 
-namespace platform {
+namespace game {
 namespace {
+
+using platform::EnvironmentLookup;
+using platform::LocateSettingsFile;
+using platform::SettingEnvironmentName;
+using platform::SettingsError;
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -307,11 +313,15 @@ TEST_F(SettingsTest, CurrentHoldsWhatWasSetLast) {
   const Settings before = Settings::Current();
   Settings changed = before;
   changed.weather.base_url = "http://changed";
+  changed.ads.standin.video_seconds = before.ads.standin.video_seconds + 1;
   Settings::SetCurrent(changed);
   EXPECT_EQ(Settings::Current().weather.base_url, "http://changed");
   EXPECT_EQ(Settings::Current(), changed);
+  // The ad stand-in, in the platform, follows the game's settings.
+  EXPECT_EQ(platform::AdStandinOptions::Current(), changed.ads.standin);
   Settings::SetCurrent(before);
   EXPECT_EQ(Settings::Current(), before);
+  EXPECT_EQ(platform::AdStandinOptions::Current(), before.ads.standin);
 }
 
 TEST_F(SettingsTest, EnvironmentNamesFollowTheKeyPath) {
@@ -321,4 +331,4 @@ TEST_F(SettingsTest, EnvironmentNamesFollowTheKeyPath) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace game

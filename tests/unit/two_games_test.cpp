@@ -22,7 +22,7 @@
 #include "platform/runtime/component.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
+#include "core/settings.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 
@@ -70,7 +70,7 @@ struct Game {
 // The packaged data and the components, before either game is made.
 struct PackagedGame {
   PackagedGame() {
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
     app::RegisterGameComponents(platform::ComponentRegistry::Global());
   }

@@ -15,7 +15,7 @@
 #include "core/save_manager_com.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
+#include "core/settings.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 
@@ -38,7 +38,7 @@ struct Announcements {
 class WalletTest : public ::testing::Test {
  protected:
   WalletTest() {
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
     subscriptions.Add<E::FreshCoins>(&announcements, &Announcements::OnCoins);
     subscriptions.Add<E::FreshBuyGun>(&announcements, &Announcements::OnBuyGun);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime/settings.h"
+#include "core/settings.h"
 #include "weather/weather_requests.h"
 
 namespace game {
@@ -15,8 +15,8 @@ namespace {
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
-platform::Settings::Weather Weather() {
-  platform::Settings::Weather weather;
+game::Settings::Weather Weather() {
+  game::Settings::Weather weather;
   weather.base_url = "http://weather.test:8787/";
   weather.app_code = "00112233445566778899aabbccddeeff";
   weather.tokens = {"realtime0", "hour240", "air0", "day150", "life0"};
@@ -40,14 +40,14 @@ TEST(WeatherRequests, EachKindPostsTheSameFormWithItsToken) {
 }
 
 TEST(WeatherRequests, FormValuesArePercentEncoded) {
-  platform::Settings::Weather weather = Weather();
+  game::Settings::Weather weather = Weather();
   weather.tokens.hour24 = "a&b=c";
   EXPECT_EQ(WeatherQueryRequest(weather, WeatherQueryKind::Hour24, "2&token=x").body,
             "cityId=2%26token%3Dx&token=a%26b%3Dc");
 }
 
 TEST(WeatherRequests, TheIpQueryCarriesTheKeyAndTheCoordinateKindAndNoBody) {
-  platform::Settings::IpLocation iplocation;
+  game::Settings::IpLocation iplocation;
   iplocation.base_url = "http://ip.test";
   iplocation.ak = "Ab12Cd34";
   const platform::HttpRequest request = IpLocationRequest(iplocation);

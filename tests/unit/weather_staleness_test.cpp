@@ -7,9 +7,9 @@
 
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
+#include "core/settings.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
-#include "platform/runtime/settings.h"
 #include "platform/runtime/wall_clock.h"
 #include "support/date_time_printing.h"
 #include "support/temp_home.h"
@@ -37,7 +37,7 @@ struct StalenessCase {
 class WeatherStaleness : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Settings::SetCurrent(testsupport::TestSettings());
+    game::Settings::SetCurrent(testsupport::TestSettings());
     platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
   }
 

@@ -137,7 +137,7 @@ TEST(RequestChecksTest, KeysMustTellTheKindsApart) {
 }
 
 TEST(RequestChecksTest, DefaultKeysAreTheGameSettings) {
-  const platform::Settings settings;
+  const game::Settings settings;
   const ServiceKeys keys = ServiceKeysFrom(settings);
   EXPECT_EQ(keys.appCode, settings.weather.app_code);
   EXPECT_EQ(keys.Token(QueryKind::Hour24), settings.weather.tokens.hour24);

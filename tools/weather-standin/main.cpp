@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/settings.h"
 #include "platform/res/resources.h"
-#include "platform/runtime/settings.h"
 #include "tools/weather-standin/standin_options.h"
 #include "tools/weather-standin/standin_server.h"
 
@@ -25,7 +25,7 @@ using namespace weatherstandin;
 constexpr int kUsageFailure = 2;
 
 ServiceKeys KeysFrom(const StandinOptions& options) {
-  ServiceKeys keys = ServiceKeysFrom(platform::LoadSettings(options.settingsFile));
+  ServiceKeys keys = ServiceKeysFrom(game::LoadSettings(options.settingsFile));
   if (options.appCode) keys.appCode = *options.appCode;
   for (QueryKind kind : kQueryKinds) {
     if (const auto& token = options.tokens[static_cast<std::size_t>(kind)]) keys.Token(kind) = *token;

@@ -29,7 +29,7 @@ std::optional<QueryKind> ServiceKeys::KindOfToken(std::string_view token) const 
   return std::nullopt;
 }
 
-ServiceKeys ServiceKeysFrom(const platform::Settings& settings) {
+ServiceKeys ServiceKeysFrom(const game::Settings& settings) {
   ServiceKeys keys;
   keys.appCode = settings.weather.app_code;
   keys.Token(QueryKind::Realtime) = settings.weather.tokens.realtime;

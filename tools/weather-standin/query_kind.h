@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/runtime/settings.h"
+#include "core/settings.h"
 
 namespace weatherstandin {
 
@@ -32,7 +32,7 @@ struct ServiceKeys {
   std::optional<QueryKind> KindOfToken(std::string_view token) const;
 };
 
-ServiceKeys ServiceKeysFrom(const platform::Settings& settings);
+ServiceKeys ServiceKeysFrom(const game::Settings& settings);
 
 // Throws std::invalid_argument when a key is empty or two tokens are equal
 // (the kinds could not be told apart). The message names the keys only.

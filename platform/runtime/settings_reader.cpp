@@ -1,18 +1,16 @@
-#include "platform/runtime/settings.h"
+#include "platform/runtime/settings_reader.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
-
-#include "platform/runtime/settings_keys.h"
 
 namespace platform {
 namespace {
@@ -20,11 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using Strings = std::vector<std::string>;
-
-Settings& CurrentStorage() {
-  static Settings current;
-  return current;
-}
 
 // --- Values from the file -------------------------------------------------
 
@@ -97,17 +90,27 @@ constexpr std::string_view EnvironmentTypeText() {
 
 // --- Storing one value ----------------------------------------------------
 
+// Calls visit(std::type_identity<Value>{}) with the value type at `type` of SettingValue.
+template <class Visit, std::size_t... Types>
+void WithType(std::size_t type, Visit&& visit, std::index_sequence<Types...>) {
+  ((type == Types ? visit(std::type_identity<std::variant_alternative_t<Types, SettingValue>>{}) : void()), ...);
+}
+
+template <class Visit>
+void WithType(std::size_t type, Visit&& visit) {
+  WithType(type, visit, std::make_index_sequence<std::variant_size_v<SettingValue>>{});
+}
+
 // origin names where the value came from ("setting \"x\" in FILE",
 // "environment variable TARNVALE_X"). Messages never carry the value itself:
 // several keys hold secrets.
 template <class Value>
-void Store(Settings& settings, const SettingSlot<Value>& slot, std::optional<Value> value,
-           std::string_view typeText, const std::string& origin) {
+void Store(const SettingStore& store, std::size_t index, std::optional<Value> value, std::string_view typeText,
+           const std::string& origin) {
   if (!value) throw SettingsError(origin + " " + std::string(typeText));
-  if (slot.rule) {
-    if (auto requirement = slot.rule(*value)) throw SettingsError(origin + " " + std::string(*requirement));
+  if (auto requirement = store(index, SettingValue(std::in_place_type<Value>, std::move(*value)))) {
+    throw SettingsError(origin + " " + std::string(*requirement));
   }
-  slot.access(settings) = std::move(*value);
 }
 
 // --- The settings file ----------------------------------------------------
@@ -149,36 +152,40 @@ std::string MalformedJsonMessage(const fs::path& file, const std::string& text, 
   return message;
 }
 
-bool IsSection(std::string_view path) {
-  const auto keys = SettingKeys();
-  return std::any_of(keys.begin(), keys.end(), [&](const SettingKey& key) {
+// The key of that dotted path, or nothing.
+std::optional<std::size_t> FindKey(std::span<const SettingShape> keys, std::string_view path) {
+  auto found = std::find_if(keys.begin(), keys.end(), [&](const SettingShape& key) { return key.path == path; });
+  if (found == keys.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - keys.begin());
+}
+
+bool IsSection(std::span<const SettingShape> keys, std::string_view path) {
+  return std::any_of(keys.begin(), keys.end(), [&](const SettingShape& key) {
     return key.path.size() > path.size() && key.path.starts_with(path) && key.path[path.size()] == '.';
   });
 }
 
-void ReadSection(const json& section, const std::string& prefix, const fs::path& file, Settings& settings) {
+void ReadSection(std::span<const SettingShape> keys, const SettingStore& store, const json& section,
+                 const std::string& prefix, const fs::path& file) {
   for (const auto& [name, value] : section.items()) {
     const std::string path = prefix.empty() ? name : prefix + "." + name;
     const std::string origin = "setting " + Quoted(path) + " in " + file.string();
     // A dotted name would otherwise reach a nested key from the wrong level.
     const bool plainName = !name.empty() && name.find('.') == std::string::npos;
-    if (const SettingKey* key = plainName ? FindSettingKey(path) : nullptr) {
-      std::visit(
-          [&](const auto& slot) {
-            using Value = typename std::decay_t<decltype(slot)>::ValueType;
-            Store(settings, slot, FromJson<Value>(value), JsonTypeText<Value>(), origin);
-          },
-          key->field);
-    } else if (plainName && IsSection(path)) {
+    if (const std::optional<std::size_t> index = plainName ? FindKey(keys, path) : std::nullopt) {
+      WithType(keys[*index].type, [&]<class Value>(std::type_identity<Value>) {
+        Store(store, *index, FromJson<Value>(value), JsonTypeText<Value>(), origin);
+      });
+    } else if (plainName && IsSection(keys, path)) {
       if (!value.is_object()) throw SettingsError(origin + " must be an object");
-      ReadSection(value, path, file, settings);
+      ReadSection(keys, store, value, path, file);
     } else {
       throw SettingsError("unknown setting " + Quoted(path) + " in " + file.string());
     }
   }
 }
 
-void ReadSettingsFile(const fs::path& file, Settings& settings) {
+void ReadSettingsFile(std::span<const SettingShape> keys, const SettingStore& store, const fs::path& file) {
   const std::string text = ReadFile(file);
   json document;
   try {
@@ -187,21 +194,17 @@ void ReadSettingsFile(const fs::path& file, Settings& settings) {
     throw SettingsError(MalformedJsonMessage(file, text, error));
   }
   if (!document.is_object()) throw SettingsError("settings file " + file.string() + " must hold a JSON object");
-  ReadSection(document, "", file, settings);
+  ReadSection(keys, store, document, "", file);
 }
 
-void ApplyEnvironment(const EnvironmentLookup& env, Settings& settings) {
-  for (const SettingKey& key : SettingKeys()) {
-    const std::string name = SettingEnvironmentName(key.path);
+void ApplyEnvironment(std::span<const SettingShape> keys, const SettingStore& store, const EnvironmentLookup& env) {
+  for (std::size_t index = 0; index < keys.size(); ++index) {
+    const std::string name = SettingEnvironmentName(keys[index].path);
     const std::optional<std::string> text = env(name);
     if (!text) continue;
-    std::visit(
-        [&](const auto& slot) {
-          using Value = typename std::decay_t<decltype(slot)>::ValueType;
-          Store(settings, slot, FromEnvironment<Value>(*text), EnvironmentTypeText<Value>(),
-                "environment variable " + name);
-        },
-        key.field);
+    WithType(keys[index].type, [&]<class Value>(std::type_identity<Value>) {
+      Store(store, index, FromEnvironment<Value>(*text), EnvironmentTypeText<Value>(), "environment variable " + name);
+    });
   }
 }
 
@@ -219,16 +222,6 @@ bool Exists(const fs::path& file) {
 }
 
 }  // namespace
-
-const Settings& Settings::Current() { return CurrentStorage(); }
-
-void Settings::SetCurrent(Settings settings) { CurrentStorage() = std::move(settings); }
-
-std::optional<std::string> ReadProcessEnvironment(const std::string& name) {
-  const char* value = std::getenv(name.c_str());
-  if (value == nullptr) return std::nullopt;
-  return std::string(value);
-}
 
 std::optional<fs::path> LocateSettingsFile(const std::optional<fs::path>& explicitFile, const EnvironmentLookup& env) {
   if (explicitFile) {
@@ -249,12 +242,17 @@ std::optional<fs::path> LocateSettingsFile(const std::optional<fs::path>& explic
   return candidate;
 }
 
-Settings LoadSettings(const std::optional<fs::path>& explicitFile, const EnvironmentLookup& env) {
+std::string SettingEnvironmentName(std::string_view path) {
+  std::string name = "TARNVALE_";
+  for (char c : path) name += c == '.' ? '_' : (c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+  return name;
+}
+
+void ReadSettings(std::span<const SettingShape> keys, const SettingStore& store,
+                  const std::optional<fs::path>& explicitFile, const EnvironmentLookup& env) {
   const EnvironmentLookup lookup = env ? env : EnvironmentLookup([](const std::string&) { return std::nullopt; });
-  Settings settings;
-  if (auto file = LocateSettingsFile(explicitFile, lookup)) ReadSettingsFile(*file, settings);
-  ApplyEnvironment(lookup, settings);
-  return settings;
+  if (auto file = LocateSettingsFile(explicitFile, lookup)) ReadSettingsFile(keys, store, *file);
+  ApplyEnvironment(keys, store, lookup);
 }
 
 }  // namespace platform

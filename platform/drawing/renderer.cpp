@@ -1,4 +1,4 @@
-#include "platform/render/renderer.h"
+#include "platform/drawing/renderer.h"
 
 #include "platform/runtime/runtime.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/sdl_picture_cache.h"
+#include "platform/sdl/sdl_picture_cache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

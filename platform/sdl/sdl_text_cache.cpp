@@ -1,4 +1,4 @@
-#include "platform/render/sdl_text_cache.h"
+#include "platform/sdl/sdl_text_cache.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -2,7 +2,7 @@
 // The renderer of headless runs: it builds every frame's draw list like the
 // window's renderer, so layouts meet the same drawing code, and draws nothing.
 
-#include "platform/render/renderer.h"
+#include "platform/drawing/renderer.h"
 
 namespace platform {
 

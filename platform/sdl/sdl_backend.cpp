@@ -1,4 +1,4 @@
-#include "platform/render/sdl_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,13 +9,13 @@
 #include <cmath>
 #include <string>
 
-#include "platform/render/font_lookup.h"
 #include "platform/render/render_error.h"
-#include "platform/render/sdl_renderer.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/rect_transform.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/screen.h"
+#include "platform/sdl/font_lookup.h"
+#include "platform/sdl/sdl_renderer.h"
 
 namespace platform {
 namespace {

@@ -1,13 +1,13 @@
-#include "platform/render/draw_list_builder.h"
+#include "platform/drawing/draw_list_builder.h"
 
 #include <algorithm>
 
+#include "platform/drawing/material_drawing.h"
 #include "platform/render/draw_context.h"
-#include "platform/render/material_drawing.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/node.h"
-#include "platform/runtime/scene_manager.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/scene_manager.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/material_properties.h"
 #include "platform/ui/rect_mask.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/render/letterbox.h"
-#include "platform/render/sdl_input.h"
 #include "platform/runtime/frame_loop.h"
+#include "platform/sdl/sdl_input.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

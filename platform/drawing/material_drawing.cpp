@@ -1,4 +1,4 @@
-#include "platform/render/material_drawing.h"
+#include "platform/drawing/material_drawing.h"
 
 #include <algorithm>
 #include <array>

@@ -1,22 +1,25 @@
 #pragma once
-// Deployment settings: service addresses, keys and tokens, ad code ids, the
-// save-file cipher key and the ad stand-in's behaviour.
+// The game's deployment settings: service addresses, keys and tokens, ad code
+// ids, the save-file cipher key and the ad stand-in's behaviour.
 //
 // The member initialisers below are the defaults; they point at the local
 // stand-ins. A settings file and environment variables override single keys
-// (LoadSettings); the key list itself lives in settings_keys.cpp.
+// (LoadSettings, through the platform's settings reader); the key list itself
+// lives in setting_keys.cpp.
 //
 // Secret values (cipher key, application code, tokens, access key) never
 // appear in a SettingsError message and must not be logged.
 
 #include <filesystem>
-#include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-namespace platform {
+#include "platform/native/ad_standin_options.h"
+#include "platform/runtime/environment.h"
+#include "platform/runtime/settings_reader.h"
+
+namespace game {
 
 struct Settings {
   struct Save {
@@ -56,23 +59,13 @@ struct Settings {
     friend bool operator==(const Reporting&, const Reporting&) = default;
   };
 
-  struct AdStandin {
-    bool available = true;
-    double load_seconds = 2;
-    double fail_rate = 0;
-    double video_seconds = 5;
-    std::string fail_message = "stand-in load failure";
-
-    friend bool operator==(const AdStandin&, const AdStandin&) = default;
-  };
-
   struct Ads {
     // One rewarded slot per id; the ad client only ever loads the first.
     std::vector<std::string> reward_code_ids = {"948000001", "948000002", "948000003", "948000004",
                                                 "948000005", "948000006", "948000007", "948000008",
                                                 "948000009", "948000010"};
     std::vector<std::string> full_code_ids = {"948000101"};
-    AdStandin standin;
+    platform::AdStandinOptions standin;
 
     friend bool operator==(const Ads&, const Ads&) = default;
   };
@@ -85,33 +78,15 @@ struct Settings {
 
   friend bool operator==(const Settings&, const Settings&) = default;
 
-  // The process-wide settings; defaults until SetCurrent is called.
+  // The process-wide settings; defaults until SetCurrent is called, which
+  // also hands the ad stand-in its options.
   static const Settings& Current();
   static void SetCurrent(Settings settings);
 };
 
-// A settings file that cannot be used or a bad override. The message names the
-// file and key (or the environment variable), never a secret value.
-class SettingsError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// Looks up one environment variable; nothing when it is not set.
-using EnvironmentLookup = std::function<std::optional<std::string>(const std::string&)>;
-
-// Reads the process environment (getenv).
-std::optional<std::string> ReadProcessEnvironment(const std::string& name);
-
-// The settings file to read: explicitFile (it must exist), otherwise
-// $XDG_CONFIG_HOME/tarnvale/settings.json (XDG_CONFIG_HOME set to an absolute
-// path) or else $HOME/.config/tarnvale/settings.json, when that file exists.
-std::optional<std::filesystem::path> LocateSettingsFile(const std::optional<std::filesystem::path>& explicitFile,
-                                                        const EnvironmentLookup& env);
-
-// Defaults, then the located file, then TARNVALE_* environment overrides.
-// Throws SettingsError.
+// Defaults, then the located file, then TARNVALE_* environment overrides
+// (platform::LocateSettingsFile tells which file). Throws platform::SettingsError.
 Settings LoadSettings(const std::optional<std::filesystem::path>& explicitFile,
-                      const EnvironmentLookup& env = ReadProcessEnvironment);
+                      const platform::EnvironmentLookup& env = platform::ReadProcessEnvironment);
 
-}  // namespace platform
+}  // namespace game

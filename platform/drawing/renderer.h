@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/drawing/draw_list_builder.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/draw_list_builder.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/render/sdl_renderer.h"
+#include "platform/sdl/sdl_renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "platform/render/render_error.h"
-#include "platform/render/sdl_picture_cache.h"
-#include "platform/render/sdl_text_cache.h"
 #include "platform/runtime/rect_transform.h"
+#include "platform/sdl/sdl_picture_cache.h"
+#include "platform/sdl/sdl_text_cache.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/audio/make_audio_device.h"
+#include "platform/sdl/make_audio_device.h"
 
 #include "platform/audio/null_audio_device.h"
-#include "platform/audio/sdl_mixer_audio_device.h"
 #include "platform/runtime/log.h"
+#include "platform/sdl/sdl_mixer_audio_device.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/audio/sdl_mixer_audio_device.h"
+#include "platform/sdl/sdl_mixer_audio_device.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render/font_lookup.h"
+#include "platform/drawing/renderer.h"
 #include "platform/render/letterbox.h"
-#include "platform/render/renderer.h"
+#include "platform/sdl/font_lookup.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

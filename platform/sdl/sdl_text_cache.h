@@ -15,8 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/font_lookup.h"
 #include "platform/render/text_style.h"
+#include "platform/sdl/font_lookup.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -1,0 +1,28 @@
+#include "core/settings.h"
+
+#include <utility>
+
+#include "core/setting_keys.h"
+
+namespace game {
+namespace {
+
+Settings& CurrentStorage() {
+  static Settings current;
+  return current;
+}
+
+}  // namespace
+
+const Settings& Settings::Current() { return CurrentStorage(); }
+
+void Settings::SetCurrent(Settings settings) {
+  platform::AdStandinOptions::SetCurrent(settings.ads.standin);
+  CurrentStorage() = std::move(settings);
+}
+
+Settings LoadSettings(const std::optional<std::filesystem::path>& explicitFile, const platform::EnvironmentLookup& env) {
+  return platform::LoadSettings(SettingKeys(), explicitFile, env);
+}
+
+}  // namespace game
