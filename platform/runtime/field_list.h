@@ -1,0 +1,78 @@
+#pragma once
+// A class's named fields, declared once next to its members:
+//
+//   struct City {
+//     int cityId = 0;
+//     std::string name;
+//     static constexpr auto Fields() {
+//       return platform::FieldList(platform::FieldOf("cityId", &City::cityId),
+//                                  platform::FieldOf("name", &City::name));
+//     }
+//   };
+//
+// Everything that handles the fields by name (component registration, the
+// JSON reader and writer, the sheet import) walks this one list in its order.
+// A list may start with a base class's list: FieldList(Base::Fields(), ...).
+
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+namespace platform {
+
+template <class Class, class Value>
+struct FieldRef {
+  using ClassType = Class;
+  using ValueType = Value;
+
+  std::string_view name;
+  Value Class::*member;
+};
+
+template <class Class, class Value>
+constexpr FieldRef<Class, Value> FieldOf(std::string_view name, Value Class::*member) {
+  return {name, member};
+}
+
+namespace field_list_detail {
+
+template <class Class, class Value>
+constexpr std::tuple<FieldRef<Class, Value>> AsTuple(FieldRef<Class, Value> field) {
+  return std::tuple<FieldRef<Class, Value>>(field);
+}
+
+template <class... Fields>
+constexpr std::tuple<Fields...> AsTuple(std::tuple<Fields...> fields) {
+  return fields;
+}
+
+}  // namespace field_list_detail
+
+// The fields in the order given; nested lists are spliced in place.
+template <class... Items>
+constexpr auto FieldList(Items... items) {
+  return std::tuple_cat(field_list_detail::AsTuple(items)...);
+}
+
+template <class T>
+concept HasFieldList = requires { T::Fields(); };
+
+// `visit(name, field)` for each field of `object` in list order; `field` is
+// const when `object` is.
+template <class Object, class Visitor>
+  requires HasFieldList<std::remove_const_t<Object>>
+void ForEachField(Object& object, Visitor&& visit) {
+  std::apply([&](const auto&... fields) { (visit(fields.name, object.*(fields.member)), ...); },
+             std::remove_const_t<Object>::Fields());
+}
+
+// `visit(field)` for each FieldRef of T, for code that binds members rather
+// than values (registration).
+template <class T, class Visitor>
+  requires HasFieldList<T>
+void ForEachFieldRef(Visitor&& visit) {
+  std::apply([&](const auto&... fields) { (visit(fields), ...); }, T::Fields());
+}
+
+}  // namespace platform
