@@ -3,6 +3,7 @@
 // there, awards the merge experience of the merged unit and goes 2 s later.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/node.h"
 
@@ -22,6 +23,14 @@ class AddExpParticle : public platform::Component {
 
  private:
   void Arrive(int combinedID);
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("movePar", &AddExpParticle::movePar),
+        platform::FieldOf("boomPar", &AddExpParticle::boomPar));
+  }
 };
 
 }  // namespace game

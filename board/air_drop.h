@@ -2,6 +2,7 @@
 // A small parachute decoration: hidden at start, shown on request.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/node.h"
 
 namespace game {
@@ -15,6 +16,13 @@ class AirDrop : public platform::Component {
   void Reset();
   void TrunOnParachute();
   void TurnOffParachute() {}
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("parachute", &AirDrop::parachute),
+        platform::FieldOf("box", &AirDrop::box));
+  }
 };
 
 }  // namespace game

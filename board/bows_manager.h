@@ -11,6 +11,7 @@
 #include "core/tables/pool_records.h"
 #include "platform/res/template.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/sequence.h"
 #include "platform/ui/image.h"
 
@@ -84,6 +85,14 @@ class BowsManager : public platform::Component {
   void AutoCompareStep();
 
   EventSubscriptions subscriptions_;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Image_Drag", &BowsManager::Image_Drag),
+        platform::FieldOf("handImage", &BowsManager::handImage));
+  }
 };
 
 }  // namespace game

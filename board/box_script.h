@@ -5,6 +5,7 @@
 // seconds when left alone.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/sequence.h"
 #include "platform/ui/button.h"
 
@@ -46,6 +47,14 @@ class BoxScript : public platform::Component {
   void KeepAsUnit();
 
   int slotIndex_ = -1;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("btn_Box", &BoxScript::btn_Box),
+        platform::FieldOf("isAdBox", &BoxScript::isAdBox));
+  }
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "board/bubble_type.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -35,6 +36,14 @@ class Bubble : public platform::Component {
   // Draws the kind and amount, shows them and starts the bobbing.
   void InitBubble(BubbleManager* root);
   void ClickBubble();
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("TextValue", &Bubble::TextValue),
+        platform::FieldOf("Icon", &Bubble::Icon),
+        platform::FieldOf("Btn", &Bubble::Btn));
+  }
 };
 
 // A cash amount as a double through its shortest decimal form of at most

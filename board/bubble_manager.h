@@ -7,6 +7,7 @@
 
 #include "platform/res/picture.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 
 namespace game {
@@ -37,6 +38,18 @@ class BubbleManager : public platform::Component {
  private:
   void CheckPoints() const;
   int FreePointCount() const;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("BubbleIconCoin", &BubbleManager::BubbleIconCoin),
+        platform::FieldOf("BubbleIconDiamond", &BubbleManager::BubbleIconDiamond),
+        platform::FieldOf("BubbleIconMoney", &BubbleManager::BubbleIconMoney),
+        platform::FieldOf("Templete", &BubbleManager::Templete),
+        platform::FieldOf("BubbleRewardPanel", &BubbleManager::BubbleRewardPanel),
+        platform::FieldOf("Points", &BubbleManager::Points));
+  }
 };
 
 }  // namespace game

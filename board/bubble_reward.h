@@ -4,6 +4,7 @@
 // (coins doubled), with a short celebration before the panel shrinks away.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/sequence.h"
 #include "platform/ui/text.h"
@@ -56,6 +57,21 @@ class BubbleReward : public platform::Component {
   void DestroyBubble();
 
   bool listening_ = false;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("BtnClose", &BubbleReward::BtnClose),
+        platform::FieldOf("BtnAd", &BubbleReward::BtnAd),
+        platform::FieldOf("Title", &BubbleReward::Title),
+        platform::FieldOf("Reward", &BubbleReward::Reward),
+        platform::FieldOf("RewardType", &BubbleReward::RewardType),
+        platform::FieldOf("BtnText", &BubbleReward::BtnText),
+        platform::FieldOf("P_Coin", &BubbleReward::P_Coin),
+        platform::FieldOf("P_Diamond", &BubbleReward::P_Diamond),
+        platform::FieldOf("P_Money", &BubbleReward::P_Money));
+  }
 };
 
 }  // namespace game

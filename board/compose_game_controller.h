@@ -10,6 +10,7 @@
 #include "core/tables/pool_records.h"
 #include "core/tables/table_records.h"
 #include "platform/res/picture.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/single_instance.h"
 #include "platform/ui/image.h"
 
@@ -119,6 +120,24 @@ class ComposeGameController
   platform::Sequence CoinShakeLater(bool isOpen);
   const FreeGiftInfo& FreeGiftRow() const;
   const AirDropData& AirDropRow() const;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("recyleButtonImage", &ComposeGameController::recyleButtonImage),
+        platform::FieldOf("ParticlePool", &ComposeGameController::ParticlePool),
+        platform::FieldOf("coinsImage", &ComposeGameController::coinsImage),
+        platform::FieldOf("diamondImage", &ComposeGameController::diamondImage),
+        platform::FieldOf("ComposeParticle", &ComposeGameController::ComposeParticle),
+        platform::FieldOf("OpenBoxParticle", &ComposeGameController::OpenBoxParticle),
+        platform::FieldOf("RecoverParticle", &ComposeGameController::RecoverParticle),
+        platform::FieldOf("BolingbolingParticle", &ComposeGameController::BolingbolingParticle),
+        platform::FieldOf("DiamondParticle", &ComposeGameController::DiamondParticle),
+        platform::FieldOf("CoinsParticle", &ComposeGameController::CoinsParticle),
+        platform::FieldOf("DropCoinsParticle", &ComposeGameController::DropCoinsParticle),
+        platform::FieldOf("PanelList", &ComposeGameController::PanelList));
+  }
 };
 
 }  // namespace game

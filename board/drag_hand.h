@@ -3,6 +3,7 @@
 // unit the finger enters pays out its stored coins.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/pointer_events.h"
 
@@ -26,6 +27,14 @@ class DragHand : public platform::Component,
 
   platform::Tween scale_;
   platform::Vec2 restPosition_;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("dragedImage", &DragHand::dragedImage),
+        platform::FieldOf("icon", &DragHand::icon));
+  }
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "core/plant_save_data.h"
 #include "core/tables/table_records.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/sequence.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -98,6 +99,23 @@ class Draggable : public platform::Component,
   platform::Vec2 dragRestPosition_;
   bool firstMoveDone_ = false;
   bool dragging_ = false;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("levelText", &Draggable::levelText),
+        platform::FieldOf("incomeText", &Draggable::incomeText),
+        platform::FieldOf("image_Gun", &Draggable::image_Gun),
+        platform::FieldOf("image_Left", &Draggable::image_Left),
+        platform::FieldOf("image_Right", &Draggable::image_Right),
+        platform::FieldOf("dragedImage", &Draggable::dragedImage),
+        platform::FieldOf("CoinGet", &Draggable::CoinGet),
+        platform::FieldOf("CoinFly", &Draggable::CoinFly),
+        platform::FieldOf("Points", &Draggable::Points),
+        platform::FieldOf("effectImage", &Draggable::effectImage),
+        platform::FieldOf("levelMask", &Draggable::levelMask));
+  }
 };
 
 }  // namespace game

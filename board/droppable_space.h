@@ -3,6 +3,7 @@
 // level is below its unlock level) and whether a unit or box holds it.
 
 #include "board/droppable.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -25,6 +26,14 @@ class DroppableSpace : public Droppable {
   static int GetUnlockLv(int index);
   // The slot index, parsed from the node's name.
   int Index() const;
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Lock", &DroppableSpace::Lock),
+        platform::FieldOf("UnlockedBG", &DroppableSpace::UnlockedBG),
+        platform::FieldOf("text_UnlockLv", &DroppableSpace::text_UnlockLv));
+  }
 };
 
 }  // namespace game

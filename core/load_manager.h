@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/scene_manager.h"
 #include "platform/ui/text.h"
 
@@ -27,6 +28,14 @@ class LoadManager : public platform::Component {
   platform::Sequence BeginLoad();
 
   std::shared_ptr<platform::ScreenLoad> load_;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("ProgressSliderText", &LoadManager::ProgressSliderText),
+        platform::FieldOf("nowProcess", &LoadManager::nowProcess));
+  }
 };
 
 }  // namespace game

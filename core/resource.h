@@ -8,6 +8,7 @@
 #include "platform/res/picture.h"
 #include "platform/res/template.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 
 namespace game {
 
@@ -20,6 +21,13 @@ class Resource : public platform::Component {
 
   // Fills HeadIcon with every picture of the packaged folder "HeadIcon".
   void LoadHeadIcon();
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("HeadIcon", &Resource::HeadIcon),
+        platform::FieldOf("Particles", &Resource::Particles));
+  }
 };
 
 }  // namespace game

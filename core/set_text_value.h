@@ -9,6 +9,7 @@
 
 #include "platform/res/field_codec.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -27,6 +28,11 @@ class SetTextValue : public platform::Component {
 
   void Awake() override;
   void Start() override;
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("TextK_V", &SetTextValue::TextK_V));
+  }
 };
 
 }  // namespace game

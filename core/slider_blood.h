@@ -4,6 +4,7 @@
 // whenever its rect changes size, the texture window becomes x 0, y 0,
 // width = the slider's value (0 … 1), height 1.
 
+#include "platform/runtime/field_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 
@@ -20,6 +21,14 @@ class SliderBlood : public platform::Image {
   void FitTextureWindow();
 
   platform::Vec2 fitted_size_{-1, -1};
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::Image::Fields(),
+        platform::FieldOf("Slider", &SliderBlood::Slider));
+  }
 };
 
 }  // namespace game

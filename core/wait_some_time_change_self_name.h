@@ -2,6 +2,7 @@
 // `time` seconds after its first frame, renames its object to "0" and hides it.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 
 namespace game {
 
@@ -13,6 +14,12 @@ class WaitSomeTimeChangeSelfName : public platform::Component {
 
  private:
   platform::Sequence RenameLater();
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("time", &WaitSomeTimeChangeSelfName::time));
+  }
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/sequence.h"
@@ -33,6 +34,12 @@ class GoldFly : public platform::Component {
  private:
   platform::Sequence Burst(bool atPosition, platform::Vec2 world);
   platform::Node* TakeBurst();
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("Template", &GoldFly::Template));
+  }
 };
 
 // Makes the board's coin collection play its bursts on `fly`.

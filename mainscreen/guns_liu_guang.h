@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/graphic.h"
 
 namespace game {
@@ -19,6 +20,15 @@ class GunsLiuGuang : public platform::Component {
   std::vector<platform::Ref<platform::Graphic>> rs;
 
   void Start() override;
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("width", &GunsLiuGuang::width),
+        platform::FieldOf("intervalTime", &GunsLiuGuang::intervalTime),
+        platform::FieldOf("offestX", &GunsLiuGuang::offestX),
+        platform::FieldOf("loopOnecTime", &GunsLiuGuang::loopOnecTime));
+  }
 };
 
 }  // namespace game

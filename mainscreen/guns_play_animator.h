@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/sequence.h"
@@ -39,6 +40,14 @@ class GunsPlayAnimator : public platform::Component {
   void SetUp();
   platform::Sequence ResetNextFrame();
   platform::Signal<>::ListenerId clickListener_ = 0;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("canClick", &GunsPlayAnimator::canClick),
+        platform::FieldOf("particles", &GunsPlayAnimator::particles));
+  }
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/node.h"
 
@@ -28,6 +29,13 @@ class MoneyFly : public platform::Component {
   // is called when the element hides at the end, not for a flight cut short
   // by a newer one.
   void Play(std::function<void()> landed = nullptr);
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Items", &MoneyFly::Items),
+        platform::FieldOf("TargetTF", &MoneyFly::TargetTF));
+  }
 };
 
 class MoneyFlyManager : public platform::Component {
@@ -37,6 +45,11 @@ class MoneyFlyManager : public platform::Component {
   // With `isPass` the flight starts at the flight element's home (local
   // position 0), otherwise at world position `pos`.
   void MoneyFly(bool isPass, platform::Vec2 pos, std::function<void()> landed = nullptr);
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("Fly", &MoneyFlyManager::Fly));
+  }
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 
 #include "mainscreen/setting_switch.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/image.h"
 
@@ -50,6 +51,17 @@ class SettingPopup : public platform::Component {
 
   float backdropAlpha_ = 0;  // the layout's dimming, faded in on each opening
   bool closing_ = false;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Backdrop", &SettingPopup::Backdrop),
+        platform::FieldOf("Card", &SettingPopup::Card),
+        platform::FieldOf("MusicSwitch", &SettingPopup::MusicSwitch),
+        platform::FieldOf("SoundSwitch", &SettingPopup::SoundSwitch),
+        platform::FieldOf("btn_Close", &SettingPopup::btn_Close));
+  }
 };
 
 }  // namespace game

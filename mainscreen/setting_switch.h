@@ -5,6 +5,7 @@
 // while off. Shows a state only; the popup decides what a press does.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -36,6 +37,16 @@ class SettingSwitch : public platform::Component {
   void KillTweens();
 
   bool on_ = true;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Track", &SettingSwitch::Track),
+        platform::FieldOf("Knob", &SettingSwitch::Knob),
+        platform::FieldOf("State", &SettingSwitch::State),
+        platform::FieldOf("Icon", &SettingSwitch::Icon));
+  }
 };
 
 }  // namespace game

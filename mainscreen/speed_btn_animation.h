@@ -3,6 +3,7 @@
 // sweeps up, holds and starts over, as long as the button is shown.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/node.h"
 #include "platform/tween/tween.h"
 
@@ -25,6 +26,15 @@ class SpeedBtnAnimation : public platform::Component {
 
  private:
   platform::TweenSequence cycle_;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("zhizhenRect", &SpeedBtnAnimation::zhizhenRect),
+        platform::FieldOf("buffParticle", &SpeedBtnAnimation::buffParticle),
+        platform::FieldOf("selfRect", &SpeedBtnAnimation::selfRect));
+  }
 };
 
 }  // namespace game

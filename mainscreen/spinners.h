@@ -4,6 +4,7 @@
 // width following the angle's cosine.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 
 namespace game {
@@ -28,6 +29,12 @@ class Rotate : public platform::Component {
 
  private:
   platform::Vec2 baseScale_{1, 1};
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("rotAsix", &Rotate::rotAsix));
+  }
 };
 
 class RotateBow : public platform::Component {
@@ -42,6 +49,12 @@ class RotateBow : public platform::Component {
  private:
   float angle_ = 0;
   float baseWidth_ = 1;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("speed", &RotateBow::speed));
+  }
 };
 
 // Shows Euler angles on a node: z as its rotation (relative to its parent's

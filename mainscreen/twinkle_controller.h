@@ -4,6 +4,7 @@
 // the element again starts over from alpha 1.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/sequence.h"
 #include "platform/ui/image.h"
 
@@ -21,6 +22,12 @@ class TwinkleController : public platform::Component {
 
  private:
   platform::Sequence Blink();
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("twinkleSpeed", &TwinkleController::twinkleSpeed));
+  }
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/event_subscriptions.h"
 #include "platform/res/template.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 
 namespace game {
@@ -51,6 +52,18 @@ class CombineGuide : public platform::Component {
   void StopFingers();
 
   EventSubscriptions subscriptions_;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Setp1", &CombineGuide::Setp1),
+        platform::FieldOf("Setp2", &CombineGuide::Setp2),
+        platform::FieldOf("Setp3", &CombineGuide::Setp3),
+        platform::FieldOf("Finger1", &CombineGuide::Finger1),
+        platform::FieldOf("Finger2", &CombineGuide::Finger2),
+        platform::FieldOf("Btn_Setp3", &CombineGuide::Btn_Setp3));
+  }
 };
 
 // Shows the merge guide under `parent` while it is unfinished: reuses the one

@@ -4,6 +4,7 @@
 
 #include "core/event_subscriptions.h"
 #include "core/panel_base.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -37,6 +38,18 @@ class GiftBoxPanel : public PanelBase {
 
  private:
   EventSubscriptions subscriptions_;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("btn_Close", &GiftBoxPanel::btn_Close),
+        platform::FieldOf("btn_Free", &GiftBoxPanel::btn_Free),
+        platform::FieldOf("LeftImage", &GiftBoxPanel::LeftImage),
+        platform::FieldOf("text_LeftName", &GiftBoxPanel::text_LeftName),
+        platform::FieldOf("text_LeftLv", &GiftBoxPanel::text_LeftLv));
+  }
 };
 
 }  // namespace game

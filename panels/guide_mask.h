@@ -3,6 +3,7 @@
 // `IsRaycast` the hole lets touches reach what lies below; the rest of the
 // layer takes them.
 
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/touch_filter.h"
@@ -31,6 +32,15 @@ class GuideMask : public platform::Shape, public platform::ITouchFilter {
   platform::Node* ShownTarget() const;
 
   platform::Vec2 drawnSize_{-1, -1};
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        Graphic::Fields(),
+        platform::FieldOf("TargetItem", &GuideMask::TargetItem),
+        platform::FieldOf("IsRaycast", &GuideMask::IsRaycast));
+  }
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/event_subscriptions.h"
 #include "core/panel_base.h"
 #include "core/tables/table_records.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -45,6 +46,18 @@ class PlayerLevelPanel : public PanelBase {
   void FindLabels();
   EventSubscriptions subscriptions_;
   bool entered_ = false;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("btn_Get", &PlayerLevelPanel::btn_Get),
+        platform::FieldOf("btn_Ad", &PlayerLevelPanel::btn_Ad),
+        platform::FieldOf("spaceAward", &PlayerLevelPanel::spaceAward),
+        platform::FieldOf("coinsAward", &PlayerLevelPanel::coinsAward),
+        platform::FieldOf("diamondAward", &PlayerLevelPanel::diamondAward));
+  }
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/panel_base.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/sequence.h"
 #include "platform/ui/text.h"
@@ -57,6 +58,20 @@ class RewardPanel : public PanelBase {
   platform::Sequence waitToFly(bool isDiamond);
   // Bursts at the counter and credits the kind's pending count.
   void Pay(bool isDiamond);
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("Coins", &RewardPanel::Coins),
+        platform::FieldOf("Diamond", &RewardPanel::Diamond),
+        platform::FieldOf("count_Coin", &RewardPanel::count_Coin),
+        platform::FieldOf("count_Diamond", &RewardPanel::count_Diamond),
+        platform::FieldOf("particle", &RewardPanel::particle),
+        platform::FieldOf("CoinEffect", &RewardPanel::CoinEffect),
+        platform::FieldOf("DiamondEffect", &RewardPanel::DiamondEffect));
+  }
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/node.h"
 #include "platform/ui/text.h"
 
@@ -26,6 +27,13 @@ class TipsItem : public platform::Component {
 
   // Shows the language text of `key` and runs the animation.
   void MoveAnimator(std::string_view key);
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("tipsText", &TipsItem::tipsText),
+        platform::FieldOf("tipsOutLint", &TipsItem::tipsOutLint));
+  }
 };
 
 }  // namespace game

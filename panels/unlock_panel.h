@@ -4,6 +4,7 @@
 
 #include "core/event_subscriptions.h"
 #include "core/panel_base.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -35,6 +36,19 @@ class UnlockPanel : public PanelBase {
 
  private:
   EventSubscriptions subscriptions_;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("btn_Close", &UnlockPanel::btn_Close),
+        platform::FieldOf("btn_Ad", &UnlockPanel::btn_Ad),
+        platform::FieldOf("text_Name", &UnlockPanel::text_Name),
+        platform::FieldOf("text_Level", &UnlockPanel::text_Level),
+        platform::FieldOf("text_Diamond", &UnlockPanel::text_Diamond),
+        platform::FieldOf("Icon", &UnlockPanel::Icon));
+  }
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // the save; the weather screen ends the guide when the merge game is opened.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 
 namespace game {
@@ -28,6 +29,17 @@ class WeatherGuide : public platform::Component {
 
  private:
   void StopFingers();
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Setp1", &WeatherGuide::Setp1),
+        platform::FieldOf("Setp2", &WeatherGuide::Setp2),
+        platform::FieldOf("Btn_Setp1", &WeatherGuide::Btn_Setp1),
+        platform::FieldOf("Finger1", &WeatherGuide::Finger1),
+        platform::FieldOf("Finger2", &WeatherGuide::Finger2));
+  }
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // in endless loops on their horizontal anchored positions.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 
 namespace game {
@@ -21,6 +22,15 @@ class CloudManager : public platform::Component {
   // Starts the four drift loops (the type does not change them); loops of an
   // earlier call are stopped first.
   void SetCloutLv(CloudType type);
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("CloudSmall", &CloudManager::CloudSmall),
+        platform::FieldOf("CloudMiddle", &CloudManager::CloudMiddle),
+        platform::FieldOf("CloudBig", &CloudManager::CloudBig),
+        platform::FieldOf("CloudBig1", &CloudManager::CloudBig1));
+  }
 };
 
 }  // namespace game

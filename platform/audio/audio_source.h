@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 
 namespace platform {
 
@@ -44,6 +45,16 @@ class AudioSource : public Component {
 
   float volume_ = 1;
   AudioSourceHandle sound_;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("clip", &AudioSource::clip),
+        platform::FieldOf("loop", &AudioSource::loop),
+        platform::FieldOf("volume", &AudioSource::volume_),
+        platform::FieldOf("playOnAwake", &AudioSource::playOnAwake));
+  }
 };
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #pragma once
 // Reading records whose fields carry the names of their JSON members.
 //
-// A record is read from a zero-initialised value member by member:
+// A record is read from a zero-initialised value member by member, through
+// its field list (platform/runtime/field_list.h) or, for a record that needs
+// more than that, its own ReadJson:
 //
-//   void ReadJson(const nlohmann::json& json, PlantSaveData& out) {
+//   void ReadJson(const nlohmann::json& json, Slot& out) {
 //     ReadMember(json, "Id", out.Id);
-//     ReadMember(json, "GrowedTime", out.GrowedTime);
+//     ...
 //   }
 //
 // Members may come in any order, members the record does not have are

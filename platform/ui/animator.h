@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/signal.h"
 
 namespace platform {
@@ -90,6 +91,16 @@ class Animator : public Component {
   std::string current_;
   float time_ = 0;
   bool finished_ = false;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("states", &Animator::states),
+        platform::FieldOf("transitions", &Animator::transitions),
+        platform::FieldOf("default_state", &Animator::default_state),
+        platform::FieldOf("speed", &Animator::speed));
+  }
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 // layout letterboxed (letterbox.h), which is the whole-layout fit.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/rect_transform.h"
 
@@ -18,6 +19,13 @@ class CanvasScaler : public Component {
 
   // Screen units per layout unit on a screen of `screen` points.
   float ScaleFactor(Vec2 screen) const;
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("referenceResolution", &CanvasScaler::referenceResolution),
+        platform::FieldOf("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight));
+  }
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 // `fill_amount` of its rect (progress bars).
 
 #include "platform/res/picture.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
@@ -44,6 +45,18 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Draw(DrawContext& context) const override;
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        Graphic::Fields(),
+        platform::FieldOf("sprite", &Image::sprite),
+        platform::FieldOf("texture_window", &Image::texture_window),
+        platform::FieldOf("preserve_aspect", &Image::preserve_aspect),
+        platform::FieldOf("fill_method", &Image::fill_method),
+        platform::FieldOf("fill_origin", &Image::fill_origin),
+        platform::FieldOf("fill_amount", &Image::fill_amount));
+  }
 };
 
 }  // namespace platform

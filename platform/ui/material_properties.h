@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 
 namespace platform {
@@ -54,6 +55,14 @@ class MaterialProperties : public Component {
   // Throws ProgrammingError when the material has no such colour.
   Color GetColor(std::string_view name) const;
   void SetColor(std::string_view name, Color value);
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("material_name", &MaterialProperties::material_name),
+        platform::FieldOf("floats", &MaterialProperties::floats),
+        platform::FieldOf("colors", &MaterialProperties::colors));
+  }
 };
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 // take to the views around it with ExecuteOnAncestors (pointer_events.h).
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_geometry.h"
 #include "platform/ui/signal.h"
@@ -91,6 +92,20 @@ class ScrollView : public Component,
   Vec2 previous_position_;
   LocalRect previous_view_;
   LocalRect previous_content_;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("content", &ScrollView::content),
+        platform::FieldOf("viewport", &ScrollView::viewport),
+        platform::FieldOf("horizontal", &ScrollView::horizontal),
+        platform::FieldOf("vertical", &ScrollView::vertical),
+        platform::FieldOf("movementType", &ScrollView::movementType),
+        platform::FieldOf("elasticity", &ScrollView::elasticity),
+        platform::FieldOf("inertia", &ScrollView::inertia),
+        platform::FieldOf("decelerationRate", &ScrollView::decelerationRate));
+  }
 };
 
 }  // namespace platform

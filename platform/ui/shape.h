@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/runtime/field_list.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
@@ -26,6 +27,14 @@ class Shape : public Graphic {
   void SetMesh(std::vector<ShapeVertex> new_vertices, std::vector<int> new_triangles);
 
   void Draw(DrawContext& context) const override;
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        Graphic::Fields(),
+        platform::FieldOf("vertices", &Shape::vertices),
+        platform::FieldOf("triangles", &Shape::triangles));
+  }
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 // handle's area (the handle's parent, else the fill's parent, else the slider
 // itself) sets the value from the pointer while the slider is interactable.
 
+#include "platform/runtime/field_list.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/signal.h"
 
@@ -50,6 +51,20 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
 
   float value_ = 0;
   float press_offset_ = 0;  // from the handle's centre, along the axis, when pressed on the handle
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return FieldList(
+        Selectable::Fields(),
+        FieldOf("minValue", &Slider::minValue),
+        FieldOf("maxValue", &Slider::maxValue),
+        FieldOf("wholeNumbers", &Slider::wholeNumbers),
+        FieldOf("value", &Slider::value_),
+        FieldOf("direction", &Slider::direction),
+        FieldOf("fillRect", &Slider::fillRect),
+        FieldOf("handleRect", &Slider::handleRect));
+  }
 };
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/render/text_style.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text_target.h"
 
@@ -28,6 +29,20 @@ class Text : public Graphic, public ITextTarget {
   TextStyle Style() const;
 
   void Draw(DrawContext& context) const override;
+
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        Graphic::Fields(),
+        platform::FieldOf("text", &Text::text),
+        platform::FieldOf("font_size", &Text::font_size),
+        platform::FieldOf("font_style", &Text::font_style),
+        platform::FieldOf("alignment", &Text::alignment),
+        platform::FieldOf("wrap", &Text::wrap),
+        platform::FieldOf("line_spacing", &Text::line_spacing),
+        platform::FieldOf("outline_color", &Text::outline_color),
+        platform::FieldOf("outline_width", &Text::outline_width));
+  }
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // on; unless the group allows switching off, one always is, and clicking the
 // one that is on leaves it on.
 
+#include "platform/runtime/field_list.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/signal.h"
 #include "platform/ui/toggle_group.h"
@@ -41,6 +42,16 @@ class Toggle : public Selectable, public IPointerClickHandler {
   bool is_on_ = false;
   Ref<ToggleGroup> group_;
   bool registered_ = false;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return FieldList(
+        Selectable::Fields(),
+        FieldOf("isOn", &Toggle::is_on_),
+        FieldOf("group", &Toggle::group_),
+        FieldOf("graphic", &Toggle::graphic));
+  }
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 
 namespace platform {
 
@@ -33,6 +34,12 @@ class ToggleGroup : public Component {
 
   std::vector<Ref<Toggle>> toggles_;
   bool switching_all_off_ = false;
+
+ public:
+  // The layout fields, in template order.
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("allowSwitchOff", &ToggleGroup::allowSwitchOff));
+  }
 };
 
 }  // namespace platform
