@@ -17,20 +17,18 @@ class AddExpParticle : public platform::Component {
   platform::Ref<platform::Node> movePar;
   platform::Ref<platform::Node> boomPar;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("movePar", &AddExpParticle::movePar),
+        platform::FieldOf("boomPar", &AddExpParticle::boomPar));
+  }
+
   // Flies to world position `endPos` and awards the merge experience of unit
   // index `combinedID` on arrival.
   void AddExpAnimation(platform::Vec2 endPos, int combinedID);
 
  private:
   void Arrive(int combinedID);
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("movePar", &AddExpParticle::movePar),
-        platform::FieldOf("boomPar", &AddExpParticle::boomPar));
-  }
 };
 
 }  // namespace game

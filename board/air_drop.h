@@ -12,17 +12,16 @@ class AirDrop : public platform::Component {
   platform::Ref<platform::Node> parachute;
   platform::Ref<platform::Node> box;
 
-  void Start() override { Reset(); }
-  void Reset();
-  void TrunOnParachute();
-  void TurnOffParachute() {}
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("parachute", &AirDrop::parachute),
         platform::FieldOf("box", &AirDrop::box));
   }
+
+  void Start() override { Reset(); }
+  void Reset();
+  void TrunOnParachute();
+  void TurnOffParachute() {}
 };
 
 }  // namespace game

@@ -30,6 +30,13 @@ class BowsManager : public platform::Component {
   int maxLevelLimit = kMaxLevelLimit;
   platform::Ref<platform::Image> Image_Drag;
   platform::Ref<platform::Image> handImage;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Image_Drag", &BowsManager::Image_Drag),
+        platform::FieldOf("handImage", &BowsManager::handImage));
+  }
+
   FreeLevelUpPool freeLevelUpPool;
   QuickBuyPool quickBuyPool;
   platform::TemplateRef bowsItem;
@@ -85,14 +92,6 @@ class BowsManager : public platform::Component {
   void AutoCompareStep();
 
   EventSubscriptions subscriptions_;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("Image_Drag", &BowsManager::Image_Drag),
-        platform::FieldOf("handImage", &BowsManager::handImage));
-  }
 };
 
 }  // namespace game

@@ -25,6 +25,12 @@ class BoxScript : public platform::Component {
   bool isClicked = false;
   bool isAdBox = false;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("btn_Box", &BoxScript::btn_Box),
+        platform::FieldOf("isAdBox", &BoxScript::isAdBox));
+  }
+
   void Start() override;
   void OnDestroy() override;
   void OnApplicationQuit() override;
@@ -47,14 +53,6 @@ class BoxScript : public platform::Component {
   void KeepAsUnit();
 
   int slotIndex_ = -1;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("btn_Box", &BoxScript::btn_Box),
-        platform::FieldOf("isAdBox", &BoxScript::isAdBox));
-  }
 };
 
 }  // namespace game

@@ -23,6 +23,13 @@ class Bubble : public platform::Component {
   platform::Ref<platform::Image> Icon;
   platform::Ref<platform::Node> Btn;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("TextValue", &Bubble::TextValue),
+        platform::FieldOf("Icon", &Bubble::Icon),
+        platform::FieldOf("Btn", &Bubble::Btn));
+  }
+
   int _Coin = 70;
   int _Diamond = 20;
   int _Money = 10;
@@ -36,14 +43,6 @@ class Bubble : public platform::Component {
   // Draws the kind and amount, shows them and starts the bobbing.
   void InitBubble(BubbleManager* root);
   void ClickBubble();
-
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("TextValue", &Bubble::TextValue),
-        platform::FieldOf("Icon", &Bubble::Icon),
-        platform::FieldOf("Btn", &Bubble::Btn));
-  }
 };
 
 // A cash amount as a double through its shortest decimal form of at most

@@ -27,6 +27,16 @@ class BubbleManager : public platform::Component {
   platform::Ref<BubbleReward> BubbleRewardPanel;
   std::vector<platform::Ref<platform::Node>> Points;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("BubbleIconCoin", &BubbleManager::BubbleIconCoin),
+        platform::FieldOf("BubbleIconDiamond", &BubbleManager::BubbleIconDiamond),
+        platform::FieldOf("BubbleIconMoney", &BubbleManager::BubbleIconMoney),
+        platform::FieldOf("Templete", &BubbleManager::Templete),
+        platform::FieldOf("BubbleRewardPanel", &BubbleManager::BubbleRewardPanel),
+        platform::FieldOf("Points", &BubbleManager::Points));
+  }
+
   platform::Ref<Bubble> ClickedBubble;
   int _pointUsed = 0;
 
@@ -38,18 +48,6 @@ class BubbleManager : public platform::Component {
  private:
   void CheckPoints() const;
   int FreePointCount() const;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("BubbleIconCoin", &BubbleManager::BubbleIconCoin),
-        platform::FieldOf("BubbleIconDiamond", &BubbleManager::BubbleIconDiamond),
-        platform::FieldOf("BubbleIconMoney", &BubbleManager::BubbleIconMoney),
-        platform::FieldOf("Templete", &BubbleManager::Templete),
-        platform::FieldOf("BubbleRewardPanel", &BubbleManager::BubbleRewardPanel),
-        platform::FieldOf("Points", &BubbleManager::Points));
-  }
 };
 
 }  // namespace game

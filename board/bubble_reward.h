@@ -33,6 +33,19 @@ class BubbleReward : public platform::Component {
   platform::Ref<platform::Node> P_Diamond;
   platform::Ref<platform::Node> P_Money;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("BtnClose", &BubbleReward::BtnClose),
+        platform::FieldOf("BtnAd", &BubbleReward::BtnAd),
+        platform::FieldOf("Title", &BubbleReward::Title),
+        platform::FieldOf("Reward", &BubbleReward::Reward),
+        platform::FieldOf("RewardType", &BubbleReward::RewardType),
+        platform::FieldOf("BtnText", &BubbleReward::BtnText),
+        platform::FieldOf("P_Coin", &BubbleReward::P_Coin),
+        platform::FieldOf("P_Diamond", &BubbleReward::P_Diamond),
+        platform::FieldOf("P_Money", &BubbleReward::P_Money));
+  }
+
   platform::Ref<Bubble> _bubble;
 
   void Awake() override;
@@ -57,21 +70,6 @@ class BubbleReward : public platform::Component {
   void DestroyBubble();
 
   bool listening_ = false;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("BtnClose", &BubbleReward::BtnClose),
-        platform::FieldOf("BtnAd", &BubbleReward::BtnAd),
-        platform::FieldOf("Title", &BubbleReward::Title),
-        platform::FieldOf("Reward", &BubbleReward::Reward),
-        platform::FieldOf("RewardType", &BubbleReward::RewardType),
-        platform::FieldOf("BtnText", &BubbleReward::BtnText),
-        platform::FieldOf("P_Coin", &BubbleReward::P_Coin),
-        platform::FieldOf("P_Diamond", &BubbleReward::P_Diamond),
-        platform::FieldOf("P_Money", &BubbleReward::P_Money));
-  }
 };
 
 }  // namespace game

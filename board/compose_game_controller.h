@@ -65,6 +65,23 @@ class ComposeGameController
 
   // Shared screen parts (layout fields).
   std::vector<platform::Ref<platform::Node>> PanelList;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("recyleButtonImage", &ComposeGameController::recyleButtonImage),
+        platform::FieldOf("ParticlePool", &ComposeGameController::ParticlePool),
+        platform::FieldOf("coinsImage", &ComposeGameController::coinsImage),
+        platform::FieldOf("diamondImage", &ComposeGameController::diamondImage),
+        platform::FieldOf("ComposeParticle", &ComposeGameController::ComposeParticle),
+        platform::FieldOf("OpenBoxParticle", &ComposeGameController::OpenBoxParticle),
+        platform::FieldOf("RecoverParticle", &ComposeGameController::RecoverParticle),
+        platform::FieldOf("BolingbolingParticle", &ComposeGameController::BolingbolingParticle),
+        platform::FieldOf("DiamondParticle", &ComposeGameController::DiamondParticle),
+        platform::FieldOf("CoinsParticle", &ComposeGameController::CoinsParticle),
+        platform::FieldOf("DropCoinsParticle", &ComposeGameController::DropCoinsParticle),
+        platform::FieldOf("PanelList", &ComposeGameController::PanelList));
+  }
+
   platform::Ref<platform::Image> recyleButtonImage;
   platform::Ref<platform::Node> ParticlePool;
   platform::Ref<platform::Node> coinsImage;
@@ -120,24 +137,6 @@ class ComposeGameController
   platform::Sequence CoinShakeLater(bool isOpen);
   const FreeGiftInfo& FreeGiftRow() const;
   const AirDropData& AirDropRow() const;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("recyleButtonImage", &ComposeGameController::recyleButtonImage),
-        platform::FieldOf("ParticlePool", &ComposeGameController::ParticlePool),
-        platform::FieldOf("coinsImage", &ComposeGameController::coinsImage),
-        platform::FieldOf("diamondImage", &ComposeGameController::diamondImage),
-        platform::FieldOf("ComposeParticle", &ComposeGameController::ComposeParticle),
-        platform::FieldOf("OpenBoxParticle", &ComposeGameController::OpenBoxParticle),
-        platform::FieldOf("RecoverParticle", &ComposeGameController::RecoverParticle),
-        platform::FieldOf("BolingbolingParticle", &ComposeGameController::BolingbolingParticle),
-        platform::FieldOf("DiamondParticle", &ComposeGameController::DiamondParticle),
-        platform::FieldOf("CoinsParticle", &ComposeGameController::CoinsParticle),
-        platform::FieldOf("DropCoinsParticle", &ComposeGameController::DropCoinsParticle),
-        platform::FieldOf("PanelList", &ComposeGameController::PanelList));
-  }
 };
 
 }  // namespace game

@@ -17,6 +17,12 @@ class DragHand : public platform::Component,
   platform::Ref<platform::Node> dragedImage;
   platform::Ref<platform::Node> icon;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("dragedImage", &DragHand::dragedImage),
+        platform::FieldOf("icon", &DragHand::icon));
+  }
+
   void Awake() override;
   void OnBeginDrag(platform::PointerEventData& event) override;
   void OnDrag(platform::PointerEventData& event) override;
@@ -27,14 +33,6 @@ class DragHand : public platform::Component,
 
   platform::Tween scale_;
   platform::Vec2 restPosition_;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("dragedImage", &DragHand::dragedImage),
-        platform::FieldOf("icon", &DragHand::icon));
-  }
 };
 
 }  // namespace game

@@ -50,6 +50,22 @@ class Draggable : public platform::Component,
   std::vector<platform::Ref<platform::Node>> Points;
   platform::Ref<platform::Node> effectImage;
   platform::Ref<platform::Node> levelMask;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("levelText", &Draggable::levelText),
+        platform::FieldOf("incomeText", &Draggable::incomeText),
+        platform::FieldOf("image_Gun", &Draggable::image_Gun),
+        platform::FieldOf("image_Left", &Draggable::image_Left),
+        platform::FieldOf("image_Right", &Draggable::image_Right),
+        platform::FieldOf("dragedImage", &Draggable::dragedImage),
+        platform::FieldOf("CoinGet", &Draggable::CoinGet),
+        platform::FieldOf("CoinFly", &Draggable::CoinFly),
+        platform::FieldOf("Points", &Draggable::Points),
+        platform::FieldOf("effectImage", &Draggable::effectImage),
+        platform::FieldOf("levelMask", &Draggable::levelMask));
+  }
+
   platform::Ref<platform::Image> recyleButtonImage;
 
   std::vector<platform::Vec2> _PointsPos;
@@ -99,23 +115,6 @@ class Draggable : public platform::Component,
   platform::Vec2 dragRestPosition_;
   bool firstMoveDone_ = false;
   bool dragging_ = false;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("levelText", &Draggable::levelText),
-        platform::FieldOf("incomeText", &Draggable::incomeText),
-        platform::FieldOf("image_Gun", &Draggable::image_Gun),
-        platform::FieldOf("image_Left", &Draggable::image_Left),
-        platform::FieldOf("image_Right", &Draggable::image_Right),
-        platform::FieldOf("dragedImage", &Draggable::dragedImage),
-        platform::FieldOf("CoinGet", &Draggable::CoinGet),
-        platform::FieldOf("CoinFly", &Draggable::CoinFly),
-        platform::FieldOf("Points", &Draggable::Points),
-        platform::FieldOf("effectImage", &Draggable::effectImage),
-        platform::FieldOf("levelMask", &Draggable::levelMask));
-  }
 };
 
 }  // namespace game

@@ -15,6 +15,14 @@ class DroppableSpace : public Droppable {
   platform::Ref<platform::Node> Lock;
   platform::Ref<platform::Node> UnlockedBG;
   platform::Ref<platform::Text> text_UnlockLv;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Lock", &DroppableSpace::Lock),
+        platform::FieldOf("UnlockedBG", &DroppableSpace::UnlockedBG),
+        platform::FieldOf("text_UnlockLv", &DroppableSpace::text_UnlockLv));
+  }
+
   bool isOccupied = false;
   bool isLocked = false;
 
@@ -26,14 +34,6 @@ class DroppableSpace : public Droppable {
   static int GetUnlockLv(int index);
   // The slot index, parsed from the node's name.
   int Index() const;
-
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("Lock", &DroppableSpace::Lock),
-        platform::FieldOf("UnlockedBG", &DroppableSpace::UnlockedBG),
-        platform::FieldOf("text_UnlockLv", &DroppableSpace::text_UnlockLv));
-  }
 };
 
 }  // namespace game

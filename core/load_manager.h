@@ -18,6 +18,12 @@ class LoadManager : public platform::Component {
   platform::Ref<platform::Text> ProgressSliderText;
   float nowProcess = 0;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("ProgressSliderText", &LoadManager::ProgressSliderText),
+        platform::FieldOf("nowProcess", &LoadManager::nowProcess));
+  }
+
   void Start() override;
   void Update() override;
 
@@ -28,14 +34,6 @@ class LoadManager : public platform::Component {
   platform::Sequence BeginLoad();
 
   std::shared_ptr<platform::ScreenLoad> load_;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("ProgressSliderText", &LoadManager::ProgressSliderText),
-        platform::FieldOf("nowProcess", &LoadManager::nowProcess));
-  }
 };
 
 }  // namespace game

@@ -17,17 +17,16 @@ class Resource : public platform::Component {
   std::vector<platform::PictureRef> HeadIcon;
   std::vector<platform::TemplateRef> Particles;
 
-  void Awake() override;
-
-  // Fills HeadIcon with every picture of the packaged folder "HeadIcon".
-  void LoadHeadIcon();
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("HeadIcon", &Resource::HeadIcon),
         platform::FieldOf("Particles", &Resource::Particles));
   }
+
+  void Awake() override;
+
+  // Fills HeadIcon with every picture of the packaged folder "HeadIcon".
+  void LoadHeadIcon();
 };
 
 }  // namespace game

@@ -26,13 +26,12 @@ class SetTextValue : public platform::Component {
  public:
   std::vector<Key_Text> TextK_V;
 
-  void Awake() override;
-  void Start() override;
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(platform::FieldOf("TextK_V", &SetTextValue::TextK_V));
   }
+
+  void Awake() override;
+  void Start() override;
 };
 
 }  // namespace game

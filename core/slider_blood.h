@@ -14,6 +14,12 @@ class SliderBlood : public platform::Image {
  public:
   platform::Ref<platform::Slider> Slider;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::Image::Fields(),
+        platform::FieldOf("Slider", &SliderBlood::Slider));
+  }
+
   void Start() override;
   void LateUpdate() override;
 
@@ -21,14 +27,6 @@ class SliderBlood : public platform::Image {
   void FitTextureWindow();
 
   platform::Vec2 fitted_size_{-1, -1};
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::Image::Fields(),
-        platform::FieldOf("Slider", &SliderBlood::Slider));
-  }
 };
 
 }  // namespace game

@@ -10,16 +10,14 @@ class WaitSomeTimeChangeSelfName : public platform::Component {
  public:
   float time = 1;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("time", &WaitSomeTimeChangeSelfName::time));
+  }
+
   void Start() override;
 
  private:
   platform::Sequence RenameLater();
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("time", &WaitSomeTimeChangeSelfName::time));
-  }
 };
 
 }  // namespace game

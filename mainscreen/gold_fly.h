@@ -23,6 +23,11 @@ class GoldFly : public platform::Component {
   static constexpr float kGapSeconds = 0.06f;
 
   platform::Ref<platform::Node> Template;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("Template", &GoldFly::Template));
+  }
+
   std::deque<platform::Ref<platform::Node>> _Pool;
 
   // A burst from this component's element.
@@ -34,12 +39,6 @@ class GoldFly : public platform::Component {
  private:
   platform::Sequence Burst(bool atPosition, platform::Vec2 world);
   platform::Node* TakeBurst();
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("Template", &GoldFly::Template));
-  }
 };
 
 // Makes the board's coin collection play its bursts on `fly`.

@@ -17,11 +17,7 @@ class GunsLiuGuang : public platform::Component {
   float intervalTime = 0;
   float offestX = 0;
   float loopOnecTime = 0;
-  std::vector<platform::Ref<platform::Graphic>> rs;
 
-  void Start() override;
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("width", &GunsLiuGuang::width),
@@ -29,6 +25,10 @@ class GunsLiuGuang : public platform::Component {
         platform::FieldOf("offestX", &GunsLiuGuang::offestX),
         platform::FieldOf("loopOnecTime", &GunsLiuGuang::loopOnecTime));
   }
+
+  std::vector<platform::Ref<platform::Graphic>> rs;
+
+  void Start() override;
 };
 
 }  // namespace game

@@ -23,6 +23,12 @@ class GunsPlayAnimator : public platform::Component {
   bool canClick = true;
   platform::Ref<platform::Node> particles;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("canClick", &GunsPlayAnimator::canClick),
+        platform::FieldOf("particles", &GunsPlayAnimator::particles));
+  }
+
   // Working values, found at set-up.
   std::vector<platform::Ref<platform::Graphic>> allRenderer;
   std::map<std::string, platform::Color> allColors;
@@ -40,14 +46,6 @@ class GunsPlayAnimator : public platform::Component {
   void SetUp();
   platform::Sequence ResetNextFrame();
   platform::Signal<>::ListenerId clickListener_ = 0;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("canClick", &GunsPlayAnimator::canClick),
-        platform::FieldOf("particles", &GunsPlayAnimator::particles));
-  }
 };
 
 }  // namespace game

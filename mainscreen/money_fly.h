@@ -25,31 +25,29 @@ class MoneyFly : public platform::Component {
   std::vector<platform::Ref<platform::Node>> Items;
   platform::Ref<platform::Node> TargetTF;
 
-  // Runs the flight from where the element now stands; `landed` (optional)
-  // is called when the element hides at the end, not for a flight cut short
-  // by a newer one.
-  void Play(std::function<void()> landed = nullptr);
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("Items", &MoneyFly::Items),
         platform::FieldOf("TargetTF", &MoneyFly::TargetTF));
   }
+
+  // Runs the flight from where the element now stands; `landed` (optional)
+  // is called when the element hides at the end, not for a flight cut short
+  // by a newer one.
+  void Play(std::function<void()> landed = nullptr);
 };
 
 class MoneyFlyManager : public platform::Component {
  public:
   platform::Ref<::game::MoneyFly> Fly;
 
-  // With `isPass` the flight starts at the flight element's home (local
-  // position 0), otherwise at world position `pos`.
-  void MoneyFly(bool isPass, platform::Vec2 pos, std::function<void()> landed = nullptr);
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(platform::FieldOf("Fly", &MoneyFlyManager::Fly));
   }
+
+  // With `isPass` the flight starts at the flight element's home (local
+  // position 0), otherwise at world position `pos`.
+  void MoneyFly(bool isPass, platform::Vec2 pos, std::function<void()> landed = nullptr);
 };
 
 }  // namespace game

@@ -30,6 +30,15 @@ class SettingPopup : public platform::Component {
   platform::Ref<SettingSwitch> SoundSwitch;
   platform::Ref<platform::Node> btn_Close;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Backdrop", &SettingPopup::Backdrop),
+        platform::FieldOf("Card", &SettingPopup::Card),
+        platform::FieldOf("MusicSwitch", &SettingPopup::MusicSwitch),
+        platform::FieldOf("SoundSwitch", &SettingPopup::SoundSwitch),
+        platform::FieldOf("btn_Close", &SettingPopup::btn_Close));
+  }
+
   // The popup of `screen` (the main screen's root), made hidden on first use.
   static SettingPopup* Of(platform::Node& screen);
 
@@ -51,17 +60,6 @@ class SettingPopup : public platform::Component {
 
   float backdropAlpha_ = 0;  // the layout's dimming, faded in on each opening
   bool closing_ = false;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("Backdrop", &SettingPopup::Backdrop),
-        platform::FieldOf("Card", &SettingPopup::Card),
-        platform::FieldOf("MusicSwitch", &SettingPopup::MusicSwitch),
-        platform::FieldOf("SoundSwitch", &SettingPopup::SoundSwitch),
-        platform::FieldOf("btn_Close", &SettingPopup::btn_Close));
-  }
 };
 
 }  // namespace game

@@ -27,6 +27,14 @@ class SettingSwitch : public platform::Component {
   platform::Ref<platform::Text> State;
   platform::Ref<platform::Image> Icon;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Track", &SettingSwitch::Track),
+        platform::FieldOf("Knob", &SettingSwitch::Knob),
+        platform::FieldOf("State", &SettingSwitch::State),
+        platform::FieldOf("Icon", &SettingSwitch::Icon));
+  }
+
   bool IsOn() const { return on_; }
   // Shows `on`; with `slide` the knob slides and the track fades over.
   void SetOn(bool on, bool slide);
@@ -37,16 +45,6 @@ class SettingSwitch : public platform::Component {
   void KillTweens();
 
   bool on_ = true;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("Track", &SettingSwitch::Track),
-        platform::FieldOf("Knob", &SettingSwitch::Knob),
-        platform::FieldOf("State", &SettingSwitch::State),
-        platform::FieldOf("Icon", &SettingSwitch::Icon));
-  }
 };
 
 }  // namespace game

@@ -15,6 +15,13 @@ class SpeedBtnAnimation : public platform::Component {
   platform::Ref<platform::Node> buffParticle;
   platform::Ref<platform::Node> selfRect;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("zhizhenRect", &SpeedBtnAnimation::zhizhenRect),
+        platform::FieldOf("buffParticle", &SpeedBtnAnimation::buffParticle),
+        platform::FieldOf("selfRect", &SpeedBtnAnimation::selfRect));
+  }
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -26,15 +33,6 @@ class SpeedBtnAnimation : public platform::Component {
 
  private:
   platform::TweenSequence cycle_;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("zhizhenRect", &SpeedBtnAnimation::zhizhenRect),
-        platform::FieldOf("buffParticle", &SpeedBtnAnimation::buffParticle),
-        platform::FieldOf("selfRect", &SpeedBtnAnimation::selfRect));
-  }
 };
 
 }  // namespace game

@@ -22,6 +22,11 @@ class Rotate : public platform::Component {
   static constexpr float kDegreesPerSecond = 100;
 
   AsixRotate rotAsix = AsixRotate::y;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("rotAsix", &Rotate::rotAsix));
+  }
+
   EulerAngles angle;
 
   void Start() override;
@@ -29,17 +34,15 @@ class Rotate : public platform::Component {
 
  private:
   platform::Vec2 baseScale_{1, 1};
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("rotAsix", &Rotate::rotAsix));
-  }
 };
 
 class RotateBow : public platform::Component {
  public:
   float speed = 30;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("speed", &RotateBow::speed));
+  }
 
   void Start() override;
   void Update() override;
@@ -49,12 +52,6 @@ class RotateBow : public platform::Component {
  private:
   float angle_ = 0;
   float baseWidth_ = 1;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("speed", &RotateBow::speed));
-  }
 };
 
 // Shows Euler angles on a node: z as its rotation (relative to its parent's

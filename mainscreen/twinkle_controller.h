@@ -15,6 +15,11 @@ class TwinkleController : public platform::Component {
   static constexpr float kStep = 0.1f;
 
   float twinkleSpeed = 1;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("twinkleSpeed", &TwinkleController::twinkleSpeed));
+  }
+
   platform::Ref<platform::Image> twinkleImage;
 
   void Awake() override;
@@ -22,12 +27,6 @@ class TwinkleController : public platform::Component {
 
  private:
   platform::Sequence Blink();
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("twinkleSpeed", &TwinkleController::twinkleSpeed));
-  }
 };
 
 }  // namespace game

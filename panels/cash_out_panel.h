@@ -45,25 +45,7 @@ class CashOutPanel : public PanelBase {
   platform::Ref<platform::Node> Graphic_50;
   platform::Ref<platform::Node> Graphic_100;
   platform::Ref<platform::Node> Graphic_200;
-  // Seconds of game time until the tip hides, while a hide runs.
-  std::optional<float> _hideTip;
 
-  void Awake() override;
-  void Update() override;
-  void OnEnter() override;
-
-  void SetTip(bool isOn, int option);
-  void ShowTip();
-  void Close();
-
-  // "12.35": the balance with two decimals.
-  static std::string BalanceText(float balance);
-
- private:
-  platform::Node* Mark(int option) const;
-
- public:
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         PanelBase::Fields(),
@@ -86,6 +68,23 @@ class CashOutPanel : public PanelBase {
         platform::FieldOf("Graphic_100", &CashOutPanel::Graphic_100),
         platform::FieldOf("Graphic_200", &CashOutPanel::Graphic_200));
   }
+
+  // Seconds of game time until the tip hides, while a hide runs.
+  std::optional<float> _hideTip;
+
+  void Awake() override;
+  void Update() override;
+  void OnEnter() override;
+
+  void SetTip(bool isOn, int option);
+  void ShowTip();
+  void Close();
+
+  // "12.35": the balance with two decimals.
+  static std::string BalanceText(float balance);
+
+ private:
+  platform::Node* Mark(int option) const;
 };
 
 }  // namespace game

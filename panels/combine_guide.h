@@ -22,6 +22,16 @@ class CombineGuide : public platform::Component {
   platform::Ref<platform::Node> Finger2;
   platform::Ref<platform::Node> Btn_Setp3;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Setp1", &CombineGuide::Setp1),
+        platform::FieldOf("Setp2", &CombineGuide::Setp2),
+        platform::FieldOf("Setp3", &CombineGuide::Setp3),
+        platform::FieldOf("Finger1", &CombineGuide::Finger1),
+        platform::FieldOf("Finger2", &CombineGuide::Finger2),
+        platform::FieldOf("Btn_Setp3", &CombineGuide::Btn_Setp3));
+  }
+
   void Awake() override;
   // Picks the step from the save each time the guide is shown.
   void OnEnable() override;
@@ -52,18 +62,6 @@ class CombineGuide : public platform::Component {
   void StopFingers();
 
   EventSubscriptions subscriptions_;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("Setp1", &CombineGuide::Setp1),
-        platform::FieldOf("Setp2", &CombineGuide::Setp2),
-        platform::FieldOf("Setp3", &CombineGuide::Setp3),
-        platform::FieldOf("Finger1", &CombineGuide::Finger1),
-        platform::FieldOf("Finger2", &CombineGuide::Finger2),
-        platform::FieldOf("Btn_Setp3", &CombineGuide::Btn_Setp3));
-  }
 };
 
 // Shows the merge guide under `parent` while it is unfinished: reuses the one

@@ -23,6 +23,17 @@ class GiftBoxPanel : public PanelBase {
   platform::Ref<platform::Image> LeftImage;
   platform::Ref<platform::Text> text_LeftName;
   platform::Ref<platform::Text> text_LeftLv;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("btn_Close", &GiftBoxPanel::btn_Close),
+        platform::FieldOf("btn_Free", &GiftBoxPanel::btn_Free),
+        platform::FieldOf("LeftImage", &GiftBoxPanel::LeftImage),
+        platform::FieldOf("text_LeftName", &GiftBoxPanel::text_LeftName),
+        platform::FieldOf("text_LeftLv", &GiftBoxPanel::text_LeftLv));
+  }
+
   int _getid = 0;
   platform::Ref<DroppableSpace> _targetSpace;
   platform::Ref<BoxScript> _Box;
@@ -38,18 +49,6 @@ class GiftBoxPanel : public PanelBase {
 
  private:
   EventSubscriptions subscriptions_;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        PanelBase::Fields(),
-        platform::FieldOf("btn_Close", &GiftBoxPanel::btn_Close),
-        platform::FieldOf("btn_Free", &GiftBoxPanel::btn_Free),
-        platform::FieldOf("LeftImage", &GiftBoxPanel::LeftImage),
-        platform::FieldOf("text_LeftName", &GiftBoxPanel::text_LeftName),
-        platform::FieldOf("text_LeftLv", &GiftBoxPanel::text_LeftLv));
-  }
 };
 
 }  // namespace game

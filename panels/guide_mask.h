@@ -14,6 +14,14 @@ class GuideMask : public platform::Shape, public platform::ITouchFilter {
  public:
   platform::Ref<platform::Node> TargetItem;
   bool IsRaycast = true;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        Graphic::Fields(),
+        platform::FieldOf("TargetItem", &GuideMask::TargetItem),
+        platform::FieldOf("IsRaycast", &GuideMask::IsRaycast));
+  }
+
   // The hole's corners in the mask's local space, as last drawn.
   platform::Vec2 targetMin;
   platform::Vec2 targetMax;
@@ -32,15 +40,6 @@ class GuideMask : public platform::Shape, public platform::ITouchFilter {
   platform::Node* ShownTarget() const;
 
   platform::Vec2 drawnSize_{-1, -1};
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        Graphic::Fields(),
-        platform::FieldOf("TargetItem", &GuideMask::TargetItem),
-        platform::FieldOf("IsRaycast", &GuideMask::IsRaycast));
-  }
 };
 
 }  // namespace game

@@ -27,6 +27,20 @@ class LevelUpPanel : public PanelBase {
   platform::Ref<platform::Text> text_RightName;
   platform::Ref<platform::Text> text_LeftLv;
   platform::Ref<platform::Text> text_RightLv;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("btn_Close", &LevelUpPanel::btn_Close),
+        platform::FieldOf("btn_Free", &LevelUpPanel::btn_Free),
+        platform::FieldOf("LeftImage", &LevelUpPanel::LeftImage),
+        platform::FieldOf("RightImage", &LevelUpPanel::RightImage),
+        platform::FieldOf("text_LeftName", &LevelUpPanel::text_LeftName),
+        platform::FieldOf("text_RightName", &LevelUpPanel::text_RightName),
+        platform::FieldOf("text_LeftLv", &LevelUpPanel::text_LeftLv),
+        platform::FieldOf("text_RightLv", &LevelUpPanel::text_RightLv));
+  }
+
   std::vector<GunPropertyData> gunPropertyDatas;
 
   void Awake() override;
@@ -40,21 +54,6 @@ class LevelUpPanel : public PanelBase {
 
  private:
   EventSubscriptions subscriptions_;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        PanelBase::Fields(),
-        platform::FieldOf("btn_Close", &LevelUpPanel::btn_Close),
-        platform::FieldOf("btn_Free", &LevelUpPanel::btn_Free),
-        platform::FieldOf("LeftImage", &LevelUpPanel::LeftImage),
-        platform::FieldOf("RightImage", &LevelUpPanel::RightImage),
-        platform::FieldOf("text_LeftName", &LevelUpPanel::text_LeftName),
-        platform::FieldOf("text_RightName", &LevelUpPanel::text_RightName),
-        platform::FieldOf("text_LeftLv", &LevelUpPanel::text_LeftLv),
-        platform::FieldOf("text_RightLv", &LevelUpPanel::text_RightLv));
-  }
 };
 
 }  // namespace game

@@ -27,6 +27,17 @@ class PlayerLevelPanel : public PanelBase {
   platform::Ref<platform::Node> spaceAward;
   platform::Ref<platform::Node> coinsAward;
   platform::Ref<platform::Node> diamondAward;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("btn_Get", &PlayerLevelPanel::btn_Get),
+        platform::FieldOf("btn_Ad", &PlayerLevelPanel::btn_Ad),
+        platform::FieldOf("spaceAward", &PlayerLevelPanel::spaceAward),
+        platform::FieldOf("coinsAward", &PlayerLevelPanel::coinsAward),
+        platform::FieldOf("diamondAward", &PlayerLevelPanel::diamondAward));
+  }
+
   int diamondNum = 0;
   double coins = 0;
   std::vector<PlayerLevelsInfo> PlayerLevelData;
@@ -46,18 +57,6 @@ class PlayerLevelPanel : public PanelBase {
   void FindLabels();
   EventSubscriptions subscriptions_;
   bool entered_ = false;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        PanelBase::Fields(),
-        platform::FieldOf("btn_Get", &PlayerLevelPanel::btn_Get),
-        platform::FieldOf("btn_Ad", &PlayerLevelPanel::btn_Ad),
-        platform::FieldOf("spaceAward", &PlayerLevelPanel::spaceAward),
-        platform::FieldOf("coinsAward", &PlayerLevelPanel::coinsAward),
-        platform::FieldOf("diamondAward", &PlayerLevelPanel::diamondAward));
-  }
 };
 
 }  // namespace game

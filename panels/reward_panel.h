@@ -35,6 +35,18 @@ class RewardPanel : public PanelBase {
   platform::Ref<platform::Node> CoinEffect;
   platform::Ref<platform::Node> DiamondEffect;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("Coins", &RewardPanel::Coins),
+        platform::FieldOf("Diamond", &RewardPanel::Diamond),
+        platform::FieldOf("count_Coin", &RewardPanel::count_Coin),
+        platform::FieldOf("count_Diamond", &RewardPanel::count_Diamond),
+        platform::FieldOf("particle", &RewardPanel::particle),
+        platform::FieldOf("CoinEffect", &RewardPanel::CoinEffect),
+        platform::FieldOf("DiamondEffect", &RewardPanel::DiamondEffect));
+  }
+
   // Working values.
   std::vector<platform::Ref<platform::Node>> FlyPool_Coin;
   std::vector<platform::Ref<platform::Node>> FlyPool_Diamond;
@@ -58,20 +70,6 @@ class RewardPanel : public PanelBase {
   platform::Sequence waitToFly(bool isDiamond);
   // Bursts at the counter and credits the kind's pending count.
   void Pay(bool isDiamond);
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        PanelBase::Fields(),
-        platform::FieldOf("Coins", &RewardPanel::Coins),
-        platform::FieldOf("Diamond", &RewardPanel::Diamond),
-        platform::FieldOf("count_Coin", &RewardPanel::count_Coin),
-        platform::FieldOf("count_Diamond", &RewardPanel::count_Diamond),
-        platform::FieldOf("particle", &RewardPanel::particle),
-        platform::FieldOf("CoinEffect", &RewardPanel::CoinEffect),
-        platform::FieldOf("DiamondEffect", &RewardPanel::DiamondEffect));
-  }
 };
 
 }  // namespace game

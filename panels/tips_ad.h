@@ -31,18 +31,7 @@ class TipsAd : public platform::Component {
   platform::PictureRef Diamond;
   platform::PictureRef CoinBox;
   platform::PictureRef DiamondBox;
-  TipsType _tipType = TipsType::NoCoins;
 
-  void Awake() override;
-
-  // Fills the card for a tip; the amount is taken now and not refreshed.
-  void InitTip(TipsType type);
-  // The video button: asks for the video of the tip, then hides the card.
-  void PlayAd();
-  // The close button.
-  void Close();
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("ADTip", &TipsAd::ADTip),
@@ -58,6 +47,17 @@ class TipsAd : public platform::Component {
         platform::FieldOf("CoinBox", &TipsAd::CoinBox),
         platform::FieldOf("DiamondBox", &TipsAd::DiamondBox));
   }
+
+  TipsType _tipType = TipsType::NoCoins;
+
+  void Awake() override;
+
+  // Fills the card for a tip; the amount is taken now and not refreshed.
+  void InitTip(TipsType type);
+  // The video button: asks for the video of the tip, then hides the card.
+  void PlayAd();
+  // The close button.
+  void Close();
 };
 
 }  // namespace game

@@ -21,19 +21,19 @@ class TipsItem : public platform::Component {
   platform::Ref<platform::Text> tipsText;
   // The text whose outline fades with it.
   platform::Ref<platform::Text> tipsOutLint;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("tipsText", &TipsItem::tipsText),
+        platform::FieldOf("tipsOutLint", &TipsItem::tipsOutLint));
+  }
+
   platform::Ref<platform::Node> selfRect;
 
   void Awake() override;
 
   // Shows the language text of `key` and runs the animation.
   void MoveAnimator(std::string_view key);
-
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("tipsText", &TipsItem::tipsText),
-        platform::FieldOf("tipsOutLint", &TipsItem::tipsOutLint));
-  }
 };
 
 }  // namespace game

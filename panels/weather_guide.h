@@ -17,6 +17,15 @@ class WeatherGuide : public platform::Component {
   platform::Ref<platform::Node> Finger1;
   platform::Ref<platform::Node> Finger2;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Setp1", &WeatherGuide::Setp1),
+        platform::FieldOf("Setp2", &WeatherGuide::Setp2),
+        platform::FieldOf("Btn_Setp1", &WeatherGuide::Btn_Setp1),
+        platform::FieldOf("Finger1", &WeatherGuide::Finger1),
+        platform::FieldOf("Finger2", &WeatherGuide::Finger2));
+  }
+
   void Awake() override;
   // Picks the hint from the save each time the guide is shown.
   void OnEnable() override;
@@ -29,17 +38,6 @@ class WeatherGuide : public platform::Component {
 
  private:
   void StopFingers();
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("Setp1", &WeatherGuide::Setp1),
-        platform::FieldOf("Setp2", &WeatherGuide::Setp2),
-        platform::FieldOf("Btn_Setp1", &WeatherGuide::Btn_Setp1),
-        platform::FieldOf("Finger1", &WeatherGuide::Finger1),
-        platform::FieldOf("Finger2", &WeatherGuide::Finger2));
-  }
 };
 
 }  // namespace game

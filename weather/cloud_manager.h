@@ -17,13 +17,6 @@ class CloudManager : public platform::Component {
   platform::Ref<platform::Node> CloudBig;
   platform::Ref<platform::Node> CloudBig1;
 
-  // Puts the clouds at their start positions.
-  void OnEnable() override;
-  // Starts the four drift loops (the type does not change them); loops of an
-  // earlier call are stopped first.
-  void SetCloutLv(CloudType type);
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("CloudSmall", &CloudManager::CloudSmall),
@@ -31,6 +24,12 @@ class CloudManager : public platform::Component {
         platform::FieldOf("CloudBig", &CloudManager::CloudBig),
         platform::FieldOf("CloudBig1", &CloudManager::CloudBig1));
   }
+
+  // Puts the clouds at their start positions.
+  void OnEnable() override;
+  // Starts the four drift loops (the type does not change them); loops of an
+  // earlier call are stopped first.
+  void SetCloutLv(CloudType type);
 };
 
 }  // namespace game

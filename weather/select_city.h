@@ -30,20 +30,6 @@ class SelectCity : public platform::Component {
   platform::Ref<platform::Node> NetWait;
   platform::Ref<WeatherPanel> Panel;
 
-  void Awake() override;
-  void OnEnable() override;
-
-  void Close();
-  // NowCity when the overlay was last shown.
-  const std::string& StartCity() const { return _startCity; }
-
- private:
-  platform::Sequence FetchAndRedraw();
-
-  std::string _startCity;
-
- public:
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("text_NowCity", &SelectCity::text_NowCity),
@@ -56,6 +42,18 @@ class SelectCity : public platform::Component {
         platform::FieldOf("NetWait", &SelectCity::NetWait),
         platform::FieldOf("Panel", &SelectCity::Panel));
   }
+
+  void Awake() override;
+  void OnEnable() override;
+
+  void Close();
+  // NowCity when the overlay was last shown.
+  const std::string& StartCity() const { return _startCity; }
+
+ private:
+  platform::Sequence FetchAndRedraw();
+
+  std::string _startCity;
 };
 
 // The layout part of the province, city and district list items: the name

@@ -31,10 +31,6 @@ class WeatherDay : public platform::Component {
   platform::Ref<platform::Text> text_weather;
   platform::Ref<platform::Text> text_wind;
 
-  // n: position in the list from 1 (1 is today).
-  void Init(const DayData& day, int n, WeatherPanel& panel);
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("text_date", &WeatherDay::text_date),
@@ -43,6 +39,9 @@ class WeatherDay : public platform::Component {
         platform::FieldOf("text_weather", &WeatherDay::text_weather),
         platform::FieldOf("text_wind", &WeatherDay::text_wind));
   }
+
+  // n: position in the list from 1 (1 is today).
+  void Init(const DayData& day, int n, WeatherPanel& panel);
 };
 
 class WeatherHour : public platform::Component {
@@ -58,10 +57,6 @@ class WeatherHour : public platform::Component {
   platform::Ref<platform::Text> PolutionLv;
   platform::Ref<platform::Image> PolutionHeng;
 
-  void Init(const HourData& hour, TempRange range, const std::string& gradeText, platform::PictureRef gradePicture,
-            WeatherPanel& panel);
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("tr_top", &WeatherHour::tr_top),
@@ -75,6 +70,9 @@ class WeatherHour : public platform::Component {
         platform::FieldOf("PolutionLv", &WeatherHour::PolutionLv),
         platform::FieldOf("PolutionHeng", &WeatherHour::PolutionHeng));
   }
+
+  void Init(const HourData& hour, TempRange range, const std::string& gradeText, platform::PictureRef gradePicture,
+            WeatherPanel& panel);
 };
 
 class Weather15Day : public platform::Component {
@@ -96,9 +94,6 @@ class Weather15Day : public platform::Component {
   platform::Ref<platform::Text> text_Windir;
   platform::Ref<platform::Text> text_windLv;
 
-  void Init(const DayData& day, int n, TempRange dayRange, TempRange nightRange, WeatherPanel& panel);
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("tr_topDay", &Weather15Day::tr_topDay),
@@ -118,6 +113,8 @@ class Weather15Day : public platform::Component {
         platform::FieldOf("text_Windir", &Weather15Day::text_Windir),
         platform::FieldOf("text_windLv", &Weather15Day::text_windLv));
   }
+
+  void Init(const DayData& day, int n, TempRange dayRange, TempRange nightRange, WeatherPanel& panel);
 };
 
 // Places `point` at (0, y) between the marks for `temperature` in `range`;

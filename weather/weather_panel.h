@@ -61,38 +61,6 @@ class WeatherPanel : public platform::Component {
   platform::Ref<platform::Node> LoadImage;
   platform::Ref<platform::Node> Guide_Weather;
 
-  void Awake() override;
-  void Start() override;
-
-  // Redraws from the weather client's records (after a change of city).
-  void ReInitWeather();
-  void SetBG(const std::string& condition);
-  void OpenGarden();
-  // Back from the merge game to this screen.
-  void CloseGarden();
-  void ChangeCity();
-
-  // "Icon/<id>", loaded once and remembered, also when there is none (null).
-  platform::PictureRef GetWeatherIcon(const std::string& id);
-
-  const std::vector<WeatherDay*>& ListDay() const { return _listDay; }
-  const std::vector<WeatherHour*>& ListHour() const { return _listHour; }
-  const std::vector<Weather15Day*>& ListDay15() const { return _listDay15; }
-
- private:
-  void ShowGarden(bool garden);
-  platform::Sequence InitWeather();
-  platform::Sequence ShowLifeIndicesWhenReceived();
-  void ShowLifeIndices();
-  void DrawRecords();
-
-  std::vector<WeatherDay*> _listDay;
-  std::vector<WeatherHour*> _listHour;
-  std::vector<Weather15Day*> _listDay15;
-  std::map<std::string, platform::PictureRef> _weatherIcon;
-
- public:
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("Day", &WeatherPanel::Day),
@@ -125,6 +93,36 @@ class WeatherPanel : public platform::Component {
         platform::FieldOf("LoadImage", &WeatherPanel::LoadImage),
         platform::FieldOf("Guide_Weather", &WeatherPanel::Guide_Weather));
   }
+
+  void Awake() override;
+  void Start() override;
+
+  // Redraws from the weather client's records (after a change of city).
+  void ReInitWeather();
+  void SetBG(const std::string& condition);
+  void OpenGarden();
+  // Back from the merge game to this screen.
+  void CloseGarden();
+  void ChangeCity();
+
+  // "Icon/<id>", loaded once and remembered, also when there is none (null).
+  platform::PictureRef GetWeatherIcon(const std::string& id);
+
+  const std::vector<WeatherDay*>& ListDay() const { return _listDay; }
+  const std::vector<WeatherHour*>& ListHour() const { return _listHour; }
+  const std::vector<Weather15Day*>& ListDay15() const { return _listDay15; }
+
+ private:
+  void ShowGarden(bool garden);
+  platform::Sequence InitWeather();
+  platform::Sequence ShowLifeIndicesWhenReceived();
+  void ShowLifeIndices();
+  void DrawRecords();
+
+  std::vector<WeatherDay*> _listDay;
+  std::vector<WeatherHour*> _listHour;
+  std::vector<Weather15Day*> _listDay15;
+  std::map<std::string, platform::PictureRef> _weatherIcon;
 };
 
 }  // namespace game

@@ -21,6 +21,14 @@ class AudioSource : public Component {
   bool loop = false;  // read when a play starts
   bool playOnAwake = true;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("clip", &AudioSource::clip),
+        platform::FieldOf("loop", &AudioSource::loop),
+        platform::FieldOf("volume", &AudioSource::volume_),
+        platform::FieldOf("playOnAwake", &AudioSource::playOnAwake));
+  }
+
   float Volume() const { return volume_; }
   // Clamped to 0 … 1; applies to the sound playing now as well.
   void SetVolume(float volume);
@@ -45,16 +53,6 @@ class AudioSource : public Component {
 
   float volume_ = 1;
   AudioSourceHandle sound_;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("clip", &AudioSource::clip),
-        platform::FieldOf("loop", &AudioSource::loop),
-        platform::FieldOf("volume", &AudioSource::volume_),
-        platform::FieldOf("playOnAwake", &AudioSource::playOnAwake));
-  }
 };
 
 }  // namespace platform

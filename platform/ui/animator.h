@@ -52,6 +52,14 @@ class Animator : public Component {
   std::string default_state;
   float speed = 1;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("states", &Animator::states),
+        platform::FieldOf("transitions", &Animator::transitions),
+        platform::FieldOf("default_state", &Animator::default_state),
+        platform::FieldOf("speed", &Animator::speed));
+  }
+
   // Parameters; one never set reads false or 0.
   void SetBool(const std::string& name, bool value);
   bool GetBool(const std::string& name) const;
@@ -91,16 +99,6 @@ class Animator : public Component {
   std::string current_;
   float time_ = 0;
   bool finished_ = false;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("states", &Animator::states),
-        platform::FieldOf("transitions", &Animator::transitions),
-        platform::FieldOf("default_state", &Animator::default_state),
-        platform::FieldOf("speed", &Animator::speed));
-  }
 };
 
 }  // namespace platform

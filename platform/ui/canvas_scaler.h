@@ -17,15 +17,14 @@ class CanvasScaler : public Component {
   Vec2 referenceResolution{kReferenceWidth, kReferenceHeight};
   float matchWidthOrHeight = 0;  // 0 … 1
 
-  // Screen units per layout unit on a screen of `screen` points.
-  float ScaleFactor(Vec2 screen) const;
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("referenceResolution", &CanvasScaler::referenceResolution),
         platform::FieldOf("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight));
   }
+
+  // Screen units per layout unit on a screen of `screen` points.
+  float ScaleFactor(Vec2 screen) const;
 };
 
 }  // namespace platform

@@ -65,7 +65,6 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   float holder_height_ = 0;  // the item's container as designed, for one item
 
  public:
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return FieldList(
         Selectable::Fields(),

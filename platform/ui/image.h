@@ -37,16 +37,6 @@ class Image : public Graphic {
   FillOrigin fill_origin = FillOrigin::LeftOrBottom;
   float fill_amount = 1;  // 0 … 1
 
-  // The texture window in pixels of the picture, origin at its top left as in
-  // a picture editor. Needs a picture.
-  void SetTextureWindowPixels(float x, float y, float width, float height);
-  // Sizes the rect to the picture's pixel size (of the part in the texture
-  // window); keeps the anchors, so a stretched rect gets that size too.
-  void SetNativeSize();
-
-  void Draw(DrawContext& context) const override;
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         Graphic::Fields(),
@@ -57,6 +47,15 @@ class Image : public Graphic {
         platform::FieldOf("fill_origin", &Image::fill_origin),
         platform::FieldOf("fill_amount", &Image::fill_amount));
   }
+
+  // The texture window in pixels of the picture, origin at its top left as in
+  // a picture editor. Needs a picture.
+  void SetTextureWindowPixels(float x, float y, float width, float height);
+  // Sizes the rect to the picture's pixel size (of the part in the texture
+  // window); keeps the anchors, so a stretched rect gets that size too.
+  void SetNativeSize();
+
+  void Draw(DrawContext& context) const override;
 };
 
 }  // namespace platform

@@ -67,7 +67,6 @@ class InputField : public Selectable,
   std::string text_at_focus_;
 
  public:
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return FieldList(
         Selectable::Fields(),

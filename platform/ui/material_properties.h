@@ -41,6 +41,13 @@ class MaterialProperties : public Component {
   std::map<std::string, float, std::less<>> floats;
   std::map<std::string, Color, std::less<>> colors;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("material_name", &MaterialProperties::material_name),
+        platform::FieldOf("floats", &MaterialProperties::floats),
+        platform::FieldOf("colors", &MaterialProperties::colors));
+  }
+
   // `material_name`, else the node's name.
   std::string Name() const;
 
@@ -55,14 +62,6 @@ class MaterialProperties : public Component {
   // Throws ProgrammingError when the material has no such colour.
   Color GetColor(std::string_view name) const;
   void SetColor(std::string_view name, Color value);
-
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("material_name", &MaterialProperties::material_name),
-        platform::FieldOf("floats", &MaterialProperties::floats),
-        platform::FieldOf("colors", &MaterialProperties::colors));
-  }
 };
 
 }  // namespace platform

@@ -69,6 +69,28 @@ class ParticleEffect : public Graphic {
   bool world_space = false;
   int max_particles = 1000;  // births beyond it are skipped
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        Graphic::Fields(),
+        platform::FieldOf("sprite", &ParticleEffect::sprite),
+        platform::FieldOf("burst_count", &ParticleEffect::burst_count),
+        platform::FieldOf("rate_over_time", &ParticleEffect::rate_over_time),
+        platform::FieldOf("lifetime", &ParticleEffect::lifetime),
+        platform::FieldOf("start_speed", &ParticleEffect::start_speed),
+        platform::FieldOf("direction", &ParticleEffect::direction),
+        platform::FieldOf("cone_angle", &ParticleEffect::cone_angle),
+        platform::FieldOf("gravity", &ParticleEffect::gravity),
+        platform::FieldOf("start_size", &ParticleEffect::start_size),
+        platform::FieldOf("end_size", &ParticleEffect::end_size),
+        platform::FieldOf("start_color", &ParticleEffect::start_color),
+        platform::FieldOf("end_color", &ParticleEffect::end_color),
+        platform::FieldOf("duration", &ParticleEffect::duration),
+        platform::FieldOf("looping", &ParticleEffect::looping),
+        platform::FieldOf("play_on_awake", &ParticleEffect::play_on_awake),
+        platform::FieldOf("world_space", &ParticleEffect::world_space),
+        platform::FieldOf("max_particles", &ParticleEffect::max_particles));
+  }
+
   // Starts emitting from the start of a cycle; nothing while emitting.
   void Play();
   // Ends the emission; the live particles finish their lives.
@@ -111,30 +133,6 @@ class ParticleEffect : public Graphic {
   double rate_carry_ = 0;  // particles owed to the rate, below one
   mutable std::vector<DrawVertex> mesh_;
   mutable std::vector<int> mesh_indexes_;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        Graphic::Fields(),
-        platform::FieldOf("sprite", &ParticleEffect::sprite),
-        platform::FieldOf("burst_count", &ParticleEffect::burst_count),
-        platform::FieldOf("rate_over_time", &ParticleEffect::rate_over_time),
-        platform::FieldOf("lifetime", &ParticleEffect::lifetime),
-        platform::FieldOf("start_speed", &ParticleEffect::start_speed),
-        platform::FieldOf("direction", &ParticleEffect::direction),
-        platform::FieldOf("cone_angle", &ParticleEffect::cone_angle),
-        platform::FieldOf("gravity", &ParticleEffect::gravity),
-        platform::FieldOf("start_size", &ParticleEffect::start_size),
-        platform::FieldOf("end_size", &ParticleEffect::end_size),
-        platform::FieldOf("start_color", &ParticleEffect::start_color),
-        platform::FieldOf("end_color", &ParticleEffect::end_color),
-        platform::FieldOf("duration", &ParticleEffect::duration),
-        platform::FieldOf("looping", &ParticleEffect::looping),
-        platform::FieldOf("play_on_awake", &ParticleEffect::play_on_awake),
-        platform::FieldOf("world_space", &ParticleEffect::world_space),
-        platform::FieldOf("max_particles", &ParticleEffect::max_particles));
-  }
 };
 
 }  // namespace platform

@@ -39,6 +39,19 @@ class ScrollView : public Component,
   float elasticity = 0.1f;  // seconds to spring back, roughly
   bool inertia = true;
   float decelerationRate = 0.135f;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("content", &ScrollView::content),
+        platform::FieldOf("viewport", &ScrollView::viewport),
+        platform::FieldOf("horizontal", &ScrollView::horizontal),
+        platform::FieldOf("vertical", &ScrollView::vertical),
+        platform::FieldOf("movementType", &ScrollView::movementType),
+        platform::FieldOf("elasticity", &ScrollView::elasticity),
+        platform::FieldOf("inertia", &ScrollView::inertia),
+        platform::FieldOf("decelerationRate", &ScrollView::decelerationRate));
+  }
+
   // Called with the normalised position whenever the content moved.
   Signal<Vec2> onValueChanged;
 
@@ -92,20 +105,6 @@ class ScrollView : public Component,
   Vec2 previous_position_;
   LocalRect previous_view_;
   LocalRect previous_content_;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("content", &ScrollView::content),
-        platform::FieldOf("viewport", &ScrollView::viewport),
-        platform::FieldOf("horizontal", &ScrollView::horizontal),
-        platform::FieldOf("vertical", &ScrollView::vertical),
-        platform::FieldOf("movementType", &ScrollView::movementType),
-        platform::FieldOf("elasticity", &ScrollView::elasticity),
-        platform::FieldOf("inertia", &ScrollView::inertia),
-        platform::FieldOf("decelerationRate", &ScrollView::decelerationRate));
-  }
 };
 
 }  // namespace platform

@@ -22,19 +22,18 @@ class Shape : public Graphic {
   std::vector<ShapeVertex> vertices;
   std::vector<int> triangles;  // three vertex indexes per triangle
 
-  // Replaces both lists; throws ProgrammingError when an index is out of
-  // range or the indexes do not come in threes.
-  void SetMesh(std::vector<ShapeVertex> new_vertices, std::vector<int> new_triangles);
-
-  void Draw(DrawContext& context) const override;
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         Graphic::Fields(),
         platform::FieldOf("vertices", &Shape::vertices),
         platform::FieldOf("triangles", &Shape::triangles));
   }
+
+  // Replaces both lists; throws ProgrammingError when an index is out of
+  // range or the indexes do not come in threes.
+  void SetMesh(std::vector<ShapeVertex> new_vertices, std::vector<int> new_triangles);
+
+  void Draw(DrawContext& context) const override;
 };
 
 }  // namespace platform

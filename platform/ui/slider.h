@@ -23,6 +23,19 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
   Direction direction = Direction::LeftToRight;
   Ref<Node> fillRect;
   Ref<Node> handleRect;
+
+  static constexpr auto Fields() {
+    return FieldList(
+        Selectable::Fields(),
+        FieldOf("minValue", &Slider::minValue),
+        FieldOf("maxValue", &Slider::maxValue),
+        FieldOf("wholeNumbers", &Slider::wholeNumbers),
+        FieldOf("value", &Slider::value_),
+        FieldOf("direction", &Slider::direction),
+        FieldOf("fillRect", &Slider::fillRect),
+        FieldOf("handleRect", &Slider::handleRect));
+  }
+
   // Called with the new value whenever it changes.
   Signal<float> onValueChanged;
 
@@ -51,20 +64,6 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
 
   float value_ = 0;
   float press_offset_ = 0;  // from the handle's centre, along the axis, when pressed on the handle
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return FieldList(
-        Selectable::Fields(),
-        FieldOf("minValue", &Slider::minValue),
-        FieldOf("maxValue", &Slider::maxValue),
-        FieldOf("wholeNumbers", &Slider::wholeNumbers),
-        FieldOf("value", &Slider::value_),
-        FieldOf("direction", &Slider::direction),
-        FieldOf("fillRect", &Slider::fillRect),
-        FieldOf("handleRect", &Slider::handleRect));
-  }
 };
 
 }  // namespace platform

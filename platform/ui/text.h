@@ -24,13 +24,6 @@ class Text : public Graphic, public ITextTarget {
   Color outline_color{0, 0, 0, 1};
   float outline_width = 0;  // 0: no outline
 
-  std::string GetText() const override { return text; }
-  void SetText(const std::string& value) override { text = value; }
-  TextStyle Style() const;
-
-  void Draw(DrawContext& context) const override;
-
-  // The layout fields, in template order.
   static constexpr auto Fields() {
     return platform::FieldList(
         Graphic::Fields(),
@@ -43,6 +36,12 @@ class Text : public Graphic, public ITextTarget {
         platform::FieldOf("outline_color", &Text::outline_color),
         platform::FieldOf("outline_width", &Text::outline_width));
   }
+
+  std::string GetText() const override { return text; }
+  void SetText(const std::string& value) override { text = value; }
+  TextStyle Style() const;
+
+  void Draw(DrawContext& context) const override;
 };
 
 }  // namespace platform

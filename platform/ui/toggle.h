@@ -16,6 +16,15 @@ class ComponentRegistry;
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
   Ref<Node> graphic;
+
+  static constexpr auto Fields() {
+    return FieldList(
+        Selectable::Fields(),
+        FieldOf("isOn", &Toggle::is_on_),
+        FieldOf("group", &Toggle::group_),
+        FieldOf("graphic", &Toggle::graphic));
+  }
+
   // Called with the new state whenever it changes.
   Signal<bool> onValueChanged;
 
@@ -42,16 +51,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
   bool is_on_ = false;
   Ref<ToggleGroup> group_;
   bool registered_ = false;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return FieldList(
-        Selectable::Fields(),
-        FieldOf("isOn", &Toggle::is_on_),
-        FieldOf("group", &Toggle::group_),
-        FieldOf("graphic", &Toggle::graphic));
-  }
 };
 
 }  // namespace platform

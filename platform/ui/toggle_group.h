@@ -16,6 +16,10 @@ class ToggleGroup : public Component {
  public:
   bool allowSwitchOff = false;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("allowSwitchOff", &ToggleGroup::allowSwitchOff));
+  }
+
   bool AnyTogglesOn() const;
   std::vector<Toggle*> ActiveToggles() const;
   // Switches every toggle off, even when switching off is not allowed.
@@ -34,12 +38,6 @@ class ToggleGroup : public Component {
 
   std::vector<Ref<Toggle>> toggles_;
   bool switching_all_off_ = false;
-
- public:
-  // The layout fields, in template order.
-  static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("allowSwitchOff", &ToggleGroup::allowSwitchOff));
-  }
 };
 
 }  // namespace platform
