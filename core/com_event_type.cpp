@@ -3,9 +3,7 @@
 namespace game {
 
 std::string ToString(ComEventTypeEnum eventType) {
-  const auto value = static_cast<std::int32_t>(eventType);
-  if (value < 0 || value >= kComEventTypeCount) return std::to_string(value);
-  return std::string(kComEventTypeNames[static_cast<std::size_t>(value)]);
+  return platform::EnumNameOrNumber(kComEventTypeNames, static_cast<std::int32_t>(eventType));
 }
 
 }  // namespace game

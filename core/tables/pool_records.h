@@ -1,11 +1,15 @@
 #pragma once
 // The five pools of the board: each holds one list of typed records, loaded
-// whole from its packaged path (see pool_files.h).
+// whole from its packaged path (see pool_files.h). A record's field list
+// gives each member's name in the pool file and its column in the design
+// sheet (sheet_import.h).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/tables/table_column.h"
 
 namespace game {
 
@@ -21,6 +25,13 @@ struct AirDropData {
   std::int32_t randomLevel1 = 0;
   float randomWeight = 0;  // chance of randomLevel1, a fraction 0 ... 1
   std::int32_t randomLevel2 = 0;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(Column("level", &AirDropData::level, "gun_level"),
+                               Column("randomLevel1", &AirDropData::randomLevel1, "random_level_01"),
+                               PercentColumn("randomWeight", &AirDropData::randomWeight, "random_weight_01"),
+                               Column("randomLevel2", &AirDropData::randomLevel2, "random_level_02"));
+  }
 };
 struct AirDropPool {
   std::vector<AirDropData> airDropDatas;
@@ -32,6 +43,13 @@ struct QuickBuyData {
   std::vector<std::int32_t> diamondBuy;  // first element: bound of the diamond sales
   std::vector<std::int32_t> coinsBuy;    // quick-buy candidates; first: highest coin level
   std::int32_t AdGift = 0;               // level offered for a video in the store
+
+  static constexpr auto Fields() {
+    return platform::FieldList(Column("level", &QuickBuyData::level, "gun_level"),
+                               Column("diamondBuy", &QuickBuyData::diamondBuy, "diamond_buy"),
+                               Column("coinsBuy", &QuickBuyData::coinsBuy, "coin_buy"),
+                               Column("AdGift", &QuickBuyData::AdGift, "AD_gift"));
+  }
 };
 struct QuickBuyPool {
   std::vector<QuickBuyData> quickBuyPools;
@@ -42,6 +60,12 @@ struct FreeLevelUpData {
   std::int32_t minuslevel = 0;
   float levelupchance = 0;  // a fraction
   std::int32_t pluslevel = 0;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(Column("minuslevel", &FreeLevelUpData::minuslevel, "minus_level"),
+                               PercentColumn("levelupchance", &FreeLevelUpData::levelupchance, "freelevelup_chance"),
+                               Column("pluslevel", &FreeLevelUpData::pluslevel, "plus_level"));
+  }
 };
 struct FreeLevelUpPool {
   std::vector<FreeLevelUpData> freeLevelUpDatas;
@@ -53,6 +77,13 @@ struct LuckyWheelData {
   std::string reward;  // language key of the second label
   std::string prize;   // language key of the prize name
   std::int32_t probability = 0;  // weight
+
+  // The sheet has no reward column: the import carries the rewards over.
+  static constexpr auto Fields() {
+    return platform::FieldList(Column("id", &LuckyWheelData::id, "id"), Column("reward", &LuckyWheelData::reward, ""),
+                               Column("prize", &LuckyWheelData::prize, "prize"),
+                               Column("probability", &LuckyWheelData::probability, "probability"));
+  }
 };
 struct LuckyWheelPool {
   std::vector<LuckyWheelData> luckyWheelDatas;
@@ -62,6 +93,11 @@ struct LuckyWheelPool {
 struct SignInData {
   std::int32_t checkdays = 0;
   std::int32_t rewarddiamond = 0;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(Column("checkdays", &SignInData::checkdays, "check_in_days"),
+                               Column("rewarddiamond", &SignInData::rewarddiamond, "reward_diamond"));
+  }
 };
 struct SignInPool {
   std::vector<SignInData> signInDatas;

@@ -1,28 +1,12 @@
 #pragma once
-// The fields of each pool record by name, in record order, and where each
-// pool lives. Pool files, the sheet import and its tests read the records
-// through these lists.
+// Where each pool lives and which list of the file holds its rows. The
+// records' own field lists (pool_records.h) give the members.
 
-#include <array>
-#include <cstdint>
-#include <string>
 #include <string_view>
-#include <variant>
-#include <vector>
 
 #include "core/tables/pool_records.h"
 
 namespace game {
-
-template <class Record>
-using RecordMember = std::variant<std::int32_t Record::*, float Record::*, std::string Record::*,
-                                  std::vector<std::int32_t> Record::*>;
-
-template <class Record>
-struct RecordField {
-  std::string_view name;
-  RecordMember<Record> member;
-};
 
 template <class Pool>
 struct PoolSchema;
@@ -33,12 +17,6 @@ struct PoolSchema<AirDropPool> {
   static constexpr std::string_view kPath = kAirDropPoolPath;
   static constexpr std::string_view kList = "airDropDatas";
   static constexpr auto kRows = &AirDropPool::airDropDatas;
-  static constexpr std::array<RecordField<Record>, 4> kFields{{
-      {"level", &Record::level},
-      {"randomLevel1", &Record::randomLevel1},
-      {"randomWeight", &Record::randomWeight},
-      {"randomLevel2", &Record::randomLevel2},
-  }};
 };
 
 template <>
@@ -47,12 +25,6 @@ struct PoolSchema<QuickBuyPool> {
   static constexpr std::string_view kPath = kQuickBuyPoolPath;
   static constexpr std::string_view kList = "quickBuyPools";
   static constexpr auto kRows = &QuickBuyPool::quickBuyPools;
-  static constexpr std::array<RecordField<Record>, 4> kFields{{
-      {"level", &Record::level},
-      {"diamondBuy", &Record::diamondBuy},
-      {"coinsBuy", &Record::coinsBuy},
-      {"AdGift", &Record::AdGift},
-  }};
 };
 
 template <>
@@ -61,11 +33,6 @@ struct PoolSchema<FreeLevelUpPool> {
   static constexpr std::string_view kPath = kFreeLevelUpPoolPath;
   static constexpr std::string_view kList = "freeLevelUpDatas";
   static constexpr auto kRows = &FreeLevelUpPool::freeLevelUpDatas;
-  static constexpr std::array<RecordField<Record>, 3> kFields{{
-      {"minuslevel", &Record::minuslevel},
-      {"levelupchance", &Record::levelupchance},
-      {"pluslevel", &Record::pluslevel},
-  }};
 };
 
 template <>
@@ -74,12 +41,6 @@ struct PoolSchema<LuckyWheelPool> {
   static constexpr std::string_view kPath = kLuckyWheelPoolPath;
   static constexpr std::string_view kList = "luckyWheelDatas";
   static constexpr auto kRows = &LuckyWheelPool::luckyWheelDatas;
-  static constexpr std::array<RecordField<Record>, 4> kFields{{
-      {"id", &Record::id},
-      {"reward", &Record::reward},
-      {"prize", &Record::prize},
-      {"probability", &Record::probability},
-  }};
 };
 
 template <>
@@ -88,10 +49,6 @@ struct PoolSchema<SignInPool> {
   static constexpr std::string_view kPath = kSignInPoolPath;
   static constexpr std::string_view kList = "signInDatas";
   static constexpr auto kRows = &SignInPool::signInDatas;
-  static constexpr std::array<RecordField<Record>, 2> kFields{{
-      {"checkdays", &Record::checkdays},
-      {"rewarddiamond", &Record::rewarddiamond},
-  }};
 };
 
 }  // namespace game

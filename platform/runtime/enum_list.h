@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #define PLATFORM_ENUM_MEMBER(name, value) name = value,
@@ -34,6 +35,13 @@ template <std::size_t N>
 constexpr std::string_view EnumName(const std::array<std::string_view, N>& names, long long value) {
   if (value < 0 || value >= static_cast<long long>(N)) return {};
   return names[static_cast<std::size_t>(value)];
+}
+
+// The name of value `value`, or its decimal number when it is outside the table.
+template <std::size_t N>
+std::string EnumNameOrNumber(const std::array<std::string_view, N>& names, long long value) {
+  if (value < 0 || value >= static_cast<long long>(N)) return std::to_string(value);
+  return std::string(names[static_cast<std::size_t>(value)]);
 }
 
 }  // namespace platform

@@ -13,6 +13,8 @@
 // Everything that handles the fields by name (component registration, the
 // JSON reader and writer, the sheet import) walks this one list in its order.
 // A list may start with a base class's list: FieldList(Base::Fields(), ...).
+// An entry may be a type derived from FieldRef that says more about the
+// field; every walker reads `name` and `member`.
 
 #include <string_view>
 #include <tuple>
@@ -37,9 +39,11 @@ constexpr FieldRef<Class, Value> FieldOf(std::string_view name, Value Class::*me
 
 namespace field_list_detail {
 
-template <class Class, class Value>
-constexpr std::tuple<FieldRef<Class, Value>> AsTuple(FieldRef<Class, Value> field) {
-  return std::tuple<FieldRef<Class, Value>>(field);
+// One field: a FieldRef, or a type derived from one that carries more about
+// the field (such as a sheet column).
+template <class Field>
+constexpr std::tuple<Field> AsTuple(Field field) {
+  return std::tuple<Field>(field);
 }
 
 template <class... Fields>
