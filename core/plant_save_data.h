@@ -18,9 +18,10 @@ struct PlantSaveData {
 
   // The members in their file order, which the JSON writer and reader both walk.
   static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("Id", &PlantSaveData::Id),
-                                 platform::FieldOf("GrowedTime", &PlantSaveData::GrowedTime),
-                                 platform::FieldOf("ActivateTime", &PlantSaveData::ActivateTime));
+    return platform::FieldList(
+        platform::FieldOf("Id", &PlantSaveData::Id),
+        platform::FieldOf("GrowedTime", &PlantSaveData::GrowedTime),
+        platform::FieldOf("ActivateTime", &PlantSaveData::ActivateTime));
   }
 
   friend bool operator==(const PlantSaveData&, const PlantSaveData&) = default;

@@ -78,7 +78,8 @@ void ReadValue(Value& out, const nlohmann::json& value, const FieldReader& reade
   } else if constexpr (std::is_same_v<Value, std::string>) {
     out = reader.Text(value);
   } else {
-    static_assert(std::is_same_v<Value, std::vector<std::int32_t>>, "a pool field is an int, a float, a text or a level list");
+    static_assert(std::is_same_v<Value, std::vector<std::int32_t>>,
+                  "a pool field is an int, a float, a text or a level list");
     out = reader.Int32List(value);
   }
 }

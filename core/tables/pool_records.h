@@ -34,7 +34,12 @@ struct AirDropData {
   }
 };
 struct AirDropPool {
+  static constexpr std::string_view kPath = kAirDropPoolPath;
   std::vector<AirDropData> airDropDatas;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("airDropDatas", &AirDropPool::airDropDatas));
+  }
 };
 
 // Row MaxGunLevel - 1: which unit levels (1-based) are sold for what.
@@ -52,7 +57,12 @@ struct QuickBuyData {
   }
 };
 struct QuickBuyPool {
+  static constexpr std::string_view kPath = kQuickBuyPoolPath;
   std::vector<QuickBuyData> quickBuyPools;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("quickBuyPools", &QuickBuyPool::quickBuyPools));
+  }
 };
 
 // Row d - 1 for a bought unit d levels below the highest coin level.
@@ -68,7 +78,12 @@ struct FreeLevelUpData {
   }
 };
 struct FreeLevelUpPool {
+  static constexpr std::string_view kPath = kFreeLevelUpPoolPath;
   std::vector<FreeLevelUpData> freeLevelUpDatas;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("freeLevelUpDatas", &FreeLevelUpPool::freeLevelUpDatas));
+  }
 };
 
 // One sector of the wheel, in sector order.
@@ -86,7 +101,12 @@ struct LuckyWheelData {
   }
 };
 struct LuckyWheelPool {
+  static constexpr std::string_view kPath = kLuckyWheelPoolPath;
   std::vector<LuckyWheelData> luckyWheelDatas;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("luckyWheelDatas", &LuckyWheelPool::luckyWheelDatas));
+  }
 };
 
 // One day of the seven-day sign-in.
@@ -100,7 +120,12 @@ struct SignInData {
   }
 };
 struct SignInPool {
+  static constexpr std::string_view kPath = kSignInPoolPath;
   std::vector<SignInData> signInDatas;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("signInDatas", &SignInPool::signInDatas));
+  }
 };
 
 }  // namespace game

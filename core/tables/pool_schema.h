@@ -1,54 +1,24 @@
 #pragma once
-// Where each pool lives and which list of the file holds its rows. The
-// records' own field lists (pool_records.h) give the members.
+// Where a pool lives and which list of the file holds its rows, from the
+// pool's own declaration (pool_records.h); the records' field lists give the
+// members.
 
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 
 #include "core/tables/pool_records.h"
 
 namespace game {
 
+// A pool's one field is the list of its rows.
 template <class Pool>
-struct PoolSchema;
-
-template <>
-struct PoolSchema<AirDropPool> {
-  using Record = AirDropData;
-  static constexpr std::string_view kPath = kAirDropPoolPath;
-  static constexpr std::string_view kList = "airDropDatas";
-  static constexpr auto kRows = &AirDropPool::airDropDatas;
-};
-
-template <>
-struct PoolSchema<QuickBuyPool> {
-  using Record = QuickBuyData;
-  static constexpr std::string_view kPath = kQuickBuyPoolPath;
-  static constexpr std::string_view kList = "quickBuyPools";
-  static constexpr auto kRows = &QuickBuyPool::quickBuyPools;
-};
-
-template <>
-struct PoolSchema<FreeLevelUpPool> {
-  using Record = FreeLevelUpData;
-  static constexpr std::string_view kPath = kFreeLevelUpPoolPath;
-  static constexpr std::string_view kList = "freeLevelUpDatas";
-  static constexpr auto kRows = &FreeLevelUpPool::freeLevelUpDatas;
-};
-
-template <>
-struct PoolSchema<LuckyWheelPool> {
-  using Record = LuckyWheelData;
-  static constexpr std::string_view kPath = kLuckyWheelPoolPath;
-  static constexpr std::string_view kList = "luckyWheelDatas";
-  static constexpr auto kRows = &LuckyWheelPool::luckyWheelDatas;
-};
-
-template <>
-struct PoolSchema<SignInPool> {
-  using Record = SignInData;
-  static constexpr std::string_view kPath = kSignInPoolPath;
-  static constexpr std::string_view kList = "signInDatas";
-  static constexpr auto kRows = &SignInPool::signInDatas;
+struct PoolSchema {
+  static constexpr auto kRowsField = std::get<0>(Pool::Fields());
+  using Record = typename std::remove_cv_t<decltype(kRowsField)>::ValueType::value_type;
+  static constexpr std::string_view kPath = Pool::kPath;
+  static constexpr std::string_view kList = kRowsField.name;
+  static constexpr auto kRows = kRowsField.member;
 };
 
 }  // namespace game
