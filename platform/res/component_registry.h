@@ -5,6 +5,8 @@
 //
 //   registry.Register<Draggable>("Draggable");
 //
+// A subclass without a list of its own has its base's (so a type derived from
+// one with more fields than it lays out declares its own list).
 // The template loader makes components by these names and binds the fields;
 // cloning a node copies exactly these fields.
 

@@ -34,6 +34,12 @@ struct AnimatorState {
   bool loop = true;
   std::string next;            // entered when a state that does not loop ends
   std::string time_parameter;  // a float parameter that is the state's time
+
+  static constexpr auto Fields() {
+    return FieldList(FieldOf("name", &AnimatorState::name), FieldOf("length", &AnimatorState::length),
+                     FieldOf("speed", &AnimatorState::speed), FieldOf("loop", &AnimatorState::loop),
+                     FieldOf("next", &AnimatorState::next), FieldOf("time_parameter", &AnimatorState::time_parameter));
+  }
   friend bool operator==(const AnimatorState&, const AnimatorState&) = default;
 };
 
@@ -42,6 +48,11 @@ struct AnimatorTransition {
   std::string to;
   std::string condition;  // a bool parameter
   bool when = true;
+
+  static constexpr auto Fields() {
+    return FieldList(FieldOf("from", &AnimatorTransition::from), FieldOf("to", &AnimatorTransition::to),
+                     FieldOf("condition", &AnimatorTransition::condition), FieldOf("when", &AnimatorTransition::when));
+  }
   friend bool operator==(const AnimatorTransition&, const AnimatorTransition&) = default;
 };
 
