@@ -3,6 +3,7 @@
 // there, awards the merge experience of the merged unit and goes 2 s later.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/node.h"
 
@@ -15,6 +16,12 @@ class AddExpParticle : public platform::Component {
 
   platform::Ref<platform::Node> movePar;
   platform::Ref<platform::Node> boomPar;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("movePar", &AddExpParticle::movePar),
+        platform::FieldOf("boomPar", &AddExpParticle::boomPar));
+  }
 
   // Flies to world position `endPos` and awards the merge experience of unit
   // index `combinedID` on arrival.

@@ -11,6 +11,7 @@
 #include "core/tables/pool_records.h"
 #include "platform/res/template.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/sequence.h"
 #include "platform/ui/image.h"
 
@@ -29,6 +30,13 @@ class BowsManager : public platform::Component {
   int maxLevelLimit = kMaxLevelLimit;
   platform::Ref<platform::Image> Image_Drag;
   platform::Ref<platform::Image> handImage;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Image_Drag", &BowsManager::Image_Drag),
+        platform::FieldOf("handImage", &BowsManager::handImage));
+  }
+
   FreeLevelUpPool freeLevelUpPool;
   QuickBuyPool quickBuyPool;
   platform::TemplateRef bowsItem;

@@ -5,6 +5,7 @@
 // seconds when left alone.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/sequence.h"
 #include "platform/ui/button.h"
 
@@ -23,6 +24,12 @@ class BoxScript : public platform::Component {
   bool canClick = false;
   bool isClicked = false;
   bool isAdBox = false;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("btn_Box", &BoxScript::btn_Box),
+        platform::FieldOf("isAdBox", &BoxScript::isAdBox));
+  }
 
   void Start() override;
   void OnDestroy() override;

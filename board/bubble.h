@@ -5,6 +5,7 @@
 
 #include "board/bubble_type.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -21,6 +22,13 @@ class Bubble : public platform::Component {
   platform::Ref<platform::Text> TextValue;
   platform::Ref<platform::Image> Icon;
   platform::Ref<platform::Node> Btn;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("TextValue", &Bubble::TextValue),
+        platform::FieldOf("Icon", &Bubble::Icon),
+        platform::FieldOf("Btn", &Bubble::Btn));
+  }
 
   int _Coin = 70;
   int _Diamond = 20;

@@ -7,6 +7,7 @@
 
 #include "platform/res/picture.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 
 namespace game {
@@ -25,6 +26,16 @@ class BubbleManager : public platform::Component {
   platform::Ref<platform::Node> Templete;
   platform::Ref<BubbleReward> BubbleRewardPanel;
   std::vector<platform::Ref<platform::Node>> Points;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("BubbleIconCoin", &BubbleManager::BubbleIconCoin),
+        platform::FieldOf("BubbleIconDiamond", &BubbleManager::BubbleIconDiamond),
+        platform::FieldOf("BubbleIconMoney", &BubbleManager::BubbleIconMoney),
+        platform::FieldOf("Templete", &BubbleManager::Templete),
+        platform::FieldOf("BubbleRewardPanel", &BubbleManager::BubbleRewardPanel),
+        platform::FieldOf("Points", &BubbleManager::Points));
+  }
 
   platform::Ref<Bubble> ClickedBubble;
   int _pointUsed = 0;

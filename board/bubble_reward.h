@@ -4,6 +4,7 @@
 // (coins doubled), with a short celebration before the panel shrinks away.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/sequence.h"
 #include "platform/ui/text.h"
@@ -31,6 +32,19 @@ class BubbleReward : public platform::Component {
   platform::Ref<platform::Node> P_Coin;
   platform::Ref<platform::Node> P_Diamond;
   platform::Ref<platform::Node> P_Money;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("BtnClose", &BubbleReward::BtnClose),
+        platform::FieldOf("BtnAd", &BubbleReward::BtnAd),
+        platform::FieldOf("Title", &BubbleReward::Title),
+        platform::FieldOf("Reward", &BubbleReward::Reward),
+        platform::FieldOf("RewardType", &BubbleReward::RewardType),
+        platform::FieldOf("BtnText", &BubbleReward::BtnText),
+        platform::FieldOf("P_Coin", &BubbleReward::P_Coin),
+        platform::FieldOf("P_Diamond", &BubbleReward::P_Diamond),
+        platform::FieldOf("P_Money", &BubbleReward::P_Money));
+  }
 
   platform::Ref<Bubble> _bubble;
 

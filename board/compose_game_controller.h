@@ -11,6 +11,7 @@
 #include "core/tables/pool_records.h"
 #include "core/tables/table_records.h"
 #include "platform/res/picture.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/single_instance.h"
 #include "platform/ui/image.h"
 
@@ -65,6 +66,23 @@ class ComposeGameController
 
   // Shared screen parts (layout fields).
   std::vector<platform::Ref<platform::Node>> PanelList;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("recyleButtonImage", &ComposeGameController::recyleButtonImage),
+        platform::FieldOf("ParticlePool", &ComposeGameController::ParticlePool),
+        platform::FieldOf("coinsImage", &ComposeGameController::coinsImage),
+        platform::FieldOf("diamondImage", &ComposeGameController::diamondImage),
+        platform::FieldOf("ComposeParticle", &ComposeGameController::ComposeParticle),
+        platform::FieldOf("OpenBoxParticle", &ComposeGameController::OpenBoxParticle),
+        platform::FieldOf("RecoverParticle", &ComposeGameController::RecoverParticle),
+        platform::FieldOf("BolingbolingParticle", &ComposeGameController::BolingbolingParticle),
+        platform::FieldOf("DiamondParticle", &ComposeGameController::DiamondParticle),
+        platform::FieldOf("CoinsParticle", &ComposeGameController::CoinsParticle),
+        platform::FieldOf("DropCoinsParticle", &ComposeGameController::DropCoinsParticle),
+        platform::FieldOf("PanelList", &ComposeGameController::PanelList));
+  }
+
   platform::Ref<platform::Image> recyleButtonImage;
   platform::Ref<platform::Node> ParticlePool;
   platform::Ref<platform::Node> coinsImage;

@@ -3,6 +3,7 @@
 // unit the finger enters pays out its stored coins.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/pointer_events.h"
 
@@ -15,6 +16,12 @@ class DragHand : public platform::Component,
  public:
   platform::Ref<platform::Node> dragedImage;
   platform::Ref<platform::Node> icon;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("dragedImage", &DragHand::dragedImage),
+        platform::FieldOf("icon", &DragHand::icon));
+  }
 
   void Awake() override;
   void OnBeginDrag(platform::PointerEventData& event) override;

@@ -9,6 +9,7 @@
 #include "core/plant_save_data.h"
 #include "core/tables/table_records.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/sequence.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
@@ -49,6 +50,22 @@ class Draggable : public platform::Component,
   std::vector<platform::Ref<platform::Node>> Points;
   platform::Ref<platform::Node> effectImage;
   platform::Ref<platform::Node> levelMask;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("levelText", &Draggable::levelText),
+        platform::FieldOf("incomeText", &Draggable::incomeText),
+        platform::FieldOf("image_Gun", &Draggable::image_Gun),
+        platform::FieldOf("image_Left", &Draggable::image_Left),
+        platform::FieldOf("image_Right", &Draggable::image_Right),
+        platform::FieldOf("dragedImage", &Draggable::dragedImage),
+        platform::FieldOf("CoinGet", &Draggable::CoinGet),
+        platform::FieldOf("CoinFly", &Draggable::CoinFly),
+        platform::FieldOf("Points", &Draggable::Points),
+        platform::FieldOf("effectImage", &Draggable::effectImage),
+        platform::FieldOf("levelMask", &Draggable::levelMask));
+  }
+
   platform::Ref<platform::Image> recyleButtonImage;
 
   std::vector<platform::Vec2> _PointsPos;

@@ -3,6 +3,7 @@
 // level is below its unlock level) and whether a unit or box holds it.
 
 #include "board/droppable.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -14,6 +15,14 @@ class DroppableSpace : public Droppable {
   platform::Ref<platform::Node> Lock;
   platform::Ref<platform::Node> UnlockedBG;
   platform::Ref<platform::Text> text_UnlockLv;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Lock", &DroppableSpace::Lock),
+        platform::FieldOf("UnlockedBG", &DroppableSpace::UnlockedBG),
+        platform::FieldOf("text_UnlockLv", &DroppableSpace::text_UnlockLv));
+  }
+
   bool isOccupied = false;
   bool isLocked = false;
 

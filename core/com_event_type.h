@@ -1,10 +1,13 @@
 #pragma once
 // The events of the bus, the arguments each one carries and their names.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/event_call_back.h"
+#include "platform/runtime/enum_list.h"
 
 namespace game {
 
@@ -18,53 +21,56 @@ template <> struct EventArgName<DroppableSpace> { static constexpr std::string_v
 template <> struct EventArgName<ComPanelType> { static constexpr std::string_view value = "ComPanelType"; };
 
 // Arguments are given after each member; the rest carry none.
-enum class ComEventTypeEnum : std::int32_t {
-  AddSpace = 0,
-  UnlockPanelAdCallBack = 1,
-  FreshDiamond = 2,
-  FreshCoins = 3,
-  FreshExp = 4,  // float value (bar fill 0..1), bool levelUp
-  FreshIncome = 5,
-  FreshSpeed = 6,
-  FreshSpeedTime = 7,
-  FreshBuyGun = 8,
-  PlayerLevelUpAdDouble = 9,
-  AirDropAdGet = 10,
-  AddItemNeedObj = 11,  // PlantSaveData plant, DroppableSpace* space
-  AddItem = 12,         // int index, int box
-  AddItemWithBox = 13,  // int id, DroppableSpace* space, int box
-  VideoStoreSend = 14,
-  ChangeBuyButtonSprite = 15,  // bool Big
-  OffLineCallBack = 16,
-  addRewardParPanel = 17,  // int diamond, double coin
-  setRedPoint = 18,
-  SpeedAdCallBack = 19,
-  SignInAdCallBack = 20,
-  RotateAdCallBack = 21,  // bool IsAd
-  FreeUpdateAdCallBack = 22,
-  WatchADToGetLimitGift = 23,
-  WatchAdToGetGole = 24,
-  WatchADToGetDiamond = 25,
-  WatchADToGetDiamond_Tips = 26,
-  WatchADToGetDoubleCoin = 27,
-  WatchADToGetBigBoxGun = 28,
-  DailyAdGift = 29,
-  StartPlay = 30,
-  WaitThreeSecondShowHandGuard = 31,  // bool open
-  GuideNewGunUnlock = 32,             // int level
-  BuyStorePopItem = 33,
-  GuideOpenPanel = 34,  // ComPanelType panelType
-  OpenRotatePanelGuide = 35,
-  CoinShake = 36,  // bool isShake
-  AddRmb = 37,
-  GetCashCallback = 38,
-  FreshVIP = 39,
-  BubbleADCallBack = 40,
-  CombineGuide2End = 41,
-  CombineGuide3 = 42,
-};
+#define TARNVALE_COM_EVENT_TYPES(X) \
+  X(AddSpace, 0) \
+  X(UnlockPanelAdCallBack, 1) \
+  X(FreshDiamond, 2) \
+  X(FreshCoins, 3) \
+  X(FreshExp, 4) /* float value (bar fill 0..1), bool levelUp */ \
+  X(FreshIncome, 5) \
+  X(FreshSpeed, 6) \
+  X(FreshSpeedTime, 7) \
+  X(FreshBuyGun, 8) \
+  X(PlayerLevelUpAdDouble, 9) \
+  X(AirDropAdGet, 10) \
+  X(AddItemNeedObj, 11) /* PlantSaveData plant, DroppableSpace* space */ \
+  X(AddItem, 12) /* int index, int box */ \
+  X(AddItemWithBox, 13) /* int id, DroppableSpace* space, int box */ \
+  X(VideoStoreSend, 14) \
+  X(ChangeBuyButtonSprite, 15) /* bool Big */ \
+  X(OffLineCallBack, 16) \
+  X(addRewardParPanel, 17) /* int diamond, double coin */ \
+  X(setRedPoint, 18) \
+  X(SpeedAdCallBack, 19) \
+  X(SignInAdCallBack, 20) \
+  X(RotateAdCallBack, 21) /* bool IsAd */ \
+  X(FreeUpdateAdCallBack, 22) \
+  X(WatchADToGetLimitGift, 23) \
+  X(WatchAdToGetGole, 24) \
+  X(WatchADToGetDiamond, 25) \
+  X(WatchADToGetDiamond_Tips, 26) \
+  X(WatchADToGetDoubleCoin, 27) \
+  X(WatchADToGetBigBoxGun, 28) \
+  X(DailyAdGift, 29) \
+  X(StartPlay, 30) \
+  X(WaitThreeSecondShowHandGuard, 31) /* bool open */ \
+  X(GuideNewGunUnlock, 32) /* int level */ \
+  X(BuyStorePopItem, 33) \
+  X(GuideOpenPanel, 34) /* ComPanelType panelType */ \
+  X(OpenRotatePanelGuide, 35) \
+  X(CoinShake, 36) /* bool isShake */ \
+  X(AddRmb, 37) \
+  X(GetCashCallback, 38) \
+  X(FreshVIP, 39) \
+  X(BubbleADCallBack, 40) \
+  X(CombineGuide2End, 41) \
+  X(CombineGuide3, 42)
 
-inline constexpr int kComEventTypeCount = 43;
+enum class ComEventTypeEnum : std::int32_t { TARNVALE_COM_EVENT_TYPES(PLATFORM_ENUM_MEMBER) };
+
+inline constexpr std::array kComEventTypeNames = {TARNVALE_COM_EVENT_TYPES(PLATFORM_ENUM_NAME)};
+inline constexpr int kComEventTypeCount = static_cast<int>(kComEventTypeNames.size());
+static_assert(platform::RunsFromZero({TARNVALE_COM_EVENT_TYPES(PLATFORM_ENUM_VALUE)}));
 
 // The member's name ("FreshCoins"); a value outside the enumeration gives its number.
 std::string ToString(ComEventTypeEnum eventType);

@@ -2,30 +2,37 @@
 // The popup panel kinds. A kind's template is the panel template whose name
 // equals the member's name exactly.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "platform/runtime/enum_list.h"
 
 namespace game {
 
-enum class ComPanelType : std::int32_t {
-  RotateWheelPanel = 0,
-  StorePanel = 1,
-  LevelUpPanel = 2,
-  SignInPanel = 3,
-  PlayerLevelPanel = 4,
-  UnlockPanel = 5,
-  RewardPanel = 6,
-  TutorialPanel = 7,
-  StorePopPanel = 8,
-  GiftBoxPanel = 9,
-  VIPPanel = 10,
-  CashOutPanel = 11,
-  GetCashPanel = 12,
-  WeatherPanel = 13,
-  ComposeUIManager = 14,
-};
+#define TARNVALE_COM_PANEL_TYPES(X) \
+  X(RotateWheelPanel, 0) \
+  X(StorePanel, 1) \
+  X(LevelUpPanel, 2) \
+  X(SignInPanel, 3) \
+  X(PlayerLevelPanel, 4) \
+  X(UnlockPanel, 5) \
+  X(RewardPanel, 6) \
+  X(TutorialPanel, 7) \
+  X(StorePopPanel, 8) \
+  X(GiftBoxPanel, 9) \
+  X(VIPPanel, 10) \
+  X(CashOutPanel, 11) \
+  X(GetCashPanel, 12) \
+  X(WeatherPanel, 13) \
+  X(ComposeUIManager, 14)
 
-inline constexpr int kComPanelTypeCount = 15;
+enum class ComPanelType : std::int32_t { TARNVALE_COM_PANEL_TYPES(PLATFORM_ENUM_MEMBER) };
+
+inline constexpr std::array kComPanelTypeNames = {TARNVALE_COM_PANEL_TYPES(PLATFORM_ENUM_NAME)};
+inline constexpr int kComPanelTypeCount = static_cast<int>(kComPanelTypeNames.size());
+static_assert(platform::RunsFromZero({TARNVALE_COM_PANEL_TYPES(PLATFORM_ENUM_VALUE)}));
 
 // The member's name ("StorePanel"); a value outside the enumeration gives its number.
 std::string ToString(ComPanelType panelType);

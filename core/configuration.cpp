@@ -10,9 +10,7 @@ Configuration LoadConfiguration() {
   Configuration config;
   try {
     platform::RequireObject(object, "Config/Config");
-    platform::ReadMember(object, "MaxVIP", config.MaxVIP);
-    platform::ReadMember(object, "VIP_Gold", config.VIP_Gold);
-    platform::ReadMember(object, "VIP_Offline", config.VIP_Offline);
+    platform::ReadFields(object, config);
   } catch (const std::exception& error) {
     throw platform::ResourceError(std::string(kConfigurationPath) + ": " + error.what());
   }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/scene_manager.h"
 #include "platform/ui/text.h"
 
@@ -16,6 +17,12 @@ class LoadManager : public platform::Component {
  public:
   platform::Ref<platform::Text> ProgressSliderText;
   float nowProcess = 0;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("ProgressSliderText", &LoadManager::ProgressSliderText),
+        platform::FieldOf("nowProcess", &LoadManager::nowProcess));
+  }
 
   void Start() override;
   void Update() override;

@@ -4,11 +4,9 @@
 // them out; a panel that exited stays active at scale 0 until it is pushed
 // again. Pausing and resuming do nothing here.
 
-#include <string>
-
 #include "core/com_panel_type.h"
-#include "platform/res/component_registry.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 
 namespace game {
 
@@ -24,18 +22,14 @@ class PanelBase : public platform::Component {
   virtual void OnResume();
   virtual void OnExit();
 
+  // The layout field every panel has; a panel's own list starts with it.
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("PanelGrading", &PanelBase::PanelGrading));
+  }
+
  protected:
   void ToBig();
   void ToSmall();
 };
-
-// Registers a panel type with the template loader, with the base panel's
-// layout field; chain the panel's own fields on the result.
-template <class T>
-platform::ComponentTypeBuilder<T> RegisterPanel(platform::ComponentRegistry& registry, std::string name) {
-  auto builder = registry.Register<T>(std::move(name));
-  builder.Field("PanelGrading", static_cast<int T::*>(&PanelBase::PanelGrading));
-  return builder;
-}
 
 }  // namespace game

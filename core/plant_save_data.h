@@ -2,6 +2,7 @@
 // The saved form of one unit on the board.
 
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/field_list.h"
 
 namespace game {
 
@@ -15,16 +16,15 @@ struct PlantSaveData {
   int GrowedTime = 0;  // always 0; kept in the file
   platform::DateTime ActivateTime;  // the unit's stored coins accrue from here
 
+  // The members in their file order, which the JSON writer and reader both walk.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Id", &PlantSaveData::Id),
+        platform::FieldOf("GrowedTime", &PlantSaveData::GrowedTime),
+        platform::FieldOf("ActivateTime", &PlantSaveData::ActivateTime));
+  }
+
   friend bool operator==(const PlantSaveData&, const PlantSaveData&) = default;
 };
-
-// The members in their file order; `visit(name, field)` for each. Shared by
-// the JSON writer and reader so the two cannot drift apart.
-template <class Plant, class Visitor>
-void ForEachPlantField(Plant& plant, Visitor&& visit) {
-  visit("Id", plant.Id);
-  visit("GrowedTime", plant.GrowedTime);
-  visit("ActivateTime", plant.ActivateTime);
-}
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "platform/res/picture.h"
 #include "platform/res/template.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 
 namespace game {
 
@@ -15,6 +16,12 @@ class Resource : public platform::Component {
  public:
   std::vector<platform::PictureRef> HeadIcon;
   std::vector<platform::TemplateRef> Particles;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("HeadIcon", &Resource::HeadIcon),
+        platform::FieldOf("Particles", &Resource::Particles));
+  }
 
   void Awake() override;
 

@@ -13,6 +13,7 @@
 
 #include "core/plant_save_data.h"
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/field_list.h"
 
 namespace game {
 
@@ -76,6 +77,68 @@ struct SaveDataCom {
   std::optional<std::string> LifeSuggest;
   platform::DateTime WeatherOtherGetTime;
 
+  // The members in their file order, which the JSON writer and reader both walk.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("PlantList", &SaveDataCom::PlantList),
+        platform::FieldOf("MuteBgm", &SaveDataCom::MuteBgm),
+        platform::FieldOf("MuteEffect", &SaveDataCom::MuteEffect),
+        platform::FieldOf("VibrateState", &SaveDataCom::VibrateState),
+        platform::FieldOf("BeiList", &SaveDataCom::BeiList),
+        platform::FieldOf("ExtraGuns", &SaveDataCom::ExtraGuns),
+        platform::FieldOf("LastSignInDay", &SaveDataCom::LastSignInDay),
+        platform::FieldOf("LastGetVideoRewardDay", &SaveDataCom::LastGetVideoRewardDay),
+        platform::FieldOf("LastGetMergeRewardDay", &SaveDataCom::LastGetMergeRewardDay),
+        platform::FieldOf("LastOpenGameTime", &SaveDataCom::LastOpenGameTime),
+        platform::FieldOf("LastQuitGameTime", &SaveDataCom::LastQuitGameTime),
+        platform::FieldOf("LastWatchAdTime", &SaveDataCom::LastWatchAdTime),
+        platform::FieldOf("LastRotateWheelTime", &SaveDataCom::LastRotateWheelTime),
+        platform::FieldOf("LastShouLimitCoinTime", &SaveDataCom::LastShouLimitCoinTime),
+        platform::FieldOf("LastClickGetDiamondTime", &SaveDataCom::LastClickGetDiamondTime),
+        platform::FieldOf("LastWatchAdGiveGubTime", &SaveDataCom::LastWatchAdGiveGubTime),
+        platform::FieldOf("CurDayGetDianmondCount", &SaveDataCom::CurDayGetDianmondCount),
+        platform::FieldOf("CurDayLastLimitCoinTimes", &SaveDataCom::CurDayLastLimitCoinTimes),
+        platform::FieldOf("AdGiftIndex", &SaveDataCom::AdGiftIndex),
+        platform::FieldOf("CurDayLastRotateWheelTimes", &SaveDataCom::CurDayLastRotateWheelTimes),
+        platform::FieldOf("WeatherGuide", &SaveDataCom::WeatherGuide),
+        platform::FieldOf("WeatherGuideStep", &SaveDataCom::WeatherGuideStep),
+        platform::FieldOf("CombineGuide", &SaveDataCom::CombineGuide),
+        platform::FieldOf("CombineGuideStep", &SaveDataCom::CombineGuideStep),
+        platform::FieldOf("NowStep", &SaveDataCom::NowStep),
+        platform::FieldOf("ShootingNowStep", &SaveDataCom::ShootingNowStep),
+        platform::FieldOf("SignInTimes", &SaveDataCom::SignInTimes),
+        platform::FieldOf("DiamondNum", &SaveDataCom::DiamondNum),
+        platform::FieldOf("CoinsNum", &SaveDataCom::CoinsNum),
+        platform::FieldOf("PlayerLevel", &SaveDataCom::PlayerLevel),
+        platform::FieldOf("PlayerExp", &SaveDataCom::PlayerExp),
+        platform::FieldOf("MaxGunLevel", &SaveDataCom::MaxGunLevel),
+        platform::FieldOf("WatchAdTimes", &SaveDataCom::WatchAdTimes),
+        platform::FieldOf("speed", &SaveDataCom::speed),
+        platform::FieldOf("income", &SaveDataCom::income),
+        platform::FieldOf("Card1Level", &SaveDataCom::Card1Level),
+        platform::FieldOf("Card2Level", &SaveDataCom::Card2Level),
+        platform::FieldOf("IsSpeedTimeInfinite", &SaveDataCom::IsSpeedTimeInfinite),
+        platform::FieldOf("LastSpeedTime", &SaveDataCom::LastSpeedTime),
+        platform::FieldOf("LastIncomeTime", &SaveDataCom::LastIncomeTime),
+        platform::FieldOf("isInWheelIncome", &SaveDataCom::isInWheelIncome),
+        platform::FieldOf("NeedSendGunNum", &SaveDataCom::NeedSendGunNum),
+        platform::FieldOf("NowRandomGun", &SaveDataCom::NowRandomGun),
+        platform::FieldOf("HeadIcon", &SaveDataCom::HeadIcon),
+        platform::FieldOf("PlayerName", &SaveDataCom::PlayerName),
+        platform::FieldOf("RewardAdTimes", &SaveDataCom::RewardAdTimes),
+        platform::FieldOf("VIPLevel", &SaveDataCom::VIPLevel),
+        platform::FieldOf("RMB_Number", &SaveDataCom::RMB_Number),
+        platform::FieldOf("OpenMobleDebug", &SaveDataCom::OpenMobleDebug),
+        platform::FieldOf("NowCity", &SaveDataCom::NowCity),
+        platform::FieldOf("NowCityId", &SaveDataCom::NowCityId),
+        platform::FieldOf("Weather24H", &SaveDataCom::Weather24H),
+        platform::FieldOf("Weather24HGetTime", &SaveDataCom::Weather24HGetTime),
+        platform::FieldOf("WeatherAir", &SaveDataCom::WeatherAir),
+        platform::FieldOf("Weather15D", &SaveDataCom::Weather15D),
+        platform::FieldOf("LifeSuggest", &SaveDataCom::LifeSuggest),
+        platform::FieldOf("WeatherOtherGetTime", &SaveDataCom::WeatherOtherGetTime));
+  }
+
   friend bool operator==(const SaveDataCom&, const SaveDataCom&) = default;
 
   // The record of the current runtime's game. The first use loads the save
@@ -87,68 +150,5 @@ struct SaveDataCom {
   // The state a new player starts with.
   static SaveDataCom GetDefaultSaveData();
 };
-
-// The members in their declared order, which is also the save file's order;
-// `visit(name, field)` for each. Shared by the JSON writer and reader.
-template <class Data, class Visitor>
-void ForEachSaveField(Data& data, Visitor&& visit) {
-  visit("PlantList", data.PlantList);
-  visit("MuteBgm", data.MuteBgm);
-  visit("MuteEffect", data.MuteEffect);
-  visit("VibrateState", data.VibrateState);
-  visit("BeiList", data.BeiList);
-  visit("ExtraGuns", data.ExtraGuns);
-  visit("LastSignInDay", data.LastSignInDay);
-  visit("LastGetVideoRewardDay", data.LastGetVideoRewardDay);
-  visit("LastGetMergeRewardDay", data.LastGetMergeRewardDay);
-  visit("LastOpenGameTime", data.LastOpenGameTime);
-  visit("LastQuitGameTime", data.LastQuitGameTime);
-  visit("LastWatchAdTime", data.LastWatchAdTime);
-  visit("LastRotateWheelTime", data.LastRotateWheelTime);
-  visit("LastShouLimitCoinTime", data.LastShouLimitCoinTime);
-  visit("LastClickGetDiamondTime", data.LastClickGetDiamondTime);
-  visit("LastWatchAdGiveGubTime", data.LastWatchAdGiveGubTime);
-  visit("CurDayGetDianmondCount", data.CurDayGetDianmondCount);
-  visit("CurDayLastLimitCoinTimes", data.CurDayLastLimitCoinTimes);
-  visit("AdGiftIndex", data.AdGiftIndex);
-  visit("CurDayLastRotateWheelTimes", data.CurDayLastRotateWheelTimes);
-  visit("WeatherGuide", data.WeatherGuide);
-  visit("WeatherGuideStep", data.WeatherGuideStep);
-  visit("CombineGuide", data.CombineGuide);
-  visit("CombineGuideStep", data.CombineGuideStep);
-  visit("NowStep", data.NowStep);
-  visit("ShootingNowStep", data.ShootingNowStep);
-  visit("SignInTimes", data.SignInTimes);
-  visit("DiamondNum", data.DiamondNum);
-  visit("CoinsNum", data.CoinsNum);
-  visit("PlayerLevel", data.PlayerLevel);
-  visit("PlayerExp", data.PlayerExp);
-  visit("MaxGunLevel", data.MaxGunLevel);
-  visit("WatchAdTimes", data.WatchAdTimes);
-  visit("speed", data.speed);
-  visit("income", data.income);
-  visit("Card1Level", data.Card1Level);
-  visit("Card2Level", data.Card2Level);
-  visit("IsSpeedTimeInfinite", data.IsSpeedTimeInfinite);
-  visit("LastSpeedTime", data.LastSpeedTime);
-  visit("LastIncomeTime", data.LastIncomeTime);
-  visit("isInWheelIncome", data.isInWheelIncome);
-  visit("NeedSendGunNum", data.NeedSendGunNum);
-  visit("NowRandomGun", data.NowRandomGun);
-  visit("HeadIcon", data.HeadIcon);
-  visit("PlayerName", data.PlayerName);
-  visit("RewardAdTimes", data.RewardAdTimes);
-  visit("VIPLevel", data.VIPLevel);
-  visit("RMB_Number", data.RMB_Number);
-  visit("OpenMobleDebug", data.OpenMobleDebug);
-  visit("NowCity", data.NowCity);
-  visit("NowCityId", data.NowCityId);
-  visit("Weather24H", data.Weather24H);
-  visit("Weather24HGetTime", data.Weather24HGetTime);
-  visit("WeatherAir", data.WeatherAir);
-  visit("Weather15D", data.Weather15D);
-  visit("LifeSuggest", data.LifeSuggest);
-  visit("WeatherOtherGetTime", data.WeatherOtherGetTime);
-}
 
 }  // namespace game

@@ -17,56 +17,22 @@
 #include "platform/ui/ui_field_codecs.h"
 
 namespace game {
-namespace {
-
-// A member of a base class as a member of T, so the builder's field type
-// deduction sees T.
-template <class T, class V, class Base>
-V T::*AsMemberOf(V Base::*member) {
-  return static_cast<V T::*>(member);
-}
-
-}  // namespace
-
 void RegisterScreenFlowComponents(platform::ComponentRegistry& registry) {
   registry.Register<SwitchScene>("SwitchScene");
-  registry.Register<LoadManager>("LoadManager")
-      .Field("ProgressSliderText", &LoadManager::ProgressSliderText)
-      .Field("nowProcess", &LoadManager::nowProcess);
+  registry.Register<LoadManager>("LoadManager");
   registry.Register<ResourceMananger>("ResourceMananger");
-  registry.Register<Resource>("Resource").Field("HeadIcon", &Resource::HeadIcon).Field("Particles", &Resource::Particles);
+  registry.Register<Resource>("Resource");
   registry.Register<ObjectPool>("ObjectPool");
   registry.Register<DontDestroy>("DontDestroy");
   registry.Register<DestroySelf>("DestroySelf");
   registry.Register<LoadingRotate>("LoadingRotate");
 
-  using platform::ScrollView;
-  registry.Register<SubScroll>("SubScroll")
-      .Field("content", AsMemberOf<SubScroll>(&ScrollView::content))
-      .Field("viewport", AsMemberOf<SubScroll>(&ScrollView::viewport))
-      .Field("horizontal", AsMemberOf<SubScroll>(&ScrollView::horizontal))
-      .Field("vertical", AsMemberOf<SubScroll>(&ScrollView::vertical))
-      .Field("movementType", AsMemberOf<SubScroll>(&ScrollView::movementType))
-      .Field("elasticity", AsMemberOf<SubScroll>(&ScrollView::elasticity))
-      .Field("inertia", AsMemberOf<SubScroll>(&ScrollView::inertia))
-      .Field("decelerationRate", AsMemberOf<SubScroll>(&ScrollView::decelerationRate))
-      .Field("routeToParent", &SubScroll::routeToParent);
-  registry.Register<SetTextValue>("SetTextValue").Field("TextK_V", &SetTextValue::TextK_V);
+  registry.Register<SubScroll>("SubScroll");
+  registry.Register<SetTextValue>("SetTextValue");
 
-  using platform::Image;
-  registry.Register<SliderBlood>("SliderBlood")
-      .Field("color", AsMemberOf<SliderBlood>(&platform::Graphic::color))
-      .Field("raycast_target", AsMemberOf<SliderBlood>(&platform::Graphic::raycast_target))
-      .Field("sprite", AsMemberOf<SliderBlood>(&Image::sprite))
-      .Field("texture_window", AsMemberOf<SliderBlood>(&Image::texture_window))
-      .Field("preserve_aspect", AsMemberOf<SliderBlood>(&Image::preserve_aspect))
-      .Field("fill_method", AsMemberOf<SliderBlood>(&Image::fill_method))
-      .Field("fill_origin", AsMemberOf<SliderBlood>(&Image::fill_origin))
-      .Field("fill_amount", AsMemberOf<SliderBlood>(&Image::fill_amount))
-      .Field("Slider", &SliderBlood::Slider);
+  registry.Register<SliderBlood>("SliderBlood");
   registry.Register<EventTriggleList>("EventTriggleList");
-  registry.Register<WaitSomeTimeChangeSelfName>("WaitSomeTimeChangeSelfName")
-      .Field("time", &WaitSomeTimeChangeSelfName::time);
+  registry.Register<WaitSomeTimeChangeSelfName>("WaitSomeTimeChangeSelfName");
 }
 
 }  // namespace game

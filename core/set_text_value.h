@@ -9,6 +9,7 @@
 
 #include "platform/res/field_codec.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/text.h"
 
 namespace game {
@@ -24,6 +25,10 @@ float ScreenMatchFor(platform::Vec2 screen);
 class SetTextValue : public platform::Component {
  public:
   std::vector<Key_Text> TextK_V;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("TextK_V", &SetTextValue::TextK_V));
+  }
 
   void Awake() override;
   void Start() override;

@@ -4,6 +4,7 @@
 // whenever its rect changes size, the texture window becomes x 0, y 0,
 // width = the slider's value (0 … 1), height 1.
 
+#include "platform/runtime/field_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 
@@ -12,6 +13,12 @@ namespace game {
 class SliderBlood : public platform::Image {
  public:
   platform::Ref<platform::Slider> Slider;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::Image::Fields(),
+        platform::FieldOf("Slider", &SliderBlood::Slider));
+  }
 
   void Start() override;
   void LateUpdate() override;

@@ -5,12 +5,6 @@
 
 namespace game {
 
-void ReadJson(const nlohmann::json& json, StrLanguage& out) {
-  platform::ReadMember(json, "key", out.key);
-  platform::ReadMember(json, "CH", out.CH);
-  platform::ReadMember(json, "EN", out.EN);
-}
-
 std::vector<StrLanguage> ParseStrLanguage(const nlohmann::json& table, std::string_view what) {
   if (!table.is_array()) platform::ThrowJsonTypeError(what, "an array of texts", table);
   std::vector<StrLanguage> records;

@@ -9,15 +9,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/field_list.h"
+
 namespace game {
 
 struct StrLanguage {
   std::string key;
   std::string CH;  // Chinese text
   std::string EN;  // English text
-};
 
-void ReadJson(const nlohmann::json& json, StrLanguage& out);
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("key", &StrLanguage::key),
+        platform::FieldOf("CH", &StrLanguage::CH),
+        platform::FieldOf("EN", &StrLanguage::EN));
+  }
+};
 
 using StrLanguageDic = std::unordered_map<std::string, StrLanguage>;
 

@@ -3,6 +3,7 @@
 // goes to the scroll views around it, so a vertical list inside a sideways
 // pager lets the pager take sideways drags.
 
+#include "platform/runtime/field_list.h"
 #include "platform/ui/scroll_view.h"
 
 namespace game {
@@ -16,6 +17,20 @@ class SubScroll : public platform::ScrollView {
   void OnBeginDrag(platform::PointerEventData& event) override;
   void OnDrag(platform::PointerEventData& event) override;
   void OnEndDrag(platform::PointerEventData& event) override;
+
+  // The scroll view's layout fields (a plain ScrollView has none), then its own.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("content", &platform::ScrollView::content),
+        platform::FieldOf("viewport", &platform::ScrollView::viewport),
+        platform::FieldOf("horizontal", &platform::ScrollView::horizontal),
+        platform::FieldOf("vertical", &platform::ScrollView::vertical),
+        platform::FieldOf("movementType", &platform::ScrollView::movementType),
+        platform::FieldOf("elasticity", &platform::ScrollView::elasticity),
+        platform::FieldOf("inertia", &platform::ScrollView::inertia),
+        platform::FieldOf("decelerationRate", &platform::ScrollView::decelerationRate),
+        platform::FieldOf("routeToParent", &SubScroll::routeToParent));
+  }
 };
 
 }  // namespace game

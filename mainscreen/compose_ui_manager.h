@@ -13,6 +13,7 @@
 #include "mainscreen/gold_fly.h"
 #include "mainscreen/money_fly.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/sequence.h"
 #include "platform/tween/tween.h"
@@ -81,6 +82,56 @@ class ComposeUIManager : public platform::Component {
   platform::Ref<GoldFly> FlyAnimation;
   std::vector<platform::Ref<platform::Node>> PanelList;
   platform::Ref<platform::Image> recyleButtonImage;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("text_Gold", &ComposeUIManager::text_Gold),
+        platform::FieldOf("CoinIcon", &ComposeUIManager::CoinIcon),
+        platform::FieldOf("text_Diamond", &ComposeUIManager::text_Diamond),
+        platform::FieldOf("text_Level", &ComposeUIManager::text_Level),
+        platform::FieldOf("LevelSlider", &ComposeUIManager::LevelSlider),
+        platform::FieldOf("text_Income", &ComposeUIManager::text_Income),
+        platform::FieldOf("text_Speed", &ComposeUIManager::text_Speed),
+        platform::FieldOf("Pointer", &ComposeUIManager::Pointer),
+        platform::FieldOf("btn_ShowIncrease", &ComposeUIManager::btn_ShowIncrease),
+        platform::FieldOf("btn_HideIncrease", &ComposeUIManager::btn_HideIncrease),
+        platform::FieldOf("InCreaseObj", &ComposeUIManager::InCreaseObj),
+        platform::FieldOf("text_SpeedButton", &ComposeUIManager::text_SpeedButton),
+        platform::FieldOf("btnSpeedParticle", &ComposeUIManager::btnSpeedParticle),
+        platform::FieldOf("btn_Speed", &ComposeUIManager::btn_Speed),
+        platform::FieldOf("btn_Buy", &ComposeUIManager::btn_Buy),
+        platform::FieldOf("text_BuyMoney", &ComposeUIManager::text_BuyMoney),
+        platform::FieldOf("btn_Menu", &ComposeUIManager::btn_Menu),
+        platform::FieldOf("btn_MenuClose", &ComposeUIManager::btn_MenuClose),
+        platform::FieldOf("btn_RotateWheel", &ComposeUIManager::btn_RotateWheel),
+        platform::FieldOf("RotateWheel_Gray", &ComposeUIManager::RotateWheel_Gray),
+        platform::FieldOf("btn_Gift", &ComposeUIManager::btn_Gift),
+        platform::FieldOf("btn_Setting", &ComposeUIManager::btn_Setting),
+        platform::FieldOf("btn_Shop", &ComposeUIManager::btn_Shop),
+        platform::FieldOf("btn_SignIn", &ComposeUIManager::btn_SignIn),
+        platform::FieldOf("btn_VIP", &ComposeUIManager::btn_VIP),
+        platform::FieldOf("btn_ChangeName", &ComposeUIManager::btn_ChangeName),
+        platform::FieldOf("btn_Weather", &ComposeUIManager::btn_Weather),
+        platform::FieldOf("redPointCheckIn", &ComposeUIManager::redPointCheckIn),
+        platform::FieldOf("Store_RedPoint", &ComposeUIManager::Store_RedPoint),
+        platform::FieldOf("HeadIcon", &ComposeUIManager::HeadIcon),
+        platform::FieldOf("HeadBG", &ComposeUIManager::HeadBG),
+        platform::FieldOf("HeadBG_A", &ComposeUIManager::HeadBG_A),
+        platform::FieldOf("HeadBG_B", &ComposeUIManager::HeadBG_B),
+        platform::FieldOf("ChangeName", &ComposeUIManager::ChangeName),
+        platform::FieldOf("Guide", &ComposeUIManager::Guide),
+        platform::FieldOf("Btn_CashOut", &ComposeUIManager::Btn_CashOut),
+        platform::FieldOf("text_Money", &ComposeUIManager::text_Money),
+        platform::FieldOf("go_Money", &ComposeUIManager::go_Money),
+        platform::FieldOf("smallPopStore", &ComposeUIManager::smallPopStore),
+        platform::FieldOf("smallPopStoreCloseBtn", &ComposeUIManager::smallPopStoreCloseBtn),
+        platform::FieldOf("giftLimitBtnTrans", &ComposeUIManager::giftLimitBtnTrans),
+        platform::FieldOf("moneyIcon", &ComposeUIManager::moneyIcon),
+        platform::FieldOf("MoneyflyMgr", &ComposeUIManager::MoneyflyMgr),
+        platform::FieldOf("FlyAnimation", &ComposeUIManager::FlyAnimation),
+        platform::FieldOf("PanelList", &ComposeUIManager::PanelList),
+        platform::FieldOf("recyleButtonImage", &ComposeUIManager::recyleButtonImage));
+  }
 
   // Found under btn_Buy when the screen is enabled.
   platform::Ref<platform::Text> text_Name;

@@ -8,6 +8,7 @@
 #include <deque>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/sequence.h"
@@ -22,6 +23,11 @@ class GoldFly : public platform::Component {
   static constexpr float kGapSeconds = 0.06f;
 
   platform::Ref<platform::Node> Template;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("Template", &GoldFly::Template));
+  }
+
   std::deque<platform::Ref<platform::Node>> _Pool;
 
   // A burst from this component's element.

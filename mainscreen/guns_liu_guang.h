@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/graphic.h"
 
 namespace game {
@@ -16,6 +17,15 @@ class GunsLiuGuang : public platform::Component {
   float intervalTime = 0;
   float offestX = 0;
   float loopOnecTime = 0;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("width", &GunsLiuGuang::width),
+        platform::FieldOf("intervalTime", &GunsLiuGuang::intervalTime),
+        platform::FieldOf("offestX", &GunsLiuGuang::offestX),
+        platform::FieldOf("loopOnecTime", &GunsLiuGuang::loopOnecTime));
+  }
+
   std::vector<platform::Ref<platform::Graphic>> rs;
 
   void Start() override;

@@ -8,6 +8,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/sequence.h"
@@ -21,6 +22,12 @@ class GunsPlayAnimator : public platform::Component {
  public:
   bool canClick = true;
   platform::Ref<platform::Node> particles;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("canClick", &GunsPlayAnimator::canClick),
+        platform::FieldOf("particles", &GunsPlayAnimator::particles));
+  }
 
   // Working values, found at set-up.
   std::vector<platform::Ref<platform::Graphic>> allRenderer;

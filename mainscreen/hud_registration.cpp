@@ -19,33 +19,17 @@ constexpr const char* kRewardPanelTemplate = "ComResources/2DPrefabs/RewardPanel
 }
 
 void RegisterHudComponents(platform::ComponentRegistry& registry) {
-  registry.Register<MoneyFly>("MoneyFly").Field("Items", &MoneyFly::Items).Field("TargetTF", &MoneyFly::TargetTF);
-  registry.Register<MoneyFlyManager>("MoneyFlyManager").Field("Fly", &MoneyFlyManager::Fly);
-  registry.Register<GoldFly>("GoldFly").Field("Template", &GoldFly::Template);
-  registry.Register<SpeedBtnAnimation>("SpeedBtnAnimation")
-      .Field("zhizhenRect", &SpeedBtnAnimation::zhizhenRect)
-      .Field("buffParticle", &SpeedBtnAnimation::buffParticle)
-      .Field("selfRect", &SpeedBtnAnimation::selfRect);
-  registry.Register<TwinkleController>("TwinkleController").Field("twinkleSpeed", &TwinkleController::twinkleSpeed);
-  registry.Register<GunsPlayAnimator>("GunsPlayAnimator")
-      .Field("canClick", &GunsPlayAnimator::canClick)
-      .Field("particles", &GunsPlayAnimator::particles);
-  registry.Register<GunsLiuGuang>("GunsLiuGuang")
-      .Field("width", &GunsLiuGuang::width)
-      .Field("intervalTime", &GunsLiuGuang::intervalTime)
-      .Field("offestX", &GunsLiuGuang::offestX)
-      .Field("loopOnecTime", &GunsLiuGuang::loopOnecTime);
-  registry.Register<Rotate>("Rotate").Field("rotAsix", &Rotate::rotAsix);
-  registry.Register<RotateBow>("RotateBow").Field("speed", &RotateBow::speed);
+  registry.Register<MoneyFly>("MoneyFly");
+  registry.Register<MoneyFlyManager>("MoneyFlyManager");
+  registry.Register<GoldFly>("GoldFly");
+  registry.Register<SpeedBtnAnimation>("SpeedBtnAnimation");
+  registry.Register<TwinkleController>("TwinkleController");
+  registry.Register<GunsPlayAnimator>("GunsPlayAnimator");
+  registry.Register<GunsLiuGuang>("GunsLiuGuang");
+  registry.Register<Rotate>("Rotate");
+  registry.Register<RotateBow>("RotateBow");
 
-  RegisterPanel<RewardPanel>(registry, "RewardPanel")
-      .Field("Coins", &RewardPanel::Coins)
-      .Field("Diamond", &RewardPanel::Diamond)
-      .Field("count_Coin", &RewardPanel::count_Coin)
-      .Field("count_Diamond", &RewardPanel::count_Diamond)
-      .Field("particle", &RewardPanel::particle)
-      .Field("CoinEffect", &RewardPanel::CoinEffect)
-      .Field("DiamondEffect", &RewardPanel::DiamondEffect);
+  registry.Register<RewardPanel>("RewardPanel");
 }
 
 void RegisterRewardPanelTemplates() { PanelTemplates::Current().Add(platform::LoadTemplate(kRewardPanelTemplate)); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/node.h"
 
@@ -24,6 +25,12 @@ class MoneyFly : public platform::Component {
   std::vector<platform::Ref<platform::Node>> Items;
   platform::Ref<platform::Node> TargetTF;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Items", &MoneyFly::Items),
+        platform::FieldOf("TargetTF", &MoneyFly::TargetTF));
+  }
+
   // Runs the flight from where the element now stands; `landed` (optional)
   // is called when the element hides at the end, not for a flight cut short
   // by a newer one.
@@ -33,6 +40,10 @@ class MoneyFly : public platform::Component {
 class MoneyFlyManager : public platform::Component {
  public:
   platform::Ref<::game::MoneyFly> Fly;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("Fly", &MoneyFlyManager::Fly));
+  }
 
   // With `isPass` the flight starts at the flight element's home (local
   // position 0), otherwise at world position `pos`.

@@ -12,6 +12,7 @@
 
 #include "mainscreen/setting_switch.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/image.h"
 
@@ -28,6 +29,15 @@ class SettingPopup : public platform::Component {
   platform::Ref<SettingSwitch> MusicSwitch;
   platform::Ref<SettingSwitch> SoundSwitch;
   platform::Ref<platform::Node> btn_Close;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Backdrop", &SettingPopup::Backdrop),
+        platform::FieldOf("Card", &SettingPopup::Card),
+        platform::FieldOf("MusicSwitch", &SettingPopup::MusicSwitch),
+        platform::FieldOf("SoundSwitch", &SettingPopup::SoundSwitch),
+        platform::FieldOf("btn_Close", &SettingPopup::btn_Close));
+  }
 
   // The popup of `screen` (the main screen's root), made hidden on first use.
   static SettingPopup* Of(platform::Node& screen);

@@ -5,6 +5,7 @@
 // while off. Shows a state only; the popup decides what a press does.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -25,6 +26,14 @@ class SettingSwitch : public platform::Component {
   platform::Ref<platform::Node> Knob;
   platform::Ref<platform::Text> State;
   platform::Ref<platform::Image> Icon;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Track", &SettingSwitch::Track),
+        platform::FieldOf("Knob", &SettingSwitch::Knob),
+        platform::FieldOf("State", &SettingSwitch::State),
+        platform::FieldOf("Icon", &SettingSwitch::Icon));
+  }
 
   bool IsOn() const { return on_; }
   // Shows `on`; with `slide` the knob slides and the track fades over.

@@ -3,6 +3,7 @@
 // sweeps up, holds and starts over, as long as the button is shown.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/node.h"
 #include "platform/tween/tween.h"
 
@@ -13,6 +14,13 @@ class SpeedBtnAnimation : public platform::Component {
   platform::Ref<platform::Node> zhizhenRect;
   platform::Ref<platform::Node> buffParticle;
   platform::Ref<platform::Node> selfRect;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("zhizhenRect", &SpeedBtnAnimation::zhizhenRect),
+        platform::FieldOf("buffParticle", &SpeedBtnAnimation::buffParticle),
+        platform::FieldOf("selfRect", &SpeedBtnAnimation::selfRect));
+  }
 
   void Awake() override;
   void OnEnable() override;

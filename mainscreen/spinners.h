@@ -4,6 +4,7 @@
 // width following the angle's cosine.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 
 namespace game {
@@ -21,6 +22,11 @@ class Rotate : public platform::Component {
   static constexpr float kDegreesPerSecond = 100;
 
   AsixRotate rotAsix = AsixRotate::y;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("rotAsix", &Rotate::rotAsix));
+  }
+
   EulerAngles angle;
 
   void Start() override;
@@ -33,6 +39,10 @@ class Rotate : public platform::Component {
 class RotateBow : public platform::Component {
  public:
   float speed = 30;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("speed", &RotateBow::speed));
+  }
 
   void Start() override;
   void Update() override;

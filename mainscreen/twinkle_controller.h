@@ -4,6 +4,7 @@
 // the element again starts over from alpha 1.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/sequence.h"
 #include "platform/ui/image.h"
 
@@ -14,6 +15,11 @@ class TwinkleController : public platform::Component {
   static constexpr float kStep = 0.1f;
 
   float twinkleSpeed = 1;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("twinkleSpeed", &TwinkleController::twinkleSpeed));
+  }
+
   platform::Ref<platform::Image> twinkleImage;
 
   void Awake() override;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/panel_base.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -44,6 +45,30 @@ class CashOutPanel : public PanelBase {
   platform::Ref<platform::Node> Graphic_50;
   platform::Ref<platform::Node> Graphic_100;
   platform::Ref<platform::Node> Graphic_200;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("btn_Close", &CashOutPanel::btn_Close),
+        platform::FieldOf("btn_WeChat", &CashOutPanel::btn_WeChat),
+        platform::FieldOf("btn_Alipay", &CashOutPanel::btn_Alipay),
+        platform::FieldOf("text_CashValue", &CashOutPanel::text_CashValue),
+        platform::FieldOf("text_Tip", &CashOutPanel::text_Tip),
+        platform::FieldOf("Tip", &CashOutPanel::Tip),
+        platform::FieldOf("Tog_1", &CashOutPanel::Tog_1),
+        platform::FieldOf("Tog_5", &CashOutPanel::Tog_5),
+        platform::FieldOf("Tog_20", &CashOutPanel::Tog_20),
+        platform::FieldOf("Tog_50", &CashOutPanel::Tog_50),
+        platform::FieldOf("Tog_100", &CashOutPanel::Tog_100),
+        platform::FieldOf("Tog_200", &CashOutPanel::Tog_200),
+        platform::FieldOf("Graphic_1", &CashOutPanel::Graphic_1),
+        platform::FieldOf("Graphic_5", &CashOutPanel::Graphic_5),
+        platform::FieldOf("Graphic_20", &CashOutPanel::Graphic_20),
+        platform::FieldOf("Graphic_50", &CashOutPanel::Graphic_50),
+        platform::FieldOf("Graphic_100", &CashOutPanel::Graphic_100),
+        platform::FieldOf("Graphic_200", &CashOutPanel::Graphic_200));
+  }
+
   // Seconds of game time until the tip hides, while a hide runs.
   std::optional<float> _hideTip;
 

@@ -6,6 +6,7 @@
 #include "core/event_subscriptions.h"
 #include "platform/res/template.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 
 namespace game {
@@ -20,6 +21,16 @@ class CombineGuide : public platform::Component {
   platform::Ref<platform::Node> Finger1;
   platform::Ref<platform::Node> Finger2;
   platform::Ref<platform::Node> Btn_Setp3;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Setp1", &CombineGuide::Setp1),
+        platform::FieldOf("Setp2", &CombineGuide::Setp2),
+        platform::FieldOf("Setp3", &CombineGuide::Setp3),
+        platform::FieldOf("Finger1", &CombineGuide::Finger1),
+        platform::FieldOf("Finger2", &CombineGuide::Finger2),
+        platform::FieldOf("Btn_Setp3", &CombineGuide::Btn_Setp3));
+  }
 
   void Awake() override;
   // Picks the step from the save each time the guide is shown.

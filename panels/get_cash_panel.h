@@ -6,6 +6,7 @@
 
 #include "core/event_subscriptions.h"
 #include "core/panel_base.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -24,6 +25,17 @@ class GetCashPanel : public PanelBase {
   platform::Ref<platform::Image> image_PlantType;
   platform::Ref<platform::Button> btn_Close;
   platform::Ref<platform::Button> btn_Ad;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("text_CashNum", &GetCashPanel::text_CashNum),
+        platform::FieldOf("text_RewardNum", &GetCashPanel::text_RewardNum),
+        platform::FieldOf("Space", &GetCashPanel::Space),
+        platform::FieldOf("image_PlantType", &GetCashPanel::image_PlantType),
+        platform::FieldOf("btn_Close", &GetCashPanel::btn_Close),
+        platform::FieldOf("btn_Ad", &GetCashPanel::btn_Ad));
+  }
 
   void Awake() override;
   void OnEnter() override;

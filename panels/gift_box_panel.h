@@ -4,6 +4,7 @@
 
 #include "core/event_subscriptions.h"
 #include "core/panel_base.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -22,6 +23,17 @@ class GiftBoxPanel : public PanelBase {
   platform::Ref<platform::Image> LeftImage;
   platform::Ref<platform::Text> text_LeftName;
   platform::Ref<platform::Text> text_LeftLv;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("btn_Close", &GiftBoxPanel::btn_Close),
+        platform::FieldOf("btn_Free", &GiftBoxPanel::btn_Free),
+        platform::FieldOf("LeftImage", &GiftBoxPanel::LeftImage),
+        platform::FieldOf("text_LeftName", &GiftBoxPanel::text_LeftName),
+        platform::FieldOf("text_LeftLv", &GiftBoxPanel::text_LeftLv));
+  }
+
   int _getid = 0;
   platform::Ref<DroppableSpace> _targetSpace;
   platform::Ref<BoxScript> _Box;

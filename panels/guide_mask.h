@@ -3,6 +3,7 @@
 // `IsRaycast` the hole lets touches reach what lies below; the rest of the
 // layer takes them.
 
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/shape.h"
 #include "platform/ui/touch_filter.h"
@@ -13,6 +14,14 @@ class GuideMask : public platform::Shape, public platform::ITouchFilter {
  public:
   platform::Ref<platform::Node> TargetItem;
   bool IsRaycast = true;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        Graphic::Fields(),
+        platform::FieldOf("TargetItem", &GuideMask::TargetItem),
+        platform::FieldOf("IsRaycast", &GuideMask::IsRaycast));
+  }
+
   // The hole's corners in the mask's local space, as last drawn.
   platform::Vec2 targetMin;
   platform::Vec2 targetMax;

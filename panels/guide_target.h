@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/touch_filter.h"
@@ -24,6 +25,13 @@ class GuideTarget : public platform::Image, public platform::ITouchFilter {
   // hole), so the dim part of the mask blocks too. With no mask shown the
   // layer takes nothing.
   bool IsTouchValid(platform::Vec2 world_position) override;
+
+  // The graphic's fields and the picture; the rest of the image is not laid out.
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::Graphic::Fields(),
+        platform::FieldOf("sprite", &platform::Image::sprite));
+  }
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/event_subscriptions.h"
 #include "core/panel_base.h"
 #include "core/tables/table_records.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -26,6 +27,20 @@ class LevelUpPanel : public PanelBase {
   platform::Ref<platform::Text> text_RightName;
   platform::Ref<platform::Text> text_LeftLv;
   platform::Ref<platform::Text> text_RightLv;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("btn_Close", &LevelUpPanel::btn_Close),
+        platform::FieldOf("btn_Free", &LevelUpPanel::btn_Free),
+        platform::FieldOf("LeftImage", &LevelUpPanel::LeftImage),
+        platform::FieldOf("RightImage", &LevelUpPanel::RightImage),
+        platform::FieldOf("text_LeftName", &LevelUpPanel::text_LeftName),
+        platform::FieldOf("text_RightName", &LevelUpPanel::text_RightName),
+        platform::FieldOf("text_LeftLv", &LevelUpPanel::text_LeftLv),
+        platform::FieldOf("text_RightLv", &LevelUpPanel::text_RightLv));
+  }
+
   std::vector<GunPropertyData> gunPropertyDatas;
 
   void Awake() override;

@@ -11,25 +11,11 @@ namespace game {
 
 void RegisterPanelComponents(platform::ComponentRegistry& registry) {
   registry.Register<PanelManager>("PanelManager");
-  RegisterPanel<PanelBase>(registry, "PanelBase");
+  registry.Register<PanelBase>("PanelBase");
 
   registry.Register<TipsManager>("TipsManager");
-  registry.Register<TipsItem>("TipsItem")
-      .Field("tipsText", &TipsItem::tipsText)
-      .Field("tipsOutLint", &TipsItem::tipsOutLint);
-  registry.Register<TipsAd>("TipsAd")
-      .Field("ADTip", &TipsAd::ADTip)
-      .Field("TitleGold", &TipsAd::TitleGold)
-      .Field("TitleDiamond", &TipsAd::TitleDiamond)
-      .Field("Reward", &TipsAd::Reward)
-      .Field("RewardImage", &TipsAd::RewardImage)
-      .Field("RewardImage1", &TipsAd::RewardImage1)
-      .Field("Adbtn", &TipsAd::Adbtn)
-      .Field("closeBtn", &TipsAd::closeBtn)
-      .Field("Coin", &TipsAd::Coin)
-      .Field("Diamond", &TipsAd::Diamond)
-      .Field("CoinBox", &TipsAd::CoinBox)
-      .Field("DiamondBox", &TipsAd::DiamondBox);
+  registry.Register<TipsItem>("TipsItem");
+  registry.Register<TipsAd>("TipsAd");
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/event_subscriptions.h"
 #include "core/panel_base.h"
 #include "core/tables/table_records.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -26,6 +27,17 @@ class PlayerLevelPanel : public PanelBase {
   platform::Ref<platform::Node> spaceAward;
   platform::Ref<platform::Node> coinsAward;
   platform::Ref<platform::Node> diamondAward;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("btn_Get", &PlayerLevelPanel::btn_Get),
+        platform::FieldOf("btn_Ad", &PlayerLevelPanel::btn_Ad),
+        platform::FieldOf("spaceAward", &PlayerLevelPanel::spaceAward),
+        platform::FieldOf("coinsAward", &PlayerLevelPanel::coinsAward),
+        platform::FieldOf("diamondAward", &PlayerLevelPanel::diamondAward));
+  }
+
   int diamondNum = 0;
   double coins = 0;
   std::vector<PlayerLevelsInfo> PlayerLevelData;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/panel_base.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/sequence.h"
 #include "platform/ui/text.h"
@@ -33,6 +34,18 @@ class RewardPanel : public PanelBase {
   platform::Ref<platform::Node> particle;
   platform::Ref<platform::Node> CoinEffect;
   platform::Ref<platform::Node> DiamondEffect;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("Coins", &RewardPanel::Coins),
+        platform::FieldOf("Diamond", &RewardPanel::Diamond),
+        platform::FieldOf("count_Coin", &RewardPanel::count_Coin),
+        platform::FieldOf("count_Diamond", &RewardPanel::count_Diamond),
+        platform::FieldOf("particle", &RewardPanel::particle),
+        platform::FieldOf("CoinEffect", &RewardPanel::CoinEffect),
+        platform::FieldOf("DiamondEffect", &RewardPanel::DiamondEffect));
+  }
 
   // Working values.
   std::vector<platform::Ref<platform::Node>> FlyPool_Coin;

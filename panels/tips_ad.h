@@ -5,6 +5,7 @@
 #include "panels/tips_type.h"
 #include "platform/res/picture.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/node.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -30,6 +31,23 @@ class TipsAd : public platform::Component {
   platform::PictureRef Diamond;
   platform::PictureRef CoinBox;
   platform::PictureRef DiamondBox;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("ADTip", &TipsAd::ADTip),
+        platform::FieldOf("TitleGold", &TipsAd::TitleGold),
+        platform::FieldOf("TitleDiamond", &TipsAd::TitleDiamond),
+        platform::FieldOf("Reward", &TipsAd::Reward),
+        platform::FieldOf("RewardImage", &TipsAd::RewardImage),
+        platform::FieldOf("RewardImage1", &TipsAd::RewardImage1),
+        platform::FieldOf("Adbtn", &TipsAd::Adbtn),
+        platform::FieldOf("closeBtn", &TipsAd::closeBtn),
+        platform::FieldOf("Coin", &TipsAd::Coin),
+        platform::FieldOf("Diamond", &TipsAd::Diamond),
+        platform::FieldOf("CoinBox", &TipsAd::CoinBox),
+        platform::FieldOf("DiamondBox", &TipsAd::DiamondBox));
+  }
+
   TipsType _tipType = TipsType::NoCoins;
 
   void Awake() override;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/node.h"
 #include "platform/ui/text.h"
 
@@ -20,6 +21,13 @@ class TipsItem : public platform::Component {
   platform::Ref<platform::Text> tipsText;
   // The text whose outline fades with it.
   platform::Ref<platform::Text> tipsOutLint;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("tipsText", &TipsItem::tipsText),
+        platform::FieldOf("tipsOutLint", &TipsItem::tipsOutLint));
+  }
+
   platform::Ref<platform::Node> selfRect;
 
   void Awake() override;

@@ -3,19 +3,7 @@
 namespace game {
 
 std::string GetTipsString(TipsType type) {
-  switch (type) {
-    case TipsType::NoCoins:
-      return "Not enough coin";
-    case TipsType::NoDiamond:
-      return "Not enough diamond";
-    case TipsType::NoSpace:
-      return "Not enough place";
-    case TipsType::NotLoadAD:
-      return "NoAd";
-    case TipsType::CheckNetwork:
-      return "CheckNetwork";
-  }
-  return "";
+  return std::string(platform::EnumName(kTipsTypeKeys, static_cast<long long>(type)));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "core/event_subscriptions.h"
 #include "core/panel_base.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -20,6 +21,18 @@ class UnlockPanel : public PanelBase {
   platform::Ref<platform::Text> text_Level;
   platform::Ref<platform::Text> text_Diamond;
   platform::Ref<platform::Image> Icon;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        PanelBase::Fields(),
+        platform::FieldOf("btn_Close", &UnlockPanel::btn_Close),
+        platform::FieldOf("btn_Ad", &UnlockPanel::btn_Ad),
+        platform::FieldOf("text_Name", &UnlockPanel::text_Name),
+        platform::FieldOf("text_Level", &UnlockPanel::text_Level),
+        platform::FieldOf("text_Diamond", &UnlockPanel::text_Diamond),
+        platform::FieldOf("Icon", &UnlockPanel::Icon));
+  }
+
   int gunLevel = 0;
   int diamondNum = 0;
 

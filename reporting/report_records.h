@@ -1,12 +1,13 @@
 #pragma once
 // The records posted to the reporting server. Member names in JSON are the
-// field names; report_json.h writes them.
+// field names, in the order of each record's field list; report_json.h writes them.
 
 #include <cstdint>
 #include <string>
 #include <variant>
 
 #include "platform/runtime/date_time.h"
+#include "platform/runtime/field_list.h"
 
 namespace game {
 
@@ -22,12 +23,30 @@ struct NeedSend {
   std::string version;
   int64_t created = 0;  // whole seconds since 1970-01-01T00:00:00Z
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("name", &NeedSend::name),
+        platform::FieldOf("uid", &NeedSend::uid),
+        platform::FieldOf("uid_field", &NeedSend::uid_field),
+        platform::FieldOf("app_name", &NeedSend::app_name),
+        platform::FieldOf("phone_platform", &NeedSend::phone_platform),
+        platform::FieldOf("value", &NeedSend::value),
+        platform::FieldOf("income", &NeedSend::income),
+        platform::FieldOf("version", &NeedSend::version),
+        platform::FieldOf("created", &NeedSend::created));
+  }
+
   friend bool operator==(const NeedSend&, const NeedSend&) = default;
 };
 
 // A general event once the advertising id has been asked for.
 struct NeedSend_Android : NeedSend {
   std::string adid;  // empty until the id has arrived
+
+  // The general members, then the advertising id.
+  static constexpr auto Fields() {
+    return platform::FieldList(NeedSend::Fields(), platform::FieldOf("adid", &NeedSend_Android::adid));
+  }
 
   friend bool operator==(const NeedSend_Android&, const NeedSend_Android&) = default;
 };
@@ -36,6 +55,8 @@ using EventRecord = std::variant<NeedSend, NeedSend_Android>;
 
 // Custom members of a stage record; none are defined, so it is always {}.
 struct ZiDingYi {
+  static constexpr auto Fields() { return platform::FieldList(); }
+
   friend bool operator==(const ZiDingYi&, const ZiDingYi&) = default;
 };
 
@@ -51,6 +72,20 @@ struct Stage {
   int32_t time = 0;
   int32_t result = 0;
   ZiDingYi custom;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("sid", &Stage::sid),
+        platform::FieldOf("uid", &Stage::uid),
+        platform::FieldOf("app_name", &Stage::app_name),
+        platform::FieldOf("uid_field", &Stage::uid_field),
+        platform::FieldOf("created", &Stage::created),
+        platform::FieldOf("phone_platform", &Stage::phone_platform),
+        platform::FieldOf("stage_version", &Stage::stage_version),
+        platform::FieldOf("time", &Stage::time),
+        platform::FieldOf("result", &Stage::result),
+        platform::FieldOf("custom", &Stage::custom));
+  }
 
   friend bool operator==(const Stage&, const Stage&) = default;
 };

@@ -48,21 +48,6 @@ void CheckShape(const CityIDDic& table) {
 
 }  // namespace
 
-void ReadJson(const nlohmann::json& json, ThirdCityDic& out) {
-  platform::ReadMember(json, "ThirdCityKeyList", out.ThirdCityKeyList);
-  platform::ReadMember(json, "CityIdList", out.CityIdList);
-}
-
-void ReadJson(const nlohmann::json& json, SecondCityDic& out) {
-  platform::ReadMember(json, "SecondCityKeyList", out.SecondCityKeyList);
-  platform::ReadMember(json, "ThirdCityDic", out.ThirdCityDic);
-}
-
-void ReadJson(const nlohmann::json& json, CityIDDic& out) {
-  platform::ReadMember(json, "ProvinceKeyList", out.ProvinceKeyList);
-  platform::ReadMember(json, "SecondCityList", out.SecondCityList);
-}
-
 CityIDDic ParseCityIDDic(std::string_view text) {
   nlohmann::json json;
   try {

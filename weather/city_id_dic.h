@@ -8,11 +8,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/field_list.h"
+
 namespace game {
 
 struct ThirdCityDic {
   std::vector<std::string> ThirdCityKeyList;  // district names
   std::vector<std::string> CityIdList;        // city id of district k, decimal digits
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("ThirdCityKeyList", &ThirdCityDic::ThirdCityKeyList),
+        platform::FieldOf("CityIdList", &ThirdCityDic::CityIdList));
+  }
 
   friend bool operator==(const ThirdCityDic&, const ThirdCityDic&) = default;
 };
@@ -21,6 +29,12 @@ struct SecondCityDic {
   std::vector<std::string> SecondCityKeyList;  // city names
   std::vector<game::ThirdCityDic> ThirdCityDic;  // element j belongs to city j
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("SecondCityKeyList", &SecondCityDic::SecondCityKeyList),
+        platform::FieldOf("ThirdCityDic", &SecondCityDic::ThirdCityDic));
+  }
+
   friend bool operator==(const SecondCityDic&, const SecondCityDic&) = default;
 };
 
@@ -28,12 +42,14 @@ struct CityIDDic {
   std::vector<std::string> ProvinceKeyList;    // province names
   std::vector<SecondCityDic> SecondCityList;   // element i belongs to province i
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("ProvinceKeyList", &CityIDDic::ProvinceKeyList),
+        platform::FieldOf("SecondCityList", &CityIDDic::SecondCityList));
+  }
+
   friend bool operator==(const CityIDDic&, const CityIDDic&) = default;
 };
-
-void ReadJson(const nlohmann::json& json, ThirdCityDic& out);
-void ReadJson(const nlohmann::json& json, SecondCityDic& out);
-void ReadJson(const nlohmann::json& json, CityIDDic& out);
 
 // Reads the table text. Throws platform::ProgrammingError when it is not JSON,
 // a member has the wrong type, parallel lists differ in length, a city has no

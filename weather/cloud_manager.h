@@ -3,6 +3,7 @@
 // in endless loops on their horizontal anchored positions.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 
 namespace game {
@@ -15,6 +16,14 @@ class CloudManager : public platform::Component {
   platform::Ref<platform::Node> CloudMiddle;
   platform::Ref<platform::Node> CloudBig;
   platform::Ref<platform::Node> CloudBig1;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("CloudSmall", &CloudManager::CloudSmall),
+        platform::FieldOf("CloudMiddle", &CloudManager::CloudMiddle),
+        platform::FieldOf("CloudBig", &CloudManager::CloudBig),
+        platform::FieldOf("CloudBig1", &CloudManager::CloudBig1));
+  }
 
   // Puts the clouds at their start positions.
   void OnEnable() override;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/sequence.h"
 #include "platform/ui/text.h"
@@ -29,6 +30,19 @@ class SelectCity : public platform::Component {
   platform::Ref<platform::Node> NetWait;
   platform::Ref<WeatherPanel> Panel;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("text_NowCity", &SelectCity::text_NowCity),
+        platform::FieldOf("btn_Close", &SelectCity::btn_Close),
+        platform::FieldOf("ProvinceRoot", &SelectCity::ProvinceRoot),
+        platform::FieldOf("SceondCity", &SelectCity::SceondCity),
+        platform::FieldOf("SecRoot", &SelectCity::SecRoot),
+        platform::FieldOf("ThirdCity", &SelectCity::ThirdCity),
+        platform::FieldOf("ThirdRoot", &SelectCity::ThirdRoot),
+        platform::FieldOf("NetWait", &SelectCity::NetWait),
+        platform::FieldOf("Panel", &SelectCity::Panel));
+  }
+
   void Awake() override;
   void OnEnable() override;
 
@@ -42,12 +56,22 @@ class SelectCity : public platform::Component {
   std::string _startCity;
 };
 
-// One item per province; pressing it lists the province's cities.
-class Province : public platform::Component {
+// The layout part of the province, city and district list items: the name
+// and the button pressed to choose the item.
+class CityListItem : public platform::Component {
  public:
   platform::Ref<platform::Text> text_Name;
   platform::Ref<platform::Node> btn;
 
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("text_Name", &CityListItem::text_Name),
+                               platform::FieldOf("btn", &CityListItem::btn));
+  }
+};
+
+// One item per province; pressing it lists the province's cities.
+class Province : public CityListItem {
+ public:
   void Init(int index, SecondCityDic data, const std::string& name, SelectCity& select);
   void Awake() override;
 
@@ -60,11 +84,8 @@ class Province : public platform::Component {
 };
 
 // One item per city of a province; pressing it lists the city's districts.
-class SecondCity : public platform::Component {
+class SecondCity : public CityListItem {
  public:
-  platform::Ref<platform::Text> text_Name;
-  platform::Ref<platform::Node> btn;
-
   void Init(int index, game::ThirdCityDic data, const std::string& name, SelectCity& select);
   void Awake() override;
 
@@ -77,11 +98,8 @@ class SecondCity : public platform::Component {
 };
 
 // One item per district; pressing it makes the district the current city.
-class ThirdCity : public platform::Component {
+class ThirdCity : public CityListItem {
  public:
-  platform::Ref<platform::Text> text_Name;
-  platform::Ref<platform::Node> btn;
-
   void Init(const std::string& cityID, const std::string& name, SelectCity& select);
   void Awake() override;
   const std::string& CityID() const { return _cityID; }

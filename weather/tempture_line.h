@@ -23,6 +23,9 @@ class TemptureLine : public platform::Shape {
   // Points that move while the curve is shown (a later drawing) are followed.
   void LateUpdate() override { Redraw(); }
 
+  // Only the graphic's fields: the mesh is drawn from the points, not laid out.
+  static constexpr auto Fields() { return platform::Graphic::Fields(); }
+
  protected:
   // The named points of the siblings after this node, in this node's space.
   std::vector<platform::Vec2> CollectPoints(const std::string& pointName) const;

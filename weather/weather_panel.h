@@ -10,6 +10,7 @@
 
 #include "platform/res/picture.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/object.h"
 #include "platform/runtime/sequence.h"
 #include "platform/ui/image.h"
@@ -59,6 +60,39 @@ class WeatherPanel : public platform::Component {
   platform::Ref<platform::Node> BubbleRoot;
   platform::Ref<platform::Node> LoadImage;
   platform::Ref<platform::Node> Guide_Weather;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("Day", &WeatherPanel::Day),
+        platform::FieldOf("Night", &WeatherPanel::Night),
+        platform::FieldOf("Rain", &WeatherPanel::Rain),
+        platform::FieldOf("Cloud", &WeatherPanel::Cloud),
+        platform::FieldOf("Train", &WeatherPanel::Train),
+        platform::FieldOf("text_CityName", &WeatherPanel::text_CityName),
+        platform::FieldOf("text_Temp", &WeatherPanel::text_Temp),
+        platform::FieldOf("text_Weather", &WeatherPanel::text_Weather),
+        platform::FieldOf("text_Detail", &WeatherPanel::text_Detail),
+        platform::FieldOf("PolutionL", &WeatherPanel::PolutionL),
+        platform::FieldOf("text_polution", &WeatherPanel::text_polution),
+        platform::FieldOf("text_Cold", &WeatherPanel::text_Cold),
+        platform::FieldOf("text_Fishing", &WeatherPanel::text_Fishing),
+        platform::FieldOf("text_Car", &WeatherPanel::text_Car),
+        platform::FieldOf("text_Sun", &WeatherPanel::text_Sun),
+        platform::FieldOf("DayRoot", &WeatherPanel::DayRoot),
+        platform::FieldOf("HourRoot", &WeatherPanel::HourRoot),
+        platform::FieldOf("Day15Root", &WeatherPanel::Day15Root),
+        platform::FieldOf("Line", &WeatherPanel::Line),
+        platform::FieldOf("Line15Day", &WeatherPanel::Line15Day),
+        platform::FieldOf("PolutionLeaf", &WeatherPanel::PolutionLeaf),
+        platform::FieldOf("PolutionHeng", &WeatherPanel::PolutionHeng),
+        platform::FieldOf("btn_Garden", &WeatherPanel::btn_Garden),
+        platform::FieldOf("GardenPanel", &WeatherPanel::GardenPanel),
+        platform::FieldOf("btn_ChangeCity", &WeatherPanel::btn_ChangeCity),
+        platform::FieldOf("ChangeCityPanel", &WeatherPanel::ChangeCityPanel),
+        platform::FieldOf("BubbleRoot", &WeatherPanel::BubbleRoot),
+        platform::FieldOf("LoadImage", &WeatherPanel::LoadImage),
+        platform::FieldOf("Guide_Weather", &WeatherPanel::Guide_Weather));
+  }
 
   void Awake() override;
   void Start() override;

@@ -69,23 +69,19 @@ class FieldReader {
   std::string where_;
 };
 
-template <class Record>
-void ReadField(Record& record, const RecordField<Record>& field, const nlohmann::json& value,
-               const FieldReader& reader) {
-  std::visit(
-      [&](auto member) {
-        using Value = std::remove_reference_t<decltype(record.*member)>;
-        if constexpr (std::is_same_v<Value, std::int32_t>) {
-          record.*member = reader.Int32(value);
-        } else if constexpr (std::is_same_v<Value, float>) {
-          record.*member = reader.Float(value);
-        } else if constexpr (std::is_same_v<Value, std::string>) {
-          record.*member = reader.Text(value);
-        } else {
-          record.*member = reader.Int32List(value);
-        }
-      },
-      field.member);
+template <class Value>
+void ReadValue(Value& out, const nlohmann::json& value, const FieldReader& reader) {
+  if constexpr (std::is_same_v<Value, std::int32_t>) {
+    out = reader.Int32(value);
+  } else if constexpr (std::is_same_v<Value, float>) {
+    out = reader.Float(value);
+  } else if constexpr (std::is_same_v<Value, std::string>) {
+    out = reader.Text(value);
+  } else {
+    static_assert(std::is_same_v<Value, std::vector<std::int32_t>>,
+                  "a pool field is an int, a float, a text or a level list");
+    out = reader.Int32List(value);
+  }
 }
 
 // The shortest decimal that reads back as the same float, so that the file
@@ -99,18 +95,13 @@ nlohmann::json FloatValue(float value) {
   return static_cast<double>(value);
 }
 
-template <class Record>
-nlohmann::json WriteField(const Record& record, const RecordField<Record>& field) {
-  return std::visit(
-      [&](auto member) -> nlohmann::json {
-        using Value = std::remove_cvref_t<decltype(record.*member)>;
-        if constexpr (std::is_same_v<Value, float>) {
-          return FloatValue(record.*member);
-        } else {
-          return record.*member;
-        }
-      },
-      field.member);
+template <class Value>
+nlohmann::json WriteValue(const Value& value) {
+  if constexpr (std::is_same_v<Value, float>) {
+    return FloatValue(value);
+  } else {
+    return value;
+  }
 }
 
 }  // namespace
@@ -135,12 +126,12 @@ Pool ParsePool(std::string_view jsonText, std::string_view file) {
     const nlohmann::json& object = (*list)[index];
     if (!object.is_object()) ThrowPoolError(file, "row " + std::to_string(index) + " is not a JSON object");
     typename Schema::Record record;
-    for (const auto& field : Schema::kFields) {
-      FieldReader reader(file, index, field.name);
-      auto value = object.find(field.name);
+    platform::ForEachField(record, [&](std::string_view name, auto& field) {
+      FieldReader reader(file, index, name);
+      auto value = object.find(name);
       if (value == object.end()) reader.Fail("is missing");
-      ReadField(record, field, *value, reader);
-    }
+      ReadValue(field, *value, reader);
+    });
     rows.push_back(std::move(record));
   }
   return pool;
@@ -171,11 +162,11 @@ std::string PoolToJsonText(const Pool& pool) {
   for (std::size_t index = 0; index < rows.size(); ++index) {
     text += index == 0 ? "\n    {" : ",\n    {";
     bool first = true;
-    for (const auto& field : Schema::kFields) {
+    platform::ForEachField(rows[index], [&](std::string_view name, const auto& field) {
       if (!first) text += ", ";
       first = false;
-      text += nlohmann::json(field.name).dump() + ": " + WriteField(rows[index], field).dump();
-    }
+      text += nlohmann::json(name).dump() + ": " + WriteValue(field).dump();
+    });
     text += "}";
   }
   text += rows.empty() ? "]\n}\n" : "\n  ]\n}\n";

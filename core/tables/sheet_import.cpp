@@ -1,6 +1,7 @@
 #include "core/tables/sheet_import.h"
 
-#include <array>
+#include <string>
+#include <tuple>
 #include <type_traits>
 
 #include "core/tables/pool_schema.h"
@@ -9,93 +10,32 @@
 namespace game {
 namespace {
 
-template <class Record>
-struct SheetColumn {
-  std::string_view column;
-  RecordMember<Record> member;
-  bool percent = false;
-};
-
+// The sheet each pool is imported from; the columns are in the records'
+// field lists.
 template <class Pool>
-struct SheetSchema;
-
+constexpr std::string_view kSheetOf{};
 template <>
-struct SheetSchema<AirDropPool> {
-  using Record = AirDropData;
-  static constexpr std::string_view kSheet = kAirDropSheet;
-  static constexpr std::array<SheetColumn<Record>, 4> kColumns{{
-      {"gun_level", &Record::level},
-      {"random_level_01", &Record::randomLevel1},
-      {"random_weight_01", &Record::randomWeight, true},
-      {"random_level_02", &Record::randomLevel2},
-  }};
-};
-
+constexpr std::string_view kSheetOf<AirDropPool> = kAirDropSheet;
 template <>
-struct SheetSchema<QuickBuyPool> {
-  using Record = QuickBuyData;
-  static constexpr std::string_view kSheet = kQuickBuySheet;
-  static constexpr std::array<SheetColumn<Record>, 4> kColumns{{
-      {"gun_level", &Record::level},
-      {"diamond_buy", &Record::diamondBuy},
-      {"coin_buy", &Record::coinsBuy},
-      {"AD_gift", &Record::AdGift},
-  }};
-};
-
+constexpr std::string_view kSheetOf<QuickBuyPool> = kQuickBuySheet;
 template <>
-struct SheetSchema<FreeLevelUpPool> {
-  using Record = FreeLevelUpData;
-  static constexpr std::string_view kSheet = kFreeLevelUpSheet;
-  static constexpr std::array<SheetColumn<Record>, 3> kColumns{{
-      {"minus_level", &Record::minuslevel},
-      {"freelevelup_chance", &Record::levelupchance, true},
-      {"plus_level", &Record::pluslevel},
-  }};
-};
-
+constexpr std::string_view kSheetOf<FreeLevelUpPool> = kFreeLevelUpSheet;
 template <>
-struct SheetSchema<LuckyWheelPool> {
-  using Record = LuckyWheelData;
-  static constexpr std::string_view kSheet = kLuckyWheelSheet;
-  static constexpr std::array<SheetColumn<Record>, 3> kColumns{{
-      {"id", &Record::id},
-      {"prize", &Record::prize},
-      {"probability", &Record::probability},
-  }};
-};
-
+constexpr std::string_view kSheetOf<LuckyWheelPool> = kLuckyWheelSheet;
 template <>
-struct SheetSchema<SignInPool> {
-  using Record = SignInData;
-  static constexpr std::string_view kSheet = kSignInSheet;
-  static constexpr std::array<SheetColumn<Record>, 2> kColumns{{
-      {"check_in_days", &Record::checkdays},
-      {"reward_diamond", &Record::rewarddiamond},
-  }};
-};
+constexpr std::string_view kSheetOf<SignInPool> = kSignInSheet;
 
-// g++ 12 at -O2 instantiates every alternative of the member variant against
-// every record and then warns that a member the record does not have would lie
-// outside it; no column ever holds such a member.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-template <class Record>
-void ConvertCell(Record& record, const SheetColumn<Record>& column, std::string_view text) {
-  std::visit(
-      [&](auto member) {
-        using Value = std::remove_reference_t<decltype(record.*member)>;
-        if constexpr (std::is_same_v<Value, std::int32_t>) {
-          record.*member = ImportInt32(text);
-        } else if constexpr (std::is_same_v<Value, float>) {
-          record.*member = column.percent ? ImportPercent(text) : ImportFloat(text);
-        } else if constexpr (std::is_same_v<Value, std::string>) {
-          record.*member = std::string(text);
-        } else {
-          record.*member = ImportLevelList(text);
-        }
-      },
-      column.member);
+template <class Value>
+void ConvertCell(Value& out, std::string_view text, bool percent) {
+  if constexpr (std::is_same_v<Value, std::int32_t>) {
+    out = ImportInt32(text);
+  } else if constexpr (std::is_same_v<Value, float>) {
+    out = percent ? ImportPercent(text) : ImportFloat(text);
+  } else if constexpr (std::is_same_v<Value, std::string>) {
+    out = std::string(text);
+  } else {
+    out = ImportLevelList(text);
+  }
 }
 
 }  // namespace
@@ -128,19 +68,27 @@ std::vector<std::int32_t> ImportLevelList(std::string_view text) {
 
 template <class Pool>
 SheetImport<Pool> ImportSheet(const CsvSheet& sheet) {
-  using Schema = SheetSchema<Pool>;
+  using Record = typename PoolSchema<Pool>::Record;
   SheetImport<Pool> result;
   auto& rows = result.pool.*PoolSchema<Pool>::kRows;
   for (std::size_t row = 0; row < sheet.RowCount(); ++row) {
-    typename Schema::Record record;
-    for (const auto& column : Schema::kColumns) {
-      auto text = sheet.Cell(row, column.column);
-      if (!text) {
-        result.messages.push_back(MissingEntryMessage(Schema::kSheet, std::to_string(row), column.column));
-        continue;
-      }
-      ConvertCell(record, column, *text);
-    }
+    Record record;
+    std::apply(
+        [&](const auto&... columns) {
+          (
+              [&](const auto& column) {
+                if (column.column.empty()) return;
+                auto text = sheet.Cell(row, column.column);
+                if (!text) {
+                  result.messages.push_back(
+                      MissingEntryMessage(kSheetOf<Pool>, std::to_string(row), column.column));
+                  return;
+                }
+                ConvertCell(record.*(column.member), *text, column.percent);
+              }(columns),
+              ...);
+        },
+        Record::Fields());
     rows.push_back(std::move(record));
   }
   return result;
@@ -151,7 +99,6 @@ template SheetImport<QuickBuyPool> ImportSheet<QuickBuyPool>(const CsvSheet&);
 template SheetImport<FreeLevelUpPool> ImportSheet<FreeLevelUpPool>(const CsvSheet&);
 template SheetImport<LuckyWheelPool> ImportSheet<LuckyWheelPool>(const CsvSheet&);
 template SheetImport<SignInPool> ImportSheet<SignInPool>(const CsvSheet&);
-#pragma GCC diagnostic pop
 
 std::vector<std::size_t> CarryOverWheelRewards(LuckyWheelPool& imported, const LuckyWheelPool& previous) {
   std::vector<std::size_t> missing;

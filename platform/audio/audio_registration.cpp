@@ -7,11 +7,7 @@
 namespace platform {
 
 void RegisterAudioComponents(ComponentRegistry& registry) {
-  registry.Register<AudioSource>("AudioSource")
-      .Field("clip", &AudioSource::clip)
-      .Field("loop", &AudioSource::loop)
-      .Field("volume", &AudioSource::volume_)
-      .Field("playOnAwake", &AudioSource::playOnAwake);
+  registry.Register<AudioSource>("AudioSource");
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 
 namespace platform {
 
@@ -19,6 +20,14 @@ class AudioSource : public Component {
   AudioClipRef clip;
   bool loop = false;  // read when a play starts
   bool playOnAwake = true;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("clip", &AudioSource::clip),
+        platform::FieldOf("loop", &AudioSource::loop),
+        platform::FieldOf("volume", &AudioSource::volume_),
+        platform::FieldOf("playOnAwake", &AudioSource::playOnAwake));
+  }
 
   float Volume() const { return volume_; }
   // Clamped to 0 … 1; applies to the sound playing now as well.

@@ -1,11 +1,13 @@
 #pragma once
 // Reading records whose fields carry the names of their JSON members.
 //
-// A record is read from a zero-initialised value member by member:
+// A record is read from a zero-initialised value member by member, through
+// its field list (platform/runtime/field_list.h) or, for a record that needs
+// more than that, its own ReadJson:
 //
-//   void ReadJson(const nlohmann::json& json, PlantSaveData& out) {
+//   void ReadJson(const nlohmann::json& json, Slot& out) {
 //     ReadMember(json, "Id", out.Id);
-//     ReadMember(json, "GrowedTime", out.GrowedTime);
+//     ...
 //   }
 //
 // Members may come in any order, members the record does not have are
@@ -19,7 +21,9 @@
 //   std::string        <- a string; null reads as ""
 //   std::vector<T>     <- an array of T; null reads as an empty list
 //   std::optional<T>   <- null reads as no value, anything else as T
-//   any other type     <- an object, through ReadJson(const nlohmann::json&, T&)
+//   any other type     <- an object: member by member through the type's field
+//                         list (platform/runtime/field_list.h) when it has one,
+//                         else through ReadJson(const nlohmann::json&, T&)
 //                         found by argument-dependent lookup
 
 #include <concepts>
@@ -34,6 +38,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/runtime/failure.h"
+#include "platform/runtime/field_list.h"
 
 namespace platform {
 
@@ -93,6 +98,16 @@ template <class Record>
   requires(json_read_detail::IsRecord<Record>)
 void ReadJsonValue(const nlohmann::json& value, std::string_view what, Record& out);
 
+template <class T>
+void ReadMember(const nlohmann::json& object, std::string_view name, T& field);
+
+// Reads every field of `out`'s field list that `object` has as a member.
+template <class Record>
+  requires HasFieldList<Record>
+void ReadFields(const nlohmann::json& object, Record& out) {
+  ForEachField(out, [&](std::string_view name, auto& field) { ReadMember(object, name, field); });
+}
+
 template <std::integral Integer>
   requires(!std::same_as<Integer, bool>)
 void ReadJsonValue(const nlohmann::json& value, std::string_view what, Integer& out) {
@@ -133,13 +148,18 @@ void ReadJsonValue(const nlohmann::json& value, std::string_view what, T& out) {
   out = std::move(read);
 }
 
-// A record with its own ReadJson, found by argument-dependent lookup.
+// A record read through its field list, or through its own ReadJson found by
+// argument-dependent lookup.
 template <class Record>
   requires(json_read_detail::IsRecord<Record>)
 void ReadJsonValue(const nlohmann::json& value, std::string_view what, Record& out) {
   RequireObject(value, what);
   try {
-    ReadJson(value, out);
+    if constexpr (HasFieldList<Record>) {
+      ReadFields(value, out);
+    } else {
+      ReadJson(value, out);
+    }
   } catch (const ProgrammingError& error) {
     json_read_detail::RethrowInside(error, what);
   }

@@ -1,10 +1,12 @@
 #pragma once
-// Component types by name, each with its layout fields listed once:
+// Component types by name. A type's layout fields are its field list
+// (platform/runtime/field_list.h), declared in the class next to its members;
+// registering the type binds them all:
 //
-//   registry.Register<Draggable>("Draggable")
-//       .Field("speed", &Draggable::speed)
-//       .Field("text_Level", &Draggable::text_Level);
+//   registry.Register<Draggable>("Draggable");
 //
+// A subclass without a list of its own has its base's (so a type derived from
+// one with more fields than it lays out declares its own list).
 // The template loader makes components by these names and binds the fields;
 // cloning a node copies exactly these fields.
 
@@ -12,11 +14,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/res/field_codec.h"
+#include "platform/runtime/field_list.h"
 
 namespace platform {
 
@@ -39,8 +43,10 @@ class ComponentTypeBuilder {
  public:
   explicit ComponentTypeBuilder(ComponentType& type) : type_(type) {}
 
-  template <class V>
-  ComponentTypeBuilder& Field(std::string name, V T::*member) {
+  // One field bound to a member of T or of one of its bases.
+  template <class C, class V>
+    requires std::is_base_of_v<C, T>
+  ComponentTypeBuilder& Field(std::string name, V C::*member) {
     type_.fields.push_back({std::move(name),
                             [member](Component& component, const nlohmann::json& value, BindContext& context) {
                               FieldCodec<V>::Read(value, static_cast<T&>(component).*member, context);
@@ -60,10 +66,15 @@ class ComponentRegistry {
   static ComponentRegistry& Global();
 
   // Registering a name again for the same type starts its field list over.
+  // A type with a field list has those fields bound, in list order.
   template <class T>
   ComponentTypeBuilder<T> Register(std::string name) {
     ComponentType& type = Add(std::move(name), typeid(T), [] { return std::make_unique<T>(); });
-    return ComponentTypeBuilder<T>(type);
+    ComponentTypeBuilder<T> builder(type);
+    if constexpr (HasFieldList<T>) {
+      ForEachFieldRef<T>([&](const auto& field) { builder.Field(std::string(field.name), field.member); });
+    }
+    return builder;
   }
 
   const ComponentType* Find(std::string_view name) const;

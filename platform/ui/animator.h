@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/signal.h"
 
 namespace platform {
@@ -33,6 +34,12 @@ struct AnimatorState {
   bool loop = true;
   std::string next;            // entered when a state that does not loop ends
   std::string time_parameter;  // a float parameter that is the state's time
+
+  static constexpr auto Fields() {
+    return FieldList(FieldOf("name", &AnimatorState::name), FieldOf("length", &AnimatorState::length),
+                     FieldOf("speed", &AnimatorState::speed), FieldOf("loop", &AnimatorState::loop),
+                     FieldOf("next", &AnimatorState::next), FieldOf("time_parameter", &AnimatorState::time_parameter));
+  }
   friend bool operator==(const AnimatorState&, const AnimatorState&) = default;
 };
 
@@ -41,6 +48,11 @@ struct AnimatorTransition {
   std::string to;
   std::string condition;  // a bool parameter
   bool when = true;
+
+  static constexpr auto Fields() {
+    return FieldList(FieldOf("from", &AnimatorTransition::from), FieldOf("to", &AnimatorTransition::to),
+                     FieldOf("condition", &AnimatorTransition::condition), FieldOf("when", &AnimatorTransition::when));
+  }
   friend bool operator==(const AnimatorTransition&, const AnimatorTransition&) = default;
 };
 
@@ -50,6 +62,14 @@ class Animator : public Component {
   std::vector<AnimatorTransition> transitions;
   std::string default_state;
   float speed = 1;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("states", &Animator::states),
+        platform::FieldOf("transitions", &Animator::transitions),
+        platform::FieldOf("default_state", &Animator::default_state),
+        platform::FieldOf("speed", &Animator::speed));
+  }
 
   // Parameters; one never set reads false or 0.
   void SetBool(const std::string& name, bool value);

@@ -6,6 +6,7 @@
 // layout letterboxed (letterbox.h), which is the whole-layout fit.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 #include "platform/runtime/rect_transform.h"
 
@@ -15,6 +16,12 @@ class CanvasScaler : public Component {
  public:
   Vec2 referenceResolution{kReferenceWidth, kReferenceHeight};
   float matchWidthOrHeight = 0;  // 0 … 1
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("referenceResolution", &CanvasScaler::referenceResolution),
+        platform::FieldOf("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight));
+  }
 
   // Screen units per layout unit on a screen of `screen` points.
   float ScaleFactor(Vec2 screen) const;

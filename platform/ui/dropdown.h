@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/field_list.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/signal.h"
 
@@ -62,6 +63,17 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   Vec2 first_item_position_;
   float item_height_ = 0;
   float holder_height_ = 0;  // the item's container as designed, for one item
+
+ public:
+  static constexpr auto Fields() {
+    return FieldList(
+        Selectable::Fields(),
+        FieldOf("template", &Dropdown::listTemplate),
+        FieldOf("captionText", &Dropdown::captionText),
+        FieldOf("itemText", &Dropdown::itemText),
+        FieldOf("options", &Dropdown::options),
+        FieldOf("value", &Dropdown::value_));
+  }
 };
 
 }  // namespace platform

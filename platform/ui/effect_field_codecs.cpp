@@ -1,30 +1,44 @@
 #include "platform/ui/effect_field_codecs.h"
 
-#include <initializer_list>
+#include <string>
 #include <string_view>
+
+#include "platform/runtime/field_list.h"
 
 namespace platform {
 namespace {
 
-void RequireObjectWith(const nlohmann::json& value, std::initializer_list<std::string_view> members,
-                       std::string_view required, BindContext& context) {
-  if (!value.is_object() || !value.contains(required)) {
+template <class V>
+void ReadMember(const nlohmann::json& value, std::string_view name, V& out, BindContext& context) {
+  const std::string key(name);
+  if (!value.contains(key)) return;
+  const std::string outer = context.Location();
+  context.SetLocation(outer + "." + key);
+  FieldCodec<V>::Read(value[key], out, context);
+  context.SetLocation(outer);
+}
+
+// An object with member `required` and no member outside the record's field
+// list, read from a default record.
+template <class Record>
+void ReadRecord(const nlohmann::json& value, std::string_view required, Record& out, BindContext& context) {
+  if (!value.is_object() || !value.contains(std::string(required))) {
     context.Fail("expected an object with \"" + std::string(required) + "\"");
   }
   for (const auto& [key, member] : value.items()) {
     bool known = false;
-    for (std::string_view each : members) known = known || key == each;
+    ForEachField(out, [&](std::string_view name, const auto&) { known = known || key == name; });
     if (!known) context.Fail("unknown member \"" + key + "\"");
   }
+  out = Record{};
+  ForEachField(out, [&](std::string_view name, auto& field) { ReadMember(value, name, field, context); });
 }
 
-template <class V>
-void ReadMember(const nlohmann::json& value, const char* name, V& out, BindContext& context) {
-  if (!value.contains(name)) return;
-  const std::string outer = context.Location();
-  context.SetLocation(outer + "." + name);
-  FieldCodec<V>::Read(value[name], out, context);
-  context.SetLocation(outer);
+template <class Record>
+nlohmann::json WriteRecord(const Record& record) {
+  nlohmann::json json = nlohmann::json::object();
+  ForEachField(record, [&](std::string_view name, const auto& field) { json[std::string(name)] = field; });
+  return json;
 }
 
 }  // namespace
@@ -41,32 +55,19 @@ void FieldCodec<ValueRange>::Read(const nlohmann::json& value, ValueRange& out, 
 }
 
 void FieldCodec<AnimatorState>::Read(const nlohmann::json& value, AnimatorState& out, BindContext& context) {
-  RequireObjectWith(value, {"name", "length", "speed", "loop", "next", "time_parameter"}, "name", context);
-  out = AnimatorState{};
-  ReadMember(value, "name", out.name, context);
-  ReadMember(value, "length", out.length, context);
-  ReadMember(value, "speed", out.speed, context);
-  ReadMember(value, "loop", out.loop, context);
-  ReadMember(value, "next", out.next, context);
-  ReadMember(value, "time_parameter", out.time_parameter, context);
+  ReadRecord(value, "name", out, context);
 }
 
 nlohmann::json FieldCodec<AnimatorState>::Write(const AnimatorState& value, const WriteContext&) {
-  return {{"name", value.name}, {"length", value.length}, {"speed", value.speed},
-          {"loop", value.loop}, {"next", value.next},     {"time_parameter", value.time_parameter}};
+  return WriteRecord(value);
 }
 
 void FieldCodec<AnimatorTransition>::Read(const nlohmann::json& value, AnimatorTransition& out, BindContext& context) {
-  RequireObjectWith(value, {"from", "to", "condition", "when"}, "to", context);
-  out = AnimatorTransition{};
-  ReadMember(value, "from", out.from, context);
-  ReadMember(value, "to", out.to, context);
-  ReadMember(value, "condition", out.condition, context);
-  ReadMember(value, "when", out.when, context);
+  ReadRecord(value, "to", out, context);
 }
 
 nlohmann::json FieldCodec<AnimatorTransition>::Write(const AnimatorTransition& value, const WriteContext&) {
-  return {{"from", value.from}, {"to", value.to}, {"condition", value.condition}, {"when", value.when}};
+  return WriteRecord(value);
 }
 
 }  // namespace platform

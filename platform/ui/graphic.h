@@ -4,6 +4,7 @@
 // raycast_target is set.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 
 namespace platform {
@@ -23,6 +24,11 @@ class Graphic : public Component {
   // Adds what this graphic shows to the frame's draw list (draw_context.h).
   // A bare Graphic shows nothing: it only takes touches.
   virtual void Draw(DrawContext& /*context*/) const {}
+
+  // The layout fields every graphic has; a subclass's list starts with them.
+  static constexpr auto Fields() {
+    return FieldList(FieldOf("color", &Graphic::color), FieldOf("raycast_target", &Graphic::raycast_target));
+  }
 };
 
 }  // namespace platform

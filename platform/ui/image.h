@@ -9,6 +9,7 @@
 // `fill_amount` of its rect (progress bars).
 
 #include "platform/res/picture.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
@@ -35,6 +36,17 @@ class Image : public Graphic {
   FillMethod fill_method = FillMethod::None;
   FillOrigin fill_origin = FillOrigin::LeftOrBottom;
   float fill_amount = 1;  // 0 … 1
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        Graphic::Fields(),
+        platform::FieldOf("sprite", &Image::sprite),
+        platform::FieldOf("texture_window", &Image::texture_window),
+        platform::FieldOf("preserve_aspect", &Image::preserve_aspect),
+        platform::FieldOf("fill_method", &Image::fill_method),
+        platform::FieldOf("fill_origin", &Image::fill_origin),
+        platform::FieldOf("fill_amount", &Image::fill_amount));
+  }
 
   // The texture window in pixels of the picture, origin at its top left as in
   // a picture editor. Needs a picture.

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "platform/runtime/field_list.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/selection_events.h"
 #include "platform/ui/signal.h"
@@ -64,6 +65,16 @@ class InputField : public Selectable,
   size_t caret_ = 0;  // byte offset, always on a code point boundary
   bool focused_ = false;
   std::string text_at_focus_;
+
+ public:
+  static constexpr auto Fields() {
+    return FieldList(
+        Selectable::Fields(),
+        FieldOf("textComponent", &InputField::textComponent),
+        FieldOf("placeholder", &InputField::placeholder),
+        FieldOf("characterLimit", &InputField::characterLimit),
+        FieldOf("text", &InputField::text_));
+  }
 };
 
 }  // namespace platform

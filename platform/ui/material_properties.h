@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/runtime/math.h"
 
 namespace platform {
@@ -39,6 +40,13 @@ class MaterialProperties : public Component {
   std::string material_name;
   std::map<std::string, float, std::less<>> floats;
   std::map<std::string, Color, std::less<>> colors;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("material_name", &MaterialProperties::material_name),
+        platform::FieldOf("floats", &MaterialProperties::floats),
+        platform::FieldOf("colors", &MaterialProperties::colors));
+  }
 
   // `material_name`, else the node's name.
   std::string Name() const;

@@ -14,6 +14,7 @@
 // take to the views around it with ExecuteOnAncestors (pointer_events.h).
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/pointer_events.h"
 #include "platform/ui/rect_geometry.h"
 #include "platform/ui/signal.h"
@@ -38,6 +39,19 @@ class ScrollView : public Component,
   float elasticity = 0.1f;  // seconds to spring back, roughly
   bool inertia = true;
   float decelerationRate = 0.135f;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        platform::FieldOf("content", &ScrollView::content),
+        platform::FieldOf("viewport", &ScrollView::viewport),
+        platform::FieldOf("horizontal", &ScrollView::horizontal),
+        platform::FieldOf("vertical", &ScrollView::vertical),
+        platform::FieldOf("movementType", &ScrollView::movementType),
+        platform::FieldOf("elasticity", &ScrollView::elasticity),
+        platform::FieldOf("inertia", &ScrollView::inertia),
+        platform::FieldOf("decelerationRate", &ScrollView::decelerationRate));
+  }
+
   // Called with the normalised position whenever the content moved.
   Signal<Vec2> onValueChanged;
 

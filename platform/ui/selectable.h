@@ -8,6 +8,7 @@
 // normal state the remembered colour is put back.
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/pointer_events.h"
 
@@ -52,6 +53,18 @@ class Selectable : public Component,
   bool tinted_ = false;
   Ref<Graphic> tinted_graphic_;
   Color own_color_;
+
+ public:
+  // The layout fields every widget has; a widget's list starts with them.
+  static constexpr auto Fields() {
+    return FieldList(
+        FieldOf("interactable", &Selectable::interactable),
+        FieldOf("transition", &Selectable::transition),
+        FieldOf("targetGraphic", &Selectable::targetGraphic),
+        FieldOf("highlightedColor", &Selectable::highlightedColor),
+        FieldOf("pressedColor", &Selectable::pressedColor),
+        FieldOf("disabledColor", &Selectable::disabledColor));
+  }
 };
 
 }  // namespace platform

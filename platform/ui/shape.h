@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/runtime/field_list.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
@@ -20,6 +21,13 @@ class Shape : public Graphic {
  public:
   std::vector<ShapeVertex> vertices;
   std::vector<int> triangles;  // three vertex indexes per triangle
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        Graphic::Fields(),
+        platform::FieldOf("vertices", &Shape::vertices),
+        platform::FieldOf("triangles", &Shape::triangles));
+  }
 
   // Replaces both lists; throws ProgrammingError when an index is out of
   // range or the indexes do not come in threes.

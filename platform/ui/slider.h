@@ -5,6 +5,7 @@
 // handle's area (the handle's parent, else the fill's parent, else the slider
 // itself) sets the value from the pointer while the slider is interactable.
 
+#include "platform/runtime/field_list.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/signal.h"
 
@@ -22,6 +23,19 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
   Direction direction = Direction::LeftToRight;
   Ref<Node> fillRect;
   Ref<Node> handleRect;
+
+  static constexpr auto Fields() {
+    return FieldList(
+        Selectable::Fields(),
+        FieldOf("minValue", &Slider::minValue),
+        FieldOf("maxValue", &Slider::maxValue),
+        FieldOf("wholeNumbers", &Slider::wholeNumbers),
+        FieldOf("value", &Slider::value_),
+        FieldOf("direction", &Slider::direction),
+        FieldOf("fillRect", &Slider::fillRect),
+        FieldOf("handleRect", &Slider::handleRect));
+  }
+
   // Called with the new value whenever it changes.
   Signal<float> onValueChanged;
 

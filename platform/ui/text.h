@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/render/text_style.h"
+#include "platform/runtime/field_list.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/text_target.h"
 
@@ -22,6 +23,19 @@ class Text : public Graphic, public ITextTarget {
   float line_spacing = 1;
   Color outline_color{0, 0, 0, 1};
   float outline_width = 0;  // 0: no outline
+
+  static constexpr auto Fields() {
+    return platform::FieldList(
+        Graphic::Fields(),
+        platform::FieldOf("text", &Text::text),
+        platform::FieldOf("font_size", &Text::font_size),
+        platform::FieldOf("font_style", &Text::font_style),
+        platform::FieldOf("alignment", &Text::alignment),
+        platform::FieldOf("wrap", &Text::wrap),
+        platform::FieldOf("line_spacing", &Text::line_spacing),
+        platform::FieldOf("outline_color", &Text::outline_color),
+        platform::FieldOf("outline_width", &Text::outline_width));
+  }
 
   std::string GetText() const override { return text; }
   void SetText(const std::string& value) override { text = value; }

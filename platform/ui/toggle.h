@@ -4,6 +4,7 @@
 // on; unless the group allows switching off, one always is, and clicking the
 // one that is on leaves it on.
 
+#include "platform/runtime/field_list.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/signal.h"
 #include "platform/ui/toggle_group.h"
@@ -15,6 +16,15 @@ class ComponentRegistry;
 class Toggle : public Selectable, public IPointerClickHandler {
  public:
   Ref<Node> graphic;
+
+  static constexpr auto Fields() {
+    return FieldList(
+        Selectable::Fields(),
+        FieldOf("isOn", &Toggle::is_on_),
+        FieldOf("group", &Toggle::group_),
+        FieldOf("graphic", &Toggle::graphic));
+  }
+
   // Called with the new state whenever it changes.
   Signal<bool> onValueChanged;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/field_list.h"
 
 namespace platform {
 
@@ -14,6 +15,10 @@ class Toggle;
 class ToggleGroup : public Component {
  public:
   bool allowSwitchOff = false;
+
+  static constexpr auto Fields() {
+    return platform::FieldList(platform::FieldOf("allowSwitchOff", &ToggleGroup::allowSwitchOff));
+  }
 
   bool AnyTogglesOn() const;
   std::vector<Toggle*> ActiveToggles() const;

@@ -65,7 +65,7 @@ platform::TemplateRef PanelTemplate(const std::string& name, int grade) {
 class PanelStackTest : public ::testing::Test {
  protected:
   PanelStackTest() {
-    RegisterPanel<ProbePanel>(platform::ComponentRegistry::Global(), "ProbePanel");
+    platform::ComponentRegistry::Global().Register<ProbePanel>("ProbePanel");
     ProbePanel::Calls().clear();
     popUps = platform::Node::Create("PopUpWindows");
     platform::Node::Create("Backdrop", popUps);
