@@ -34,6 +34,7 @@
 #include "platform/ui/event_system.h"
 #include "support/running_report_server.h"
 #include "support/running_weather_standin.h"
+#include "support/save_fixtures.h"
 #include "support/temp_home.h"
 
 namespace bench {
@@ -55,8 +56,7 @@ class HeadlessGame {
 
     game::SaveDataCom save = game::SaveDataCom::GetDefaultSaveData();
     shape(save);
-    game::IOHelper::CreateDirectory(game::GetConst::SAVEDATA_DIRECTORY());
-    game::IOHelper::SetData(game::GetConst::SAVEDATA_FILENAME(), save);
+    game::WriteSaveFile(save);
 
     platform::AttachRenderer(runtime_, renderer_);
     platform::Audio::SetDevice(platform::MakeAudioDevice(true));

@@ -20,10 +20,6 @@ void SetText(const platform::Ref<platform::Text>& label, const std::string& valu
   if (platform::Text* text = label.Get()) text->text = value;
 }
 
-void SetShown(const platform::Ref<platform::Node>& node, bool shown) {
-  if (platform::Node* target = node.Get()) target->SetActive(shown);
-}
-
 // Whole amounts without a fraction; cash keeps its shortest form ("0.35").
 std::string Decimal(double value) {
   char digits[32];
@@ -35,9 +31,9 @@ std::string Decimal(double value) {
 
 void BubbleReward::Awake() {
   GetNode()->rect.localScale = {0, 0};
-  SetShown(P_Coin, false);
-  SetShown(P_Diamond, false);
-  SetShown(P_Money, false);
+  platform::SetActive(P_Coin, false);
+  platform::SetActive(P_Diamond, false);
+  platform::SetActive(P_Money, false);
   if (platform::Node* button = BtnClose.Get()) {
     platform::UIEventListener::Get(button)->OnMouseDown = [this](platform::Node*) { HidePanel(); };
   }
@@ -138,9 +134,9 @@ void BubbleReward::StartCelebration(const platform::Ref<platform::Node>& effect)
 }
 
 platform::Sequence BubbleReward::DeleyHide(platform::Ref<platform::Node> effect) {
-  SetShown(effect, true);
+  platform::SetActive(effect, true);
   co_await platform::Wait(kCelebrationSeconds);
-  SetShown(effect, false);
+  platform::SetActive(effect, false);
   ShrinkTo0(kCelebrationCloseSeconds);
 }
 

@@ -39,10 +39,6 @@
 namespace game {
 namespace {
 
-void Show(const platform::Ref<platform::Node>& node, bool shown) {
-  if (platform::Node* target = node.Get()) target->SetActive(shown);
-}
-
 bool Shown(const platform::Ref<platform::Node>& node) { return node.Get() && node->ActiveSelf(); }
 
 void SetLabel(const platform::Ref<platform::Text>& text, const std::string& value) {
@@ -125,7 +121,7 @@ void ComposeUIManager::Start() {
   subscriptions_.Add<ComEventTypeEnum::SpeedAdCallBack>(this, &ComposeUIManager::GiveSpeedBoost);
 
   SetSpeedButtonShow();
-  Show(giftLimitBtnTrans, false);
+  platform::SetActive(giftLimitBtnTrans, false);
   InitWangZhuan();
   // The board wakes after this screen, so its holes are pointed here, before the first frame.
   PointGuide();
@@ -170,29 +166,29 @@ void ComposeUIManager::RefreshOnShowing() {
     controller->AddFreeGuns();
   }
   if (save.PlayerLevel < 5) {
-    Show(btn_RotateWheel, false);
-    Show(RotateWheel_Gray, true);
-    Show(btn_Gift, false);
+    platform::SetActive(btn_RotateWheel, false);
+    platform::SetActive(RotateWheel_Gray, true);
+    platform::SetActive(btn_Gift, false);
   } else {
-    Show(btn_RotateWheel, true);
-    Show(RotateWheel_Gray, false);
+    platform::SetActive(btn_RotateWheel, true);
+    platform::SetActive(RotateWheel_Gray, false);
   }
-  Show(btnSpeedParticle, false);
+  platform::SetActive(btnSpeedParticle, false);
   SetScale(smallPopStore.Get(), 0);
   CheckAllRedPoint();
-  if (!save.CombineGuide) Show(Guide, true);
-  Show(InCreaseObj, false);
-  Show(btn_HideIncrease, false);
+  if (!save.CombineGuide) platform::SetActive(Guide, true);
+  platform::SetActive(InCreaseObj, false);
+  platform::SetActive(btn_HideIncrease, false);
   if (platform::Node* open = btn_ShowIncrease.Get()) {
     platform::UIEventListener::Get(open)->OnClick = [this](platform::Node*) {
-      Show(InCreaseObj, true);
-      Show(btn_HideIncrease, true);
+      platform::SetActive(InCreaseObj, true);
+      platform::SetActive(btn_HideIncrease, true);
     };
   }
   if (platform::Node* close = btn_HideIncrease.Get()) {
     platform::UIEventListener::Get(close)->OnClick = [this](platform::Node*) {
-      Show(InCreaseObj, false);
-      Show(btn_HideIncrease, false);
+      platform::SetActive(InCreaseObj, false);
+      platform::SetActive(btn_HideIncrease, false);
     };
   }
   if (GetNode()->ShownInHierarchy()) ComAudio::Instance()->ChangeBgm(AudioType::GameBgm, true);
@@ -255,15 +251,15 @@ void ComposeUIManager::FreshExpSlider(float value, bool levelUp) {
 
 void ComposeUIManager::UnlockRotate() {
   if (SaveDataCom::Instance().PlayerLevel < 5) {
-    Show(btn_Gift, false);
-    Show(btn_RotateWheel, false);
-    Show(RotateWheel_Gray, true);
+    platform::SetActive(btn_Gift, false);
+    platform::SetActive(btn_RotateWheel, false);
+    platform::SetActive(RotateWheel_Gray, true);
     return;
   }
-  if (!Shown(btn_Gift)) Show(btn_Gift, true);
+  if (!Shown(btn_Gift)) platform::SetActive(btn_Gift, true);
   if (!Shown(btn_RotateWheel)) {
-    Show(btn_RotateWheel, true);
-    Show(RotateWheel_Gray, false);
+    platform::SetActive(btn_RotateWheel, true);
+    platform::SetActive(RotateWheel_Gray, false);
   }
 }
 
@@ -306,13 +302,13 @@ void ComposeUIManager::SetSpeedButtonShow() { StartSequence("SpeedButton", Speed
 platform::Sequence ComposeUIManager::SpeedButtonCountdown() {
   const SaveDataCom& save = SaveDataCom::Instance();
   if (save.LastSpeedTime <= 0 && !save.IsSpeedTimeInfinite) {
-    Show(btnSpeedParticle, false);
+    platform::SetActive(btnSpeedParticle, false);
     SetLabel(text_SpeedButton, "x2");
     co_await platform::NextFrame();
     co_return;
   }
-  Show(btnSpeedParticle, false);
-  Show(btnSpeedParticle, true);
+  platform::SetActive(btnSpeedParticle, false);
+  platform::SetActive(btnSpeedParticle, true);
   while (true) {
     const SaveDataCom& now = SaveDataCom::Instance();
     SetLabel(text_SpeedButton, now.IsSpeedTimeInfinite ? "Infinite" : SpeedCountdownLabel(now.LastSpeedTime));
@@ -320,7 +316,7 @@ platform::Sequence ComposeUIManager::SpeedButtonCountdown() {
       co_await platform::NextFrame();
       continue;
     }
-    Show(btnSpeedParticle, false);
+    platform::SetActive(btnSpeedParticle, false);
     SetLabel(text_SpeedButton, "×2");
     co_return;
   }
@@ -413,7 +409,7 @@ void ComposeUIManager::ClickMenu() {
   } else {
     MenuIsOpen = false;
   }
-  Show(btn_MenuClose, true);
+  platform::SetActive(btn_MenuClose, true);
   if (platform::Node* backdrop = btn_MenuClose.Get()) {
     if (auto* image = backdrop->GetComponent<platform::Image>()) {
       platform::Ref<platform::Image> target(image);
@@ -431,11 +427,11 @@ void ComposeUIManager::CloseMenu() {
   isOpen = false;
   if (platform::Node* menu = btn_Menu.Get()) {
     platform::Tween::LocalMoveX(menu, menu->LocalPosition().x - kMenuSlide, 0.2f).OnComplete([this] {
-      Show(btn_MenuClose, false);
+      platform::SetActive(btn_MenuClose, false);
       MenuIsOpen = false;
     });
   } else {
-    Show(btn_MenuClose, false);
+    platform::SetActive(btn_MenuClose, false);
     MenuIsOpen = false;
   }
   if (platform::Node* backdrop = btn_MenuClose.Get()) {
@@ -451,7 +447,7 @@ void ComposeUIManager::CloseMenu() {
 
 void ComposeUIManager::OpenPanel(ComPanelType type) {
   PanelManager::Instance()->PushPanel(type, false);
-  Show(ChangeName, false);
+  platform::SetActive(ChangeName, false);
 }
 
 void ComposeUIManager::ClickRotateWheel() {
@@ -479,7 +475,7 @@ void ComposeUIManager::ClickVIP() {
   OpenPanel(ComPanelType::VIPPanel);
 }
 
-void ComposeUIManager::ShowChangeName() { Show(ChangeName, true); }
+void ComposeUIManager::ShowChangeName() { platform::SetActive(ChangeName, true); }
 
 void ComposeUIManager::ClickSetting() {
   PlayClick(AudioType::Click);
@@ -534,9 +530,9 @@ void ComposeUIManager::CheckAllRedPoint() {
   const SaveDataCom& save = SaveDataCom::Instance();
   const platform::DateTime now = platform::DateTime::Now();
   const bool canSignIn = now.DayOfYear() > save.LastSignInDay.DayOfYear() || now.Year() > save.LastSignInDay.Year();
-  Show(redPointCheckIn, canSignIn);
+  platform::SetActive(redPointCheckIn, canSignIn);
   if (save.MaxGunLevel > 6) {
-    Show(Store_RedPoint, true);
+    platform::SetActive(Store_RedPoint, true);
     if (!_StoreRedTween.IsActive() && Store_RedPoint.Get()) {
       platform::Node* dot = Store_RedPoint.Get();
       _StoreRedTween = platform::TweenSequence::Create()
@@ -546,7 +542,7 @@ void ComposeUIManager::CheckAllRedPoint() {
                            .SetTarget(dot);
     }
   } else {
-    Show(Store_RedPoint, false);
+    platform::SetActive(Store_RedPoint, false);
     if (_StoreRedTween.IsActive()) _StoreRedTween.Kill();
   }
 }
@@ -612,7 +608,7 @@ void ComposeUIManager::InitWangZhuan() {
     HeadBG->SetNativeSize();
   }
   SetLabel(text_Money, CashBalanceLabel(SaveDataCom::Instance().RMB_Number));
-  Show(go_Money, true);
+  platform::SetActive(go_Money, true);
 }
 
 void ComposeUIManager::AddRmb() {

@@ -18,10 +18,6 @@ constexpr float kRowHeight = 76;
 constexpr float kRowGap = 8;
 constexpr int kColumns = 1;
 
-void SetShown(const platform::Ref<platform::Node>& node, bool shown) {
-  if (platform::Node* target = node.Get()) target->SetActive(shown);
-}
-
 void PlayClick() { ComAudio::Instance()->PlaySound(AudioType::Click, 1.0f); }
 
 // A list item: the click sound, then its action.
@@ -80,9 +76,9 @@ void SelectCity::OnEnable() {
     if (platform::Text* text = text_NowCity.Get()) text->text = city;
   }
   _startCity = city;
-  SetShown(SceondCity, false);
-  SetShown(ThirdCity, false);
-  SetShown(NetWait, false);
+  platform::SetActive(SceondCity, false);
+  platform::SetActive(ThirdCity, false);
+  platform::SetActive(NetWait, false);
 }
 
 void SelectCity::Close() {
@@ -95,14 +91,14 @@ void SelectCity::Close() {
 }
 
 platform::Sequence SelectCity::FetchAndRedraw() {
-  SetShown(NetWait, true);
+  platform::SetActive(NetWait, true);
   WeatherGetter::Instance()->GetWeatherData(SaveDataCom::Instance().NowCityId.value_or(""), true);
   co_await platform::Until([] {
     const WeatherGetter* getter = WeatherGetter::Instance();
     return getter->Received15D && getter->ReceivedAir && getter->Received24H;
   });
   if (WeatherPanel* panel = Panel.Get()) panel->ReInitWeather();
-  SetShown(NetWait, false);
+  platform::SetActive(NetWait, false);
   GetNode()->SetActive(false);
 }
 
@@ -129,7 +125,7 @@ void Province::Awake() {
           }
         },
         {});
-    SetShown(SecondCity, true);
+    platform::SetActive(SecondCity, true);
   });
 }
 
@@ -156,7 +152,7 @@ void SecondCity::Awake() {
           }
         },
         {});
-    SetShown(ThirdCity, true);
+    platform::SetActive(ThirdCity, true);
   });
 }
 

@@ -36,10 +36,6 @@ void SetText(const platform::Ref<platform::Text>& label, const std::string& valu
   if (platform::Text* text = label.Get()) text->text = value;
 }
 
-void SetShown(const platform::Ref<platform::Node>& node, bool shown) {
-  if (platform::Node* target = node.Get()) target->SetActive(shown);
-}
-
 template <class Item>
 std::vector<Item*> ItemsOf(const platform::Node* root, size_t from) {
   std::vector<Item*> items;
@@ -87,7 +83,7 @@ void WeatherPanel::Start() {
   if (platform::Node* root = BubbleRoot.Get()) {
     if (BubbleManager* bubbles = root->GetComponent<BubbleManager>()) bubbles->InitBubble();
   }
-  SetShown(Guide_Weather, !SaveDataCom::Instance().WeatherGuide);
+  platform::SetActive(Guide_Weather, !SaveDataCom::Instance().WeatherGuide);
   // The game opens on the weather. The garden waits behind it for the garden
   // button, hidden but running: its units earn and its timers count meanwhile.
   if (platform::Node* garden = GardenPanel.Get()) garden->SetShown(false);
@@ -96,7 +92,7 @@ void WeatherPanel::Start() {
 void WeatherPanel::ReInitWeather() { StartSequence("InitWeather", InitWeather()); }
 
 platform::Sequence WeatherPanel::InitWeather() {
-  SetShown(LoadImage, true);
+  platform::SetActive(LoadImage, true);
   if (TemptureLine* line = Line.Get()) line->GetNode()->SetActive(false);
   if (TemptureLine15Day* line = Line15Day.Get()) line->GetNode()->SetActive(false);
   if (const std::optional<std::string>& city = SaveDataCom::Instance().NowCity) SetText(text_CityName, *city);
@@ -105,7 +101,7 @@ platform::Sequence WeatherPanel::InitWeather() {
     const WeatherGetter* getter = WeatherGetter::Instance();
     return getter->Received15D && getter->ReceivedAir && getter->Received24H;
   });
-  SetShown(LoadImage, false);
+  platform::SetActive(LoadImage, false);
   // The first start learns the city while the records are fetched.
   if (const std::optional<std::string>& city = SaveDataCom::Instance().NowCity) SetText(text_CityName, *city);
   // The client restores its cached records after this screen's first look
@@ -191,10 +187,10 @@ void WeatherPanel::DrawRecords() {
 void WeatherPanel::SetBG(const std::string& condition) {
   const bool daytime = WeatherGetter::Instance()->IsDayTime;
   if (!daytime) {
-    SetShown(Day, false);
-    SetShown(Night, true);
+    platform::SetActive(Day, false);
+    platform::SetActive(Night, true);
   }
-  SetShown(Rain, false);
+  platform::SetActive(Rain, false);
   // The crossing picture of an earlier drawing stops; fair weather starts it again.
   if (platform::Node* train = Train.Get()) {
     platform::Tween::KillTweensOf(train);
@@ -204,11 +200,11 @@ void WeatherPanel::SetBG(const std::string& condition) {
     clouds->GetNode()->SetActive(true);
     clouds->SetCloutLv(CloudType::晴);
   }
-  if (OneOf(kRainConditions, condition)) SetShown(Rain, true);
+  if (OneOf(kRainConditions, condition)) platform::SetActive(Rain, true);
   if (OneOf(kFairConditions, condition)) {
     if (daytime) {
-      SetShown(Day, true);
-      SetShown(Night, false);
+      platform::SetActive(Day, true);
+      platform::SetActive(Night, false);
     }
     if (platform::Node* train = Train.Get()) {
       train->SetActive(true);

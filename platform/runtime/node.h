@@ -118,6 +118,11 @@ class Node final : public Object {
   bool destroy_pending_ = false;
 };
 
+// Activates or deactivates the node a handle names, when it still exists.
+inline void SetActive(const Ref<Node>& node, bool active) {
+  if (Node* target = node.Get()) target->SetActive(active);
+}
+
 // Schedules destruction: at the end of this frame, or after `delay_seconds` of
 // game time and then at the end of that frame.
 void Destroy(Object* object, float delay_seconds = 0);

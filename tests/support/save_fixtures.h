@@ -8,6 +8,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/get_const.h"
+#include "core/io_helper.h"
+#include "core/save_data_com.h"
+
 namespace game {
 
 inline std::filesystem::path SaveFixturePath(const std::string& name) {
@@ -32,5 +36,12 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 }
 
 inline std::string SaveFixture(const std::string& name) { return ReadBytes(SaveFixturePath(name)); }
+
+// The save file a launch finds in the private data directory, written as the
+// game writes it.
+inline void WriteSaveFile(const SaveDataCom& data) {
+  IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
+  IOHelper::SetData(GetConst::SAVEDATA_FILENAME(), data);
+}
 
 }  // namespace game

@@ -49,6 +49,7 @@
 #include "platform/ui/event_system.h"
 #include "support/running_report_server.h"
 #include "support/running_weather_standin.h"
+#include "support/save_fixtures.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 #include "weather/weather_getter.h"
@@ -108,8 +109,7 @@ class WholeGame : public ::testing::Test {
   // the wait is counted on the wall clock.
   void Launch() {
     if (shaped_save_) {
-      IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
-      IOHelper::SetData(GetConst::SAVEDATA_FILENAME(), *shaped_save_);
+      WriteSaveFile(*shaped_save_);
       shaped_save_.reset();
     }
     runtime_->Scenes().LoadScene("StartScene");
