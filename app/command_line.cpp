@@ -23,7 +23,8 @@ std::string UsageText() {
   return "usage: tarnvale [options]\n"
          "  --headless             run without a window, on a virtual clock\n"
          "  --quit-after SECONDS   quit through the normal quit path after SECONDS\n"
-         "  --data-dir DIR         packaged data files (default: the data/ folder of the build)\n"
+         "  --data-dir DIR         packaged data files (default: the data/ folder of the build,\n"
+         "                         else share/tarnvale of the install prefix)\n"
          "  --home DIR             private data directory (default: $XDG_DATA_HOME/tarnvale,\n"
          "                         else ~/.local/share/tarnvale)\n"
          "  --settings FILE        settings file (default: $XDG_CONFIG_HOME/tarnvale/settings.json)\n"
@@ -31,7 +32,8 @@ std::string UsageText() {
          "  --script FILE          run an automation script, then quit\n"
          "  --screenshot FILE      save the last frame as PNG at quit (window only)\n"
          "  --seed N               seed the random source (0 to 4294967295)\n"
-         "  --help                 show this text\n";
+         "  --help                 show this text\n"
+         "  --version              show the version\n";
 }
 
 CommandLineParse ParseCommandLine(int argc, const char* const* argv) {
@@ -62,6 +64,8 @@ CommandLineParse ParseCommandLine(int argc, const char* const* argv) {
       if (no_value()) line.log = true;
     } else if (flag == "--help" || flag == "-h") {
       if (no_value()) line.help = true;
+    } else if (flag == "--version") {
+      if (no_value()) line.version = true;
     } else if (flag == "--quit-after") {
       if (auto text = value()) {
         double seconds = 0;

@@ -18,6 +18,7 @@ struct CommandLine {
   std::optional<uint32_t> seed;
   bool log = false;
   bool help = false;
+  bool version = false;
 };
 
 struct CommandLineParse {

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "app/data_location.h"
 #include "app/game_registration.h"
 #include "app/game_services.h"
 #include "core/settings.h"
@@ -15,7 +14,9 @@
 #include "platform/automation/automation_script.h"
 #include "platform/drawing/headless_renderer.h"
 #include "platform/render/render_error.h"
+#include "platform/native/app_version.h"
 #include "platform/res/component_registry.h"
+#include "platform/res/data_location.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
 #include "platform/runtime/app_paths.h"
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
     std::fputs(app::UsageText().c_str(), stdout);
     return 0;
   }
+  if (line.version) {
+    std::printf("tarnvale %s\n", platform::ApplicationVersion().c_str());
+    return 0;
+  }
   // Developer log lines are off unless asked for; the game manager switches
   // them off again when it starts, which --log overrides.
   if (line.log) {
@@ -82,7 +87,7 @@ int main(int argc, char** argv) {
     return Fail(error.what(), 2);
   }
 
-  const std::filesystem::path data_dir = line.data_dir ? std::filesystem::path(*line.data_dir) : app::DefaultDataDirectory();
+  const std::filesystem::path data_dir = line.data_dir ? std::filesystem::path(*line.data_dir) : platform::DefaultDataDirectory();
   if (!std::filesystem::is_directory(data_dir)) return Fail("data folder " + data_dir.string() + " not found", 2);
   platform::Resources::SetDataRoot(data_dir);
   if (line.seed) platform::Random::Seed(*line.seed);

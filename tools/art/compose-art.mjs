@@ -1,7 +1,8 @@
 // Writes the SVG sources of the packaged pictures: the player avatars and the
-// loading and game screen art. Icons come from the Iconify JSON icon sets in
-// node_modules (argument 1); the SVG files go to the folder in argument 2,
-// named by the packaged path they are rendered to ("HeadIcon/1.svg").
+// loading and game screen art, and the application's icon for the desktop.
+// Icons come from the Iconify JSON icon sets in node_modules (argument 1); the
+// SVG files go to the folder in argument 2, named by the packaged path they
+// are rendered to ("HeadIcon/1.svg"; the desktop icon "hicolor/tarnvale.svg").
 import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 
@@ -70,9 +71,16 @@ write("ComResources/UI/GameBackground", 720, 1280, background("#3a7bd5", "#7fc8a
 
 // The loading spinner: a golden cog; the logo: crossed swords with the sun and a cloud above.
 write("ComResources/UI/LoadingSpinner", 128, 128, placeIcon(game, "cog", 4, 4, 120, "#ffd166"));
+const logo = placeIcon(emoji, "crossed-swords", 24, 40, 192) + placeIcon(emoji, "sun-behind-small-cloud", 150, 4, 100);
+write("ComResources/UI/Logo", 256, 256, logo);
+
+// The desktop icon: the logo on a rounded tile in the loading screen's colours.
 write(
-  "ComResources/UI/Logo",
+  "hicolor/tarnvale",
   256,
   256,
-  placeIcon(emoji, "crossed-swords", 24, 40, 192) + placeIcon(emoji, "sun-behind-small-cloud", 150, 4, 100),
+  `<defs><linearGradient id="tile" x1="0" y1="0" x2="0" y2="1">` +
+    `<stop offset="0" stop-color="#1d2b53"/><stop offset="1" stop-color="#2f6f8f"/></linearGradient></defs>` +
+    `<rect x="8" y="8" width="240" height="240" rx="48" fill="url(#tile)"/>` +
+    `<svg x="28" y="28" width="200" height="200" viewBox="0 0 256 256">${logo}</svg>`,
 );

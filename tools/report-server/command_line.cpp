@@ -29,8 +29,10 @@ Options ParseCommandLine(const std::vector<std::string>& arguments,
     };
     if (flag == "--help" || flag == "-h") {
       options.mode = Options::Mode::kHelp;
+    } else if (flag == "--version") {
+      if (options.mode != Options::Mode::kHelp) options.mode = Options::Mode::kVersion;
     } else if (flag == "--summary") {
-      if (options.mode != Options::Mode::kHelp) options.mode = Options::Mode::kSummary;
+      if (options.mode == Options::Mode::kServe) options.mode = Options::Mode::kSummary;
     } else if (flag == "--host") {
       options.host = value();
       if (options.host.empty()) throw UsageError("--host needs a non-empty value");
@@ -49,6 +51,7 @@ Options ParseCommandLine(const std::vector<std::string>& arguments,
 std::string UsageText(const std::filesystem::path& default_database) {
   return "usage: report-server [--host HOST] [--port PORT] [--db FILE | --db postgresql://...]\n"
          "       report-server --summary [--db FILE | --db postgresql://...]\n"
+         "       report-server --version\n"
          "\n"
          "Receives the game's event records on POST /event/, stores them in an\n"
          "SQLite file or a PostgreSQL database, answers counts per event name on\n"
@@ -67,6 +70,7 @@ std::string UsageText(const std::filesystem::path& default_database) {
          "               (give the password through PGPASSWORD or ~/.pgpass)\n"
          "  --summary    print the counts stored in the database as JSON and exit\n"
          "  --help       print this text and exit\n"
+         "  --version    print the version and exit\n"
          "\n"
          "When serving, the first line on standard output is\n"
          "\"listening on HOST port PORT\". SIGINT or SIGTERM stops the server\n"

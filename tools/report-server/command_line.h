@@ -12,7 +12,7 @@ inline constexpr const char* kDefaultHost = "127.0.0.1";
 inline constexpr int kDefaultPort = 3636;
 
 struct Options {
-  enum class Mode { kServe, kSummary, kHelp };
+  enum class Mode { kServe, kSummary, kHelp, kVersion };
   Mode mode = Mode::kServe;
   std::string host = kDefaultHost;
   int port = kDefaultPort;

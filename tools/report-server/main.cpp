@@ -14,6 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/native/app_version.h"
+#include "platform/res/data_location.h"
+#include "platform/runtime/app_paths.h"
 #include "tools/report-server/command_line.h"
 #include "tools/report-server/dashboard.h"
 #include "tools/report-server/record_store.h"
@@ -29,13 +32,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Next to the binary, so "build/report-server --summary" finds the file that
-// the server started by ./run writes, whatever the working directory.
+// In a build tree next to the binary, so "build/report-server --summary"
+// finds the file that the server started by ./run writes, whatever the
+// working directory. An installed server cannot write beside itself: its
+// file is in the private data directory the game uses.
 fs::path DefaultDatabase() {
-  std::error_code error;
-  const fs::path binary = fs::read_symlink("/proc/self/exe", error);
-  if (error) return "report-server.db";
-  return binary.parent_path() / "report-server.db";
+  constexpr const char* kFile = "report-server.db";
+  const fs::path program_folder = platform::ProgramFolder();
+  if (program_folder.empty()) return kFile;
+  if (platform::FindBuildTreeData(program_folder)) return program_folder / kFile;
+  try {
+    return platform::PrivateDataDirectory() / kFile;
+  } catch (const platform::AppPathsError&) {
+    return program_folder / kFile;
+  }
 }
 
 int PrintSummary(const Options& options) {
@@ -89,9 +99,17 @@ int Run(int argc, char** argv) {
       case Options::Mode::kHelp:
         std::cout << UsageText(default_database);
         return 0;
+      case Options::Mode::kVersion:
+        std::cout << "report-server " << platform::ApplicationVersion() << '\n';
+        return 0;
       case Options::Mode::kSummary:
         return PrintSummary(options);
       case Options::Mode::kServe:
+        // The default file of an installed server lies in a folder the
+        // game may not have made yet.
+        if (options.database == default_database.string() && default_database.has_parent_path()) {
+          fs::create_directories(default_database.parent_path());
+        }
         return Serve(options);
     }
   } catch (const std::exception& error) {

@@ -8,12 +8,15 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "core/settings.h"
+#include "platform/native/app_version.h"
+#include "platform/res/data_location.h"
 #include "platform/res/resources.h"
 #include "tools/weather-standin/standin_options.h"
 #include "tools/weather-standin/standin_server.h"
@@ -37,10 +40,11 @@ ServiceKeys KeysFrom(const StandinOptions& options) {
 
 CityTable CitiesFrom(const StandinOptions& options) {
   if (options.cityTable) return CityTable::Load(*options.cityTable);
-  platform::Resources::SetDataRoot(options.dataDir);
+  const std::filesystem::path dataDir = options.dataDir.value_or(platform::DefaultDataDirectory());
+  platform::Resources::SetDataRoot(dataDir);
   const auto file = platform::Resources::Find("Data/CityId");
   if (!file) {
-    throw CityTableError("no city table \"Data/CityId\" under " + options.dataDir.string() +
+    throw CityTableError("no city table \"Data/CityId\" under " + dataDir.string() +
                          " (give --data-dir or --city-table)");
   }
   return CityTable::Load(*file);
@@ -93,6 +97,10 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::cout << UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "weather-standin " << platform::ApplicationVersion() << '\n';
     return 0;
   }
   try {

@@ -45,6 +45,9 @@ StandinOptions ParseOptions(std::span<const std::string_view> args) {
     if (name == "--help" || name == "-h") {
       noValue();
       options.help = true;
+    } else if (name == "--version") {
+      noValue();
+      options.version = true;
     } else if (name == "--quiet") {
       noValue();
       options.quiet = true;
@@ -103,7 +106,8 @@ Stand-in for the weather service and the IP-location service.
   --token-realtime TOKEN  token of each query kind (also --token-hour24,
                           --token-air, --token-day15, --token-life)
   --ak KEY                IP-location access key
-  --data-dir DIR          packaged data directory (data)
+  --data-dir DIR          packaged data directory (default: the game's, the
+                          data/ folder of the build or the installed one)
   --city-table FILE       city table (default DIR/Data/CityId)
   --now "yyyy-MM-dd HH:mm:ss"
                           freeze the service's clock at this local time
@@ -117,6 +121,7 @@ Stand-in for the weather service and the IP-location service.
                           fail-status=CODE; may be repeated
   --quiet                 no line per request on standard error
   --help                  this text
+  --version               the version
 
 Control endpoints (JSON): GET /standin/health; GET, DELETE /standin/requests;
 GET, DELETE /standin/faults; PUT, DELETE /standin/faults/TARGET; GET, PUT,

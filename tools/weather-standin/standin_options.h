@@ -27,13 +27,14 @@ struct StandinOptions {
   std::optional<std::string> appCode;
   std::array<std::optional<std::string>, kQueryKinds.size()> tokens;  // indexed by QueryKind
   std::optional<std::string> ak;
-  std::filesystem::path dataDir = "data";
+  std::optional<std::filesystem::path> dataDir;    // else the game's default
   std::optional<std::filesystem::path> cityTable;  // else Data/CityId under dataDir
   std::optional<platform::DateTime> now;           // a frozen clock
   IpCity ipCity;
   std::vector<std::pair<FaultTarget, Fault>> faults;
   bool quiet = false;
   bool help = false;
+  bool version = false;
 };
 
 class OptionError : public std::invalid_argument {
