@@ -36,11 +36,11 @@ std::optional<std::filesystem::path> FindInstalledData(const std::filesystem::pa
   return std::nullopt;
 }
 
-std::filesystem::path DefaultDataDirectory() {
-  const std::filesystem::path program_folder = ProgramFolder();
-  if (auto found = FindBuildTreeData(program_folder)) return *found;
-  if (auto found = FindInstalledData(program_folder)) return *found;
-  return "data";
+std::optional<std::filesystem::path> FindPackagedData(const std::filesystem::path& program_folder) {
+  if (auto found = FindBuildTreeData(program_folder)) return found;
+  return FindInstalledData(program_folder);
 }
+
+std::filesystem::path DefaultDataDirectory() { return FindPackagedData(ProgramFolder()).value_or("data"); }
 
 }  // namespace platform

@@ -21,8 +21,10 @@ std::optional<std::filesystem::path> FindBuildTreeData(const std::filesystem::pa
 // the two is fixed when the build is configured).
 std::optional<std::filesystem::path> FindInstalledData(const std::filesystem::path& program_folder);
 
-// The build tree's data folder, else the installed one, else "data" in the
-// working folder.
+// The build tree's data folder, else the installed one.
+std::optional<std::filesystem::path> FindPackagedData(const std::filesystem::path& program_folder);
+
+// FindPackagedData for the running program, else "data" in the working folder.
 std::filesystem::path DefaultDataDirectory();
 
 }  // namespace platform

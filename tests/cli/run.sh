@@ -26,6 +26,8 @@ expect() {
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/share"
 
 expect 0 'usage: tarnvale' -- --help
+expect 0 '^tarnvale [0-9]+\.[0-9]+\.[0-9]+$' -- --version
+expect 2 'takes no value' -- --version=1
 expect 0 '' -- --headless --quit-after 1
 expect 0 '' -- --headless --quit-after=0.5 --seed 7 --log
 expect 2 'unknown option "--bogus"' -- --bogus

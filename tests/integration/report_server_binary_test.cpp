@@ -149,8 +149,8 @@ TEST(ReportServerBinary, RefusesABadCommandLineWithStatus2) {
 TEST(ReportServerBinary, HelpNamesEveryFlagAndTheDefaults) {
   ChildProcess run(ServerProgram(), {"--help"}, true);
   EXPECT_EQ(run.Wait(), 0);
-  for (const char* text : {"--host HOST", "--port PORT", "--db FILE", "--summary", "127.0.0.1", "3636",
-                           "report-server.db"}) {
+  for (const char* text : {"--host HOST", "--port PORT", "--db FILE", "--summary", "--version", "127.0.0.1",
+                           "3636", "report-server.db"}) {
     EXPECT_THAT(run.Output(), HasSubstr(text));
   }
 }

@@ -18,6 +18,8 @@ TEST(StandinOptionsTest, DefaultsListenOnTheGamesAddress) {
   EXPECT_FALSE(options.now);
   EXPECT_EQ(options.ipCity, IpCity{});
   EXPECT_TRUE(options.faults.empty());
+  EXPECT_FALSE(options.dataDir);
+  EXPECT_FALSE(options.version);
 }
 
 TEST(StandinOptionsTest, ReadsEveryFlagInBothForms) {
@@ -25,7 +27,7 @@ TEST(StandinOptionsTest, ReadsEveryFlagInBothForms) {
       Parse({"--host=0.0.0.0", "--port", "0", "--settings", "s.json", "--app-code=abc", "--token-day15", "d15",
              "--token-life=lf", "--ak", "key", "--city-table", "c.json", "--now", "2025-01-31 10:00:00",
              "--ip-province", "广东省", "--ip-city=深圳市", "--ip-district", "南山区", "--ip-address", "南山区",
-             "--fault", "day15:status=500", "--fault=ip:malformed", "--quiet"});
+             "--fault", "day15:status=500", "--fault=ip:malformed", "--quiet", "--data-dir", "d", "--version"});
   EXPECT_EQ(options.host, "0.0.0.0");
   EXPECT_EQ(options.port, 0);
   EXPECT_EQ(options.settingsFile, std::filesystem::path("s.json"));
@@ -41,6 +43,8 @@ TEST(StandinOptionsTest, ReadsEveryFlagInBothForms) {
   EXPECT_EQ(options.faults[0].first, FaultTarget::Day15);
   EXPECT_EQ(options.faults[1].first, FaultTarget::Ip);
   EXPECT_TRUE(options.quiet);
+  EXPECT_EQ(options.dataDir, std::filesystem::path("d"));
+  EXPECT_TRUE(options.version);
 }
 
 TEST(StandinOptionsTest, RefusesBadCommandLines) {
@@ -48,6 +52,7 @@ TEST(StandinOptionsTest, RefusesBadCommandLines) {
       {"--port"},        {"--port", "70000"}, {"--port", "-1"},  {"--port", "80x"},
       {"--now", "today"}, {"--now", "2025-02-30 10:00:00"},      {"--fault", "sun:status=500"},
       {"--token-moon", "x"}, {"--quiet=yes"},  {"--colour"},     {"extra"},
+      {"--version=2"},
   };
   for (const auto& args : bad) EXPECT_THROW(Parse(args), OptionError) << args.front();
 }
