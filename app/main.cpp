@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     return Fail(error.what(), 2);
   }
 
-  const std::filesystem::path data_dir = line.data_dir ? std::filesystem::path(*line.data_dir) : platform::DefaultDataDirectory();
+  const std::filesystem::path data_dir =
+      line.data_dir ? std::filesystem::path(*line.data_dir) : platform::DefaultDataDirectory();
   if (!std::filesystem::is_directory(data_dir)) return Fail("data folder " + data_dir.string() + " not found", 2);
   platform::Resources::SetDataRoot(data_dir);
   if (line.seed) platform::Random::Seed(*line.seed);
