@@ -22,8 +22,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-# CPack builds the build tree's "preinstall" target before it installs: run
-# after the build, as the test command does, that finds nothing to build.
+# CPack first builds the tree's "preinstall" target; after the build, where
+# the test command runs the tests, that has nothing to do, so the programs
+# the other tests run meanwhile stay as they are.
 if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log"
   exit 1
@@ -61,9 +62,8 @@ for size in 16 22 24 32 48 64 128 256 512; do
   fi
 done
 # The data is installed whole.
-expected_data=$(cd "$(dirname "$0")/../../data" && find . -type f | sort | md5sum)
-installed_data=$(cd "$usr/share/tarnvale" && find . -type f | sort | md5sum)
-[[ $expected_data == "$installed_data" ]] || fail "usr/share/tarnvale does not list the files of data/"
+diff -rq "$(dirname "$0")/../../data" "$usr/share/tarnvale" >"$work/data.diff" ||
+  fail "usr/share/tarnvale differs from data/: $(head -n 3 "$work/data.diff")"
 
 desktop="$usr/share/applications/tarnvale.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
