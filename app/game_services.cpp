@@ -128,6 +128,7 @@ game::GameContext& MakeGameContext(platform::Runtime& runtime) {
 
 void StartGame(platform::Runtime& runtime) {
   platform::Runtime::Use use(runtime);
+  if (platform::AreSingleInstancesMadeUpFront(runtime)) throw platform::ProgrammingError("the game is started already");
   game::GameContext& context = game::GameContext::Of(runtime);
   // The order the game's services are made in, each awake before the next is
   // made. The save manager comes first: it writes the save file on a first

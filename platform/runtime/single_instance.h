@@ -36,6 +36,10 @@ struct SingleInstanceRules {
 };
 
 inline void SingleInstancesMadeUpFront(Runtime& runtime) { runtime.Service<SingleInstanceRules>().madeUpFront = true; }
+inline bool AreSingleInstancesMadeUpFront(Runtime& runtime) {
+  const SingleInstanceRules* rules = runtime.FindService<SingleInstanceRules>();
+  return rules && rules->madeUpFront;
+}
 
 template <class T, InstanceRule rule = InstanceRule::FirstCreated, bool survives = true>
 class SingleInstance : public Component {
@@ -47,7 +51,7 @@ class SingleInstance : public Component {
       return nullptr;
     } else {
       Runtime& runtime = Runtime::Current();
-      if (runtime.Service<SingleInstanceRules>().madeUpFront) {
+      if (AreSingleInstancesMadeUpFront(runtime)) {
         throw ProgrammingError(TypeNameOf(typeid(T)) + " is used, but its runtime has none");
       }
       SceneManager& scenes = runtime.Scenes();

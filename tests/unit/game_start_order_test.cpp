@@ -137,6 +137,10 @@ TEST_P(GameStartOrderTest, TheRecordIsLoadedBeforeAnyScreenObjectReadsIt) {
   ASSERT_GE(after.size(), kServices.size());
   EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + static_cast<long>(kServices.size())), kServices);
 
+  // A game starts once; a second start would make a second set of services.
+  EXPECT_THROW(app::StartGame(runtime), platform::ProgrammingError);
+  EXPECT_EQ(RootNames(runtime.Scenes().SurvivorScene()), after);
+
   runtime.Shutdown();
   EXPECT_EQ(SaveManagerCom::LoadSaveData().CoinsNum, expected + 1);
 }
