@@ -9,9 +9,9 @@
 // A fresh runtime is a fresh game: its bus has no listeners, it has no
 // player record until the save manager is made (the game makes it first,
 // app::StartGame), its seams are unconnected until the application connects
-// them. Reached through the runtime whose frame is
-// running (GameContext::Current()); a runtime the application did not set up
-// (a test of one piece) makes an unconnected context on first use.
+// them. Reached through the runtime whose frame is running
+// (GameContext::Current()); a runtime the application did not set up (a test
+// of one piece) makes an unconnected context on first use.
 
 #include <memory>
 #include <string>
