@@ -7,9 +7,13 @@
 #include "core/com_audio.h"
 #include "core/effect_player_pool.h"
 #include "core/game_context.h"
+#include "core/game_manager.h"
 #include "core/object_pool.h"
 #include "core/panel_templates.h"
 #include "core/panel_manager.h"
+#include "core/resource_mananger.h"
+#include "core/save_manager_com.h"
+#include "core/tables/property_manager.h"
 #include "core/rewarded_video_source.h"
 #include "mainscreen/hud_registration.h"
 #include "panels/feature_panels_registration.h"
@@ -17,8 +21,11 @@
 #include "panels/tips_hooks.h"
 #include "panels/tips_manager.h"
 #include "platform/runtime/failure.h"
+#include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/single_instance.h"
 #include "reporting/log_server_manager.h"
+#include "weather/weather_getter.h"
 
 #include <optional>
 #include <string>
@@ -85,6 +92,12 @@ void ConnectBoard(game::BoardServices& board) {
   };
 }
 
+// A service on a holder node of its own name, kept across screens.
+template <class Service>
+void MakeService(const char* holderName) {
+  platform::Node::Create(holderName)->AddComponent<Service>();
+}
+
 }  // namespace
 
 game::GameContext& MakeGameContext(platform::Runtime& runtime) {
@@ -111,6 +124,28 @@ game::GameContext& MakeGameContext(platform::Runtime& runtime) {
   game::AddFeaturePanelTemplates();
   game::RegisterRewardPanelTemplates();
   return context;
+}
+
+void StartGame(platform::Runtime& runtime) {
+  platform::Runtime::Use use(runtime);
+  if (platform::AreSingleInstancesMadeUpFront(runtime)) throw platform::ProgrammingError("the game is started already");
+  game::GameContext& context = game::GameContext::Of(runtime);
+  // The order the game's services are made in, each awake before the next is
+  // made. The save manager comes first: it writes the save file on a first
+  // start and loads the player record, which every later one may read.
+  MakeService<game::SaveManagerCom>("SaveManager");
+  MakeService<game::GameManager>("GameManager");
+  context.properties.Load();
+  MakeService<game::LogServerManager>("LogServerManager");
+  MakeService<game::AdManager>("AdManager");
+  MakeService<game::ResourceMananger>("ResourceMananger");
+  MakeService<game::ObjectPool>("ObjectPool");
+  MakeService<game::PanelManager>("PanelManager");
+  MakeService<game::ComAudio>("ComAudio");
+  MakeService<game::TipsManager>("TipsManager");
+  MakeService<game::WeatherGetter>("WeatherGetter");
+  platform::SingleInstancesMadeUpFront(runtime);
+  runtime.Scenes().LoadScene(kStartScreen);
 }
 
 }  // namespace app

@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr const char* kStartScreen = "StartScene";
-
 int Fail(const std::string& message, int status) {
   std::fprintf(stderr, "tarnvale: %s\n", message.c_str());
   return status;
@@ -121,7 +119,7 @@ int main(int argc, char** argv) {
   // Pointer input, scripted or real, goes through hit testing.
   platform::EventSystem& events = platform::EventSystem::Current();
   if (window) window->SetInputSink(&events);
-  runtime.Scenes().LoadScene(kStartScreen);
+  app::StartGame(runtime);
 
   const platform::StepMode mode = line.headless ? platform::StepMode::FixedStep : platform::StepMode::RealTime;
   platform::FrameLoop loop(runtime, backend, mode);

@@ -64,7 +64,7 @@ class HeadlessGame {
     app::MakeGameContext(runtime_);
     platform::InstallPackagedScreens(runtime_.Scenes());
     platform::EventSystem::Current();
-    runtime_.Scenes().LoadScene("StartScene");
+    app::StartGame(runtime_);
   }
   ~HeadlessGame() {
     runtime_.Shutdown();

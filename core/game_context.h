@@ -6,11 +6,12 @@
 // the order the application asks for them (app::MakeGameContext) and go
 // before the core's own, newest first.
 //
-// A fresh runtime is a fresh game: its bus has no listeners, its record is
-// loaded from the save file on first use, its seams are unconnected until
-// the application connects them. Reached through the runtime whose frame is
-// running (GameContext::Current()); a runtime the application did not set up
-// (a test of one piece) makes an unconnected context on first use.
+// A fresh runtime is a fresh game: its bus has no listeners, it has no
+// player record until the save manager is made (the game makes it first,
+// app::StartGame), its seams are unconnected until the application connects
+// them. Reached through the runtime whose frame is running
+// (GameContext::Current()); a runtime the application did not set up (a test
+// of one piece) makes an unconnected context on first use.
 
 #include <memory>
 #include <string>
@@ -70,7 +71,7 @@ class GameContext {
   PropertyManager properties;
   // The screen the loading screen loads next (GameManager::sceneName).
   std::string sceneName = "demo";
-  // The player state, loaded by SaveDataCom::Instance() on first use.
+  // The player state, loaded by SaveManagerCom when it is made.
   std::unique_ptr<SaveDataCom> saveData;
 
  private:

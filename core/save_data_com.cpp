@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/game_context.h"
-#include "core/save_manager_com.h"
+#include "platform/runtime/failure.h"
 
 namespace game {
 namespace {
@@ -14,12 +14,8 @@ const platform::DateTime kNeverYet(2019, 1, 1);
 }  // namespace
 
 SaveDataCom& SaveDataCom::Instance() {
-  std::unique_ptr<SaveDataCom>& record = GameContext::Current().saveData;
-  if (!record) {
-    auto loaded = std::make_unique<SaveDataCom>(SaveManagerCom::LoadSaveData());
-    if (!loaded->PlantList) loaded->PlantList.emplace();
-    record = std::move(loaded);
-  }
+  const std::unique_ptr<SaveDataCom>& record = GameContext::Current().saveData;
+  if (!record) throw platform::ProgrammingError("the player record is read before the save manager loaded it");
   return *record;
 }
 

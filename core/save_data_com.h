@@ -141,10 +141,10 @@ struct SaveDataCom {
 
   friend bool operator==(const SaveDataCom&, const SaveDataCom&) = default;
 
-  // The record of the current runtime's game. The first use loads the save
-  // file (SaveManagerCom's read path) and gives an absent PlantList an empty
-  // list; later uses return the same object. SaveManagerCom must have created
-  // the file before. A new runtime loads it anew.
+  // The record of the current runtime's game, as the save manager loaded it
+  // when it was made (SaveManagerCom::Awake). Reading it touches no file; a
+  // read before the save manager exists is a programming error. A new
+  // runtime loads it anew.
   static SaveDataCom& Instance();
 
   // The state a new player starts with.

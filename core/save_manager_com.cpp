@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "core/game_context.h"
 #include "core/get_const.h"
 #include "core/io_helper.h"
 #include "core/save_data_daily_reset.h"
@@ -47,6 +49,12 @@ void SaveManagerCom::Awake() {
   const bool exists = std::filesystem::exists(fileName, error);
   if (error) throw platform::FileError("cannot look at " + fileName + ": " + error.message());
   if (!exists) IOHelper::SetData(fileName, SaveDataCom::GetDefaultSaveData());
+
+  std::unique_ptr<SaveDataCom>& record = GameContext::Current().saveData;
+  if (record) return;
+  auto loaded = std::make_unique<SaveDataCom>(LoadSaveData());
+  if (!loaded->PlantList) loaded->PlantList.emplace();
+  record = std::move(loaded);
 }
 
 void SaveManagerCom::OnApplicationFocus(bool focused) {

@@ -1,6 +1,7 @@
 #pragma once
-// Keeps the save file: makes sure it exists before anything reads the player
-// state, loads it for SaveDataCom::Instance(), and writes the state whenever
+// Keeps the save file: makes sure it exists and loads the player state from
+// it when it is made (the one point where the record is read; the game makes
+// this service first, app/game_services.cpp), and writes the state whenever
 // the application quits or loses focus. There is no other save point.
 //
 // An empty, truncated, undecipherable or unparsable file is never
@@ -15,7 +16,9 @@ namespace game {
 
 class SaveManagerCom : public platform::SingleInstance<SaveManagerCom> {
  public:
-  // Creates the save directory and, on a first start, writes the default state.
+  // Creates the save directory and, on a first start, writes the default
+  // state; then loads the record into the game of this runtime, unless one is
+  // loaded already (nothing ever replaces it).
   void Awake() override;
   // Focus loss saves; focus regained does nothing.
   void OnApplicationFocus(bool focused) override;
@@ -24,9 +27,9 @@ class SaveManagerCom : public platform::SingleInstance<SaveManagerCom> {
   // Writes SaveDataCom::Instance() to the save file.
   static void Save();
 
-  // The read path behind SaveDataCom::Instance(): the record in the save
-  // file, or the default state when the file is unusable (see above). A
-  // missing file throws platform::FileError: this component runs first.
+  // The read path: the record in the save file, or the default state when
+  // the file is unusable (see above). A missing file throws
+  // platform::FileError: Awake writes it first.
   static SaveDataCom LoadSaveData();
 
  private:

@@ -12,16 +12,34 @@
 // replaces the registered one; Instance() never searches or creates.
 // The registration belongs to the current runtime: each runtime has its own
 // instance, and a new runtime starts with none.
+//
+// An application that makes every service of a runtime itself, in an order
+// of its own, says so with SingleInstancesMadeUpFront(runtime): from then on
+// Instance() of a FirstCreated service that is missing is a programming
+// error instead of a search or a new holder, so no service of that runtime
+// comes into being on first use.
 
+#include <string>
 #include <typeinfo>
 
 #include "platform/runtime/component.h"
+#include "platform/runtime/failure.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform {
 
 enum class InstanceRule { FirstCreated, LatestCreated };
+
+struct SingleInstanceRules {
+  bool madeUpFront = false;
+};
+
+inline void SingleInstancesMadeUpFront(Runtime& runtime) { runtime.Service<SingleInstanceRules>().madeUpFront = true; }
+inline bool AreSingleInstancesMadeUpFront(Runtime& runtime) {
+  const SingleInstanceRules* rules = runtime.FindService<SingleInstanceRules>();
+  return rules && rules->madeUpFront;
+}
 
 template <class T, InstanceRule rule = InstanceRule::FirstCreated, bool survives = true>
 class SingleInstance : public Component {
@@ -32,7 +50,11 @@ class SingleInstance : public Component {
     if constexpr (rule == InstanceRule::LatestCreated) {
       return nullptr;
     } else {
-      SceneManager& scenes = Runtime::Current().Scenes();
+      Runtime& runtime = Runtime::Current();
+      if (AreSingleInstancesMadeUpFront(runtime)) {
+        throw ProgrammingError(TypeNameOf(typeid(T)) + " is used, but its runtime has none");
+      }
+      SceneManager& scenes = runtime.Scenes();
       if (T* found = scenes.FindObjectOfType<T>()) {
         registered_ = found;
         // It awoke while another was registered, so it was not kept then.

@@ -119,7 +119,7 @@ class WeatherGameWindowTest : public ::testing::Test {
 };
 
 TEST_F(WeatherGameWindowTest, OpensOnTheWeatherOfTheGuessedCityAndReachesTheMergeGame) {
-  runtime().Scenes().LoadScene("StartScene");
+  app::StartGame(runtime());
   ASSERT_TRUE(driver().WaitFor([this] { return WeatherDrawn(); }, 30)) << "the weather screen never finished drawing";
   // The IP answer names Beijing without a district: its first district is taken.
   EXPECT_EQ(TextOf(Weather()->text_CityName), "东城区");

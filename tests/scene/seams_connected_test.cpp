@@ -22,6 +22,7 @@
 #include "core/rewarded_video_source.h"
 #include "core/save_data_com.h"
 #include "panels/tips_hooks.h"
+#include "panels/tips_manager.h"
 #include "platform/runtime/seam.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_event_listener.h"
@@ -107,7 +108,7 @@ TEST_F(SeamsConnectedTest, EverySeamIsConnectedInTheRunningGame) {
 
 // A button nothing answers is a seam left open in the layout. The panels the
 // game opens are made once each (as a player's first visit makes them), the
-// settings popup by its button.
+// settings popup by its button, the tips' video card as a refusal shows it.
 TEST_F(SeamsConnectedTest, EveryButtonAnswersAPress) {
   for (int kind = 0; kind <= static_cast<int>(ComPanelType::ComposeUIManager); ++kind) {
     const auto type = static_cast<ComPanelType>(kind);
@@ -120,6 +121,8 @@ TEST_F(SeamsConnectedTest, EveryButtonAnswersAPress) {
   }
   Tap("Canvas/MainUI/SideButtons/btn_Setting");
   Seconds(0.5);
+  TipsManager::Instance()->TipsAd(TipsType::NoDiamond);
+  Seconds(0.3);
   EXPECT_EQ(DeadButtons(), std::vector<std::string>{});
 }
 

@@ -112,7 +112,7 @@ class WholeGame : public ::testing::Test {
       WriteSaveFile(*shaped_save_);
       shaped_save_.reset();
     }
-    runtime_->Scenes().LoadScene("StartScene");
+    app::StartGame(*runtime_);
     ASSERT_TRUE(WaitOnWallClock([this] {
       WeatherPanel* weather = Weather();
       return runtime_->Scenes().ActiveScene().Name() == "demo" && weather && weather->LoadImage.Get() &&

@@ -1,6 +1,6 @@
-// Loading the player state from the save file: the single instance, recovery
-// from a file that cannot be read (kept aside, never deleted), and writes that
-// a crash cannot break.
+// Loading the player state from the save file: once, when the save manager is
+// made, never by reading the record; recovery from a file that cannot be read
+// (kept aside, never deleted), and writes that a crash cannot break.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@
 #include "core/io_helper.h"
 #include "core/save_manager_com.h"
 #include "core/settings.h"
+#include "platform/runtime/failure.h"
+#include "platform/runtime/node.h"
 #include "platform/runtime/wall_clock.h"
 #include "support/date_time_printing.h"
 #include "support/fixed_save_state.h"
@@ -44,6 +46,11 @@ class SaveFile : public ::testing::Test {
     }
     return names;
   }
+  // The record the save manager loads when it is made in the current runtime.
+  static SaveDataCom& LoadedBySaveManager() {
+    platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
+    return SaveDataCom::Instance();
+  }
   static SaveDataCom DefaultWithEmptyBoard() {
     SaveDataCom data = SaveDataCom::GetDefaultSaveData();
     data.PlantList.emplace();
@@ -56,20 +63,28 @@ class SaveFile : public ::testing::Test {
   platform::Runtime runtime;  // the game whose record is loaded
 };
 
-TEST_F(SaveFile, InstanceLoadsOnceAndGivesAnAbsentBoardAnEmptyList) {
+TEST_F(SaveFile, TheSaveManagerLoadsOnceAndGivesAnAbsentBoardAnEmptyList) {
   IOHelper::SetData(FileName(), SaveDataCom::GetDefaultSaveData());
 
-  SaveDataCom& data = SaveDataCom::Instance();
+  SaveDataCom& data = LoadedBySaveManager();
   EXPECT_EQ(data, DefaultWithEmptyBoard());
 
   data.CoinsNum = 5;
   IOHelper::SetData(FileName(), FixedSaveState());
   EXPECT_EQ(&SaveDataCom::Instance(), &data);
   EXPECT_EQ(SaveDataCom::Instance().CoinsNum, 5);
+  // A second save manager (another screen's) replaces nothing either.
+  EXPECT_EQ(&LoadedBySaveManager(), &data);
+  EXPECT_EQ(SaveDataCom::Instance().CoinsNum, 5);
 }
 
-TEST_F(SaveFile, MissingFileIsAnErrorAndCreatesNothing) {
-  EXPECT_THROW(SaveDataCom::Instance(), platform::FileError);
+TEST_F(SaveFile, ReadingTheRecordLoadsNothingAndAMissingFileIsAnError) {
+  std::filesystem::remove_all(Directory());
+  EXPECT_THROW(SaveDataCom::Instance(), platform::ProgrammingError);
+  EXPECT_FALSE(std::filesystem::exists(Directory()));
+
+  IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
+  EXPECT_THROW(SaveManagerCom::LoadSaveData(), platform::FileError);
   EXPECT_TRUE(FilesInDirectory().empty());
 }
 
@@ -101,7 +116,7 @@ TEST_F(SaveFile, UnreadableFileIsKeptAsideReportedAndReplacedByTheDefaultState) 
     WriteBytes(FileName(), c.bytes);
 
     ::testing::internal::CaptureStderr();
-    const SaveDataCom& data = SaveDataCom::Instance();
+    const SaveDataCom& data = LoadedBySaveManager();
     const std::string report = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(data, DefaultWithEmptyBoard());
@@ -118,7 +133,7 @@ TEST_F(SaveFile, ASecondBadFileInTheSameSecondKeepsTheFirst) {
   WriteBytes(Directory() / "ComSave.corrupt-20240315T083000", "first");
   WriteBytes(FileName(), "second");
   ::testing::internal::CaptureStderr();
-  SaveDataCom::Instance();
+  LoadedBySaveManager();
   ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(ReadBytes(Directory() / "ComSave.corrupt-20240315T083000"), "first");
   EXPECT_EQ(ReadBytes(Directory() / "ComSave.corrupt-20240315T083000-2"), "second");
@@ -145,7 +160,7 @@ TEST_F(SaveFileDeathTest, ACrashBetweenWriteAndRenameLeavesTheOldSaveReadable) {
 
   EXPECT_EQ(ReadBytes(FileName()), before);
   EXPECT_EQ(FilesInDirectory(), (std::set<std::string>{"ComSave", "ComSave.tmp"}));
-  EXPECT_EQ(SaveDataCom::Instance().CoinsNum, FixedSaveState().CoinsNum);
+  EXPECT_EQ(LoadedBySaveManager().CoinsNum, FixedSaveState().CoinsNum);
 
   // The next save writes over the stale temporary file and replaces the old save.
   SaveDataCom::Instance().CoinsNum = 99;

@@ -52,11 +52,13 @@ TEST_F(SaveManagerComTest, FirstStartCreatesTheDirectoryAndWritesTheDefaultState
   EXPECT_EQ(SaveDataCom::Instance().PlayerLevel, 1);
 }
 
-TEST_F(SaveManagerComTest, AnExistingFileIsLeftAlone) {
+TEST_F(SaveManagerComTest, AnExistingFileIsLeftAloneAndLoaded) {
   IOHelper::CreateDirectory(GetConst::SAVEDATA_DIRECTORY());
-  WriteBytes(GetConst::SAVEDATA_FILENAME(), "not even a save");
+  IOHelper::SetData(GetConst::SAVEDATA_FILENAME(), FixedSaveState());
+  const std::string before = ReadBytes(GetConst::SAVEDATA_FILENAME());
   StartManager();
-  EXPECT_EQ(ReadBytes(GetConst::SAVEDATA_FILENAME()), "not even a save");
+  EXPECT_EQ(ReadBytes(GetConst::SAVEDATA_FILENAME()), before);
+  EXPECT_EQ(SaveDataCom::Instance().CoinsNum, FixedSaveState().CoinsNum);
 }
 
 TEST_F(SaveManagerComTest, FocusLossAndQuitSaveFocusRegainedDoesNot) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_registration.h"
+#include "app/game_services.h"
 #include "core/com_event_center.h"
 #include "core/object_pool.h"
 #include "core/resource_mananger.h"
@@ -70,9 +71,10 @@ class ScreenFlowSceneTest : public ::testing::Test {
 
 TEST_F(ScreenFlowSceneTest, FromTheStartUpScreenThroughLoadingToTheGameScreen) {
   platform::AttachRenderer(runtime, renderer);
+  app::MakeGameContext(runtime);
   platform::InstallPackagedScreens(runtime.Scenes());
   platform::SceneManager& scenes = runtime.Scenes();
-  scenes.LoadScene("StartScene");
+  app::StartGame(runtime);
   runtime.RunFrame(1.0 / 60);
   runtime.RunFrame(1.0 / 60);
   ASSERT_EQ(scenes.ActiveScene().Name(), "LoadingScene");
@@ -109,7 +111,8 @@ TEST_F(ScreenFlowSceneTest, FromTheStartUpScreenThroughLoadingToTheGameScreen) {
   EXPECT_NE(scenes.FindNode("Canvas/Spaces"), nullptr);
   EXPECT_EQ(RootNames(scenes.SurvivorScene()),
             (std::vector<std::string>{"SaveManager", "GameManager", "LogServerManager", "AdManager", "ResourceMananger",
-                                      "Resource", "ObjectPool", "PanelManager", "ComAudio", "WeatherGetter"}));
+                                      "ObjectPool", "PanelManager", "ComAudio", "TipsManager", "WeatherGetter",
+                                      "Resource"}));
   EXPECT_FALSE(pooled) << "the pool destroys what it holds when a screen unloads";
   EXPECT_TRUE(ObjectPool::Instance()->cache.empty());
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/runtime/failure.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
 #include "support/runtime_fixture.h"
@@ -136,6 +137,25 @@ TEST_F(SingleInstances, LatestCreatedReturnsTheLatestAndNeverMakesOne) {
   Step();
   EXPECT_EQ(Controller::Instance(), nullptr) << "no search for the older one";
   EXPECT_EQ(NodeCount(), 1u);
+}
+
+TEST_F(SingleInstances, MadeUpFrontNothingIsFoundOrMadeOnFirstUse) {
+  Service* made = Node::Create("Audio")->AddComponent<Service>();
+  Node::Create("Local")->AddComponent<LocalService>();
+  Destroy(scenes().FindNode("Local"));
+  Step();
+  SingleInstancesMadeUpFront(runtime());
+  const size_t nodes = NodeCount();
+
+  EXPECT_EQ(Service::Instance(), made);
+  EXPECT_THROW(LocalService::Instance(), ProgrammingError);
+  EXPECT_EQ(LocalService::ExistingInstance(), nullptr);
+  EXPECT_EQ(NodeCount(), nodes) << "no holder made";
+  EXPECT_EQ(Controller::Instance(), nullptr);
+
+  // Another runtime keeps the rule of its own.
+  Runtime other;
+  EXPECT_NE(LocalService::Instance(), nullptr);
 }
 
 }  // namespace

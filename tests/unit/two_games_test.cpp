@@ -11,14 +11,15 @@
 #include "app/game_services.h"
 #include "board/board_services.h"
 #include "board/compose_game_controller.h"
+#include "core/com_audio.h"
 #include "core/com_event_center.h"
 #include "core/event_subscriptions.h"
 #include "core/game_manager.h"
 #include "core/panel_manager.h"
 #include "core/save_data_com.h"
-#include "core/save_manager_com.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
+#include "platform/res/template.h"
 #include "platform/runtime/component.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
@@ -41,14 +42,18 @@ class RecordWatcher final : public platform::Component {
   SaveDataCom* seen = nullptr;
 };
 
+// Started as the application starts one; a board controller and the watcher
+// are kept across the start-up screen's opening.
 struct Game {
   explicit Game(platform::Runtime& runtime) : runtime(runtime) {
     platform::Runtime::Use use(runtime);
     app::MakeGameContext(runtime);
-    platform::Node::Create("SaveManager")->AddComponent<SaveManagerCom>();
-    platform::Node::Create("GameManager")->AddComponent<GameManager>();
+    platform::InstallPackagedScreens(runtime.Scenes());
+    app::StartGame(runtime);
     controller = platform::Node::Create("Board")->AddComponent<ComposeGameController>();
     watcher = platform::Node::Create("Watcher")->AddComponent<RecordWatcher>();
+    runtime.Scenes().MarkSurvivor(controller->GetNode());
+    runtime.Scenes().MarkSurvivor(watcher->GetNode());
     subscriptions.Add<ComEventTypeEnum::FreshCoins>(&counter, &Counter::OnFreshCoins);
   }
   ~Game() {
@@ -112,12 +117,16 @@ TEST_F(TwoGames, AnEventBroadcastInOneIsHeardOnlyThere) {
 TEST_F(TwoGames, EachHasItsOwnServices) {
   auto services = [](platform::Runtime& runtime) {
     platform::Runtime::Use use(runtime);
-    return std::make_tuple(GameManager::Instance(), PanelManager::Instance(), &BoardServices::Current());
+    return std::make_tuple(GameManager::ExistingInstance(), PanelManager::ExistingInstance(),
+                           ComAudio::ExistingInstance(), &BoardServices::Current());
   };
-  const auto [first_manager, first_panels, first_board] = services(first_runtime);
-  const auto [second_manager, second_panels, second_board] = services(second_runtime);
+  const auto [first_manager, first_panels, first_audio, first_board] = services(first_runtime);
+  const auto [second_manager, second_panels, second_audio, second_board] = services(second_runtime);
+  ASSERT_TRUE(first_manager && first_panels && first_audio) << "made when the game started";
+  ASSERT_TRUE(second_manager && second_panels && second_audio) << "made when the game started";
   EXPECT_NE(first_manager, second_manager);
   EXPECT_NE(first_panels, second_panels);
+  EXPECT_NE(first_audio, second_audio);
   EXPECT_NE(first_board, second_board);
   EXPECT_TRUE(first_board->pushPanel.IsConnected());
   EXPECT_TRUE(second_board->pushPanel.IsConnected());
@@ -129,6 +138,9 @@ TEST_F(TwoGames, AFrameResolvesThroughItsOwnRuntime) {
   second_runtime.RunFrame(1.0 / 60);
   EXPECT_EQ(first.watcher->seen, &first.Record());
   EXPECT_EQ(second.watcher->seen, &second.Record());
+  // Each opened its own start-up screen.
+  EXPECT_EQ(first_runtime.Scenes().ActiveScene().Name(), app::kStartScreen);
+  EXPECT_EQ(second_runtime.Scenes().ActiveScene().Name(), app::kStartScreen);
 }
 
 }  // namespace
