@@ -75,6 +75,22 @@ class ScreenshotPixels {
     return count;
   }
 
+  // The share of a layout rectangle's pixels that pass `counts`.
+  template <class Counts>
+  double Share(const platform::Letterbox& fit, const platform::ClipRect& rect, Counts&& counts) const {
+    const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
+    const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
+    int all = 0;
+    int counted = 0;
+    for (int y = static_cast<int>(top_left.y); y < static_cast<int>(bottom_right.y); ++y) {
+      for (int x = static_cast<int>(top_left.x); x < static_cast<int>(bottom_right.x); ++x) {
+        ++all;
+        if (counts(At(x, y))) ++counted;
+      }
+    }
+    return all ? static_cast<double>(counted) / all : 0;
+  }
+
   // The window rows of a layout rectangle that hold any pixel not `background`,
   // as runs of consecutive rows (lines of text show as separate runs).
   int InkedRowRuns(const platform::Letterbox& fit, const platform::ClipRect& rect, Rgb background) const {

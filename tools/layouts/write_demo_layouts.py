@@ -146,13 +146,24 @@ quick_buy = button("btn_Buy", rect(0, -520, 300, 120), "#f29a2e", [
     node("text_BuyMoney", rect(85, -22, 130, 36), [bold("0", 24, "#fff4c0")])])
 
 MENU = 80
+
+
+def menu_icon(name, y, picture, caption, dot):
+    """A side-menu button drawn as its round icon with a caption under it."""
+    return node(name, rect(-20, y, MENU, MENU), [
+        image(f"ComResources/UI/Store/{picture}", touch=True), component("Button")], [
+        node("Label", rect(0, -32, MENU + 20, 28), [text(caption, 20, color="#ffffff", style="Bold",
+                                                          outline=(2, "#26304a"))]),
+        red_dot(dot)])
+
+
 side_menu = node("SideMenu", rect(-420, -150, 200, 400), children=[
     node("btn_Menu", rect(0, 0, 200, 400), [image(color="#26304a00", touch=True)], [
-        button("btn_Shop", rect(-20, 135, MENU, MENU), "#4a8f4a", [label("商店", MENU, MENU), red_dot("Store_RedPoint")]),
+        menu_icon("btn_Shop", 135, "ShopButton", "商店", "Store_RedPoint"),
         button("btn_SignIn", rect(-20, 45, MENU, MENU), "#4a6f8f", [label("签到", MENU, MENU), red_dot("redPointCheckIn")]),
         button("btn_RotateWheel", rect(-20, -45, MENU, MENU), "#8f4a8f", [label("转盘", MENU, MENU)]),
         node("RotateWheel_Gray", rect(-20, -45, MENU, MENU), [image(color="#666666")], [label("5级", MENU, MENU)]),
-        button("btn_VIP", rect(-20, -135, MENU, MENU), "#b08a2a", [label("VIP", MENU, MENU)]),
+        menu_icon("btn_VIP", -135, "VIPButton", "VIP", "VIP_RedPoint"),
         node("MenuTab", rect(80, 0, 40, 140), [image(color="#f2c14e", touch=True)], [
             label("菜\n单", 40, 140, color="#26304a")])])])
 
@@ -212,6 +223,7 @@ ui_fields = {field: f"MainUI/{path}" for field, path in [
     ("btn_Speed", "btn_Speed"), ("btn_Buy", "btn_Buy"), ("text_BuyMoney", "btn_Buy/text_BuyMoney"),
     ("btn_Menu", "SideMenu/btn_Menu"), ("btn_MenuClose", "btn_MenuClose"),
     ("btn_Shop", "SideMenu/btn_Menu/btn_Shop"), ("Store_RedPoint", "SideMenu/btn_Menu/btn_Shop/Store_RedPoint"),
+    ("VIP_RedPoint", "SideMenu/btn_Menu/btn_VIP/VIP_RedPoint"),
     ("btn_SignIn", "SideMenu/btn_Menu/btn_SignIn"),
     ("redPointCheckIn", "SideMenu/btn_Menu/btn_SignIn/redPointCheckIn"),
     ("btn_RotateWheel", "SideMenu/btn_Menu/btn_RotateWheel"),
