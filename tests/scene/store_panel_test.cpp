@@ -238,7 +238,9 @@ TEST_F(StoreTest, TheCardsSellLevelByLevel) {
     const std::vector<CardBuffInfo>& rows = run.card == 1 ? store.buff1CardPool : store.buff2CardPool;
     platform::Node* offer = CardRow(store, run.card, run.level);
     ASSERT_NE(offer, nullptr);
-    if (run.level == 0) EXPECT_EQ(offer->SiblingIndex(), run.card) << "the first offers head the list";
+    if (run.level == 0) {
+      EXPECT_EQ(offer->SiblingIndex(), run.card) << "the first offers head the list";
+    }
     EXPECT_EQ(TextOf(offer, "BuyButton/CoinsImage/BuyMoneyText"), rows.at(run.level).price);
     const double price = GameManager::GetDouble(rows.at(run.level).price);
     const double quickBefore = UnitCoinPrice(save.NowRandomGun);
