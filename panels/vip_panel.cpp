@@ -1,6 +1,7 @@
 #include "panels/vip_panel.h"
 
 #include <string>
+#include <utility>
 
 #include "core/com_event_center.h"
 #include "core/game_manager.h"
@@ -8,6 +9,7 @@
 #include "core/save_data_com.h"
 #include "panels/feature_panel_parts.h"
 #include "panels/vip_texts.h"
+#include "platform/runtime/sequence.h"
 
 namespace game {
 
@@ -22,8 +24,18 @@ void VIPPanel::OnEnter() {
   _DiamondGet = 0;
   while (CheckElevateVIP()) {
   }
+  // The panel stack draws a panel in front once its entering is over, so the
+  // diamonds are announced a frame later: their reward popup flies over this
+  // panel rather than behind it.
+  const int earned = std::exchange(_DiamondGet, 0);
   InitValue();
   ComEventCenter::Broadcast<ComEventTypeEnum::setRedPoint>();
+  if (earned == 0) return;
+  StartSequence("VIPReward", [](VIPPanel* self, int diamonds) -> platform::Sequence {
+    co_await platform::NextFrame();
+    self->_DiamondGet += diamonds;
+    self->InitValue();
+  }(this, earned));
 }
 
 bool VIPPanel::CheckElevateVIP() {
