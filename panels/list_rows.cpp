@@ -33,6 +33,11 @@ void ScrollTo(platform::Node* content, float offset) {
   if (content) content->rect.anchoredPosition.y = offset;
 }
 
+platform::Button& MakeButton(platform::Node& node) {
+  platform::Button* button = node.GetComponent<platform::Button>();
+  return button ? *button : *node.AddComponent<platform::Button>();
+}
+
 void SetTextAt(platform::Node* node, std::string_view path, const std::string& value) {
   platform::Node* target = node ? node->Find(path) : nullptr;
   if (auto* text = target ? target->GetComponent<platform::Text>() : nullptr) text->SetText(value);

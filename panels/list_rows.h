@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/runtime/node.h"
+#include "platform/ui/button.h"
 
 namespace game {
 
@@ -19,6 +20,10 @@ void StackRows(platform::Node* content, float pitch);
 
 // Scrolls the content so that `offset` of it lies above the top of its view.
 void ScrollTo(platform::Node* content, float offset);
+
+// The copy's button (row templates carry none, so that only wired copies
+// take presses).
+platform::Button& MakeButton(platform::Node& node);
 
 // Sets the Text at `path` below `node`; a missing element is skipped.
 void SetTextAt(platform::Node* node, std::string_view path, const std::string& value);

@@ -80,9 +80,7 @@ void StorePanel::BuildWeaponRows() {
     weaponList.emplace_back(row);
     platform::Node* button = row->Find("BuyButton");
     if (button) {
-      if (auto* click = button->GetComponent<platform::Button>()) {
-        click->onClick.AddListener([this, button] { btnClick(button); });
-      }
+      MakeButton(*button).onClick.AddListener([this, button] { btnClick(button); });
       SetButtonPicture(button, blueBtnImage);
     }
     ForRow(row, [&] {
@@ -152,13 +150,15 @@ void StorePanel::BuildCardRow(int card, int index) {
   if (platform::Node* icon = row->Find("Icon")) {
     if (auto* image = icon->GetComponent<platform::Image>()) image->sprite = card == 1 ? Card1Sprite : Card2Sprite;
   }
-  const int level = card == 1 ? SaveDataCom::Instance().Card1Level : SaveDataCom::Instance().Card2Level;
+  // Every row's button buys its card; it is on show only while its level is offered.
+  platform::Node* button = row->Find("BuyButton");
+  if (button) MakeButton(*button).onClick.AddListener([this, card, button] { BuyCard(card, button); });
+  const int level = CardLevel(card);
   if (index < level) {
     ShowElement(row->Find("HaveBuyText"), true);
     (card == 1 ? NeedSetToLast1 : NeedSetToLast2).emplace_back(row);
   } else if (index == level) {
-    platform::Node* button = row->Find("BuyButton");
-    AttachCardBuy(card, button);
+    (card == 1 ? Buff1Btn : Buff2Btn) = button;
     ShowElement(button, true);
     ForRow(row, [&] { SetCardButton(card, button); });
     if (card == 2) {
@@ -171,19 +171,10 @@ void StorePanel::BuildCardRow(int card, int index) {
   }
 }
 
-void StorePanel::AttachCardBuy(int card, platform::Node* button) {
-  if (!button) return;
-  (card == 1 ? Buff1Btn : Buff2Btn) = button;
-  if (auto* click = button->GetComponent<platform::Button>()) {
-    click->onClick.RemoveAllListeners();
-    click->onClick.AddListener([this, card, button] { card == 1 ? BuyCard1(button) : BuyCard2(button); });
-  }
-}
-
 // The offer's price as the table writes it, blue when the player can pay it.
 void StorePanel::SetCardButton(int card, platform::Node* button) {
   const std::vector<CardBuffInfo>& rows = card == 1 ? buff1CardPool : buff2CardPool;
-  const int level = card == 1 ? SaveDataCom::Instance().Card1Level : SaveDataCom::Instance().Card2Level;
+  const int level = CardLevel(card);
   const CardBuffInfo& offer = RowAt(rows, level, "Data/CardBuffInfo");
   SetTextAt(button, "CoinsImage/BuyMoneyText", offer.price);
   SetButtonPicture(button, SaveDataCom::Instance().CoinsNum >= CardPrice(offer) ? blueBtnImage : grewBtnImage);
@@ -393,7 +384,7 @@ void StorePanel::SetCanbuy(int card) {
   if (next == waiting.end()) return;
   platform::Node* row = next->Get();
   platform::Node* button = row->Find("BuyButton");
-  AttachCardBuy(card, button);
+  (card == 1 ? Buff1Btn : Buff2Btn) = button;
   ForRow(row, [&] { SetCardButton(card, button); });
   ShowElement(button, true);
   ShowElement(row->Find("CantBuy"), false);

@@ -98,7 +98,6 @@ class StorePanel : public PanelBase {
   void SetCanbuy(int card);
   void SetButtonPicture(platform::Node* button, const platform::PictureRef& picture);
   void SetCardButton(int card, platform::Node* button);
-  void AttachCardBuy(int card, platform::Node* button);
   void LayOutLists();
 
   EventSubscriptions subscriptions_;

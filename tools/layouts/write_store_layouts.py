@@ -34,6 +34,11 @@ def pressable(name, r, sprite, children=(), active=True):
     return node(name, r, [image(sprite, touch=True), component("Button")], children, active)
 
 
+def row_button(name, r, children=(), active=True):
+    """A row's buy button; the store gives each copy of the row its Button."""
+    return node(name, r, [image(f"{ART}/BlueButton", touch=True)], children, active)
+
+
 def close_button(name, x, y):
     return pressable(name, rect(x, y, 72, 72), f"{ART}/Close")
 
@@ -64,7 +69,7 @@ weapon_row = node("WeaponItem", rect(0, 0, ROW_W, ROW_PITCH, anchor=(0.5, 1), pi
     node("DiscountBg", rect(-190, -40, 180, 60), [image(color="#e85a50")], [
         node("Text", rect(0, 0, 180, 60), [bold("", 34)])], active=False),
     node("Unlocked", rect(330, 0, 300, 100), [bold("", 44, "#9a8a70")], active=False),
-    pressable("BuyButton", rect(330, 0, 300, 112), f"{ART}/BlueButton", [
+    row_button("BuyButton", rect(330, 0, 300, 112), [
         node("FreeImage", rect(25, 6, 230, 100), [bold("", 40, outline=(2, "#00000066"))], [
             node("Video", rect(-135, 0, 56, 56), [image(f"{ART}/Video")])], active=False),
         price_tag("CoinsImage", COIN, "BuyMoneyText"),
@@ -80,8 +85,7 @@ card_row = node("PrivilegeItem", rect(0, 0, ROW_W, ROW_PITCH, anchor=(0.5, 1), p
     node("CantBuy", rect(330, 0, 300, 100), children=[
         node("Padlock", rect(-95, 0, 64, 64), [image("ComResources/Board/Padlock", aspect=True)]),
         node("HaveBuyText", rect(40, 0, 200, 90), [bold("", 40, "#9a8a70")])], active=False),
-    pressable("BuyButton", rect(330, 0, 300, 112), f"{ART}/BlueButton", [price_tag("CoinsImage", COIN, "BuyMoneyText", True)],
-              active=False),
+    row_button("BuyButton", rect(330, 0, 300, 112), [price_tag("CoinsImage", COIN, "BuyMoneyText", True)], active=False),
 ], active=False)
 
 
