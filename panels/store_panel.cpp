@@ -43,6 +43,20 @@ bool HasFreeSlot() {
   return controller && controller->spacesManager.Get() && !controller->spacesManager->GetUnoccupied().empty();
 }
 
+// A unit purchase goes on when the player has the money (else the video
+// offer for what is lacking) and the board a free slot (else the tip).
+bool MayBuyUnit(bool affordable, TipsType lacking) {
+  if (!affordable) {
+    TipsManager::Instance()->TipsAd(lacking);
+    return false;
+  }
+  if (!HasFreeSlot()) {
+    TipsManager::Instance()->TipsString(TipsType::NoSpace);
+    return false;
+  }
+  return true;
+}
+
 // Runs one row's part of an operation: a malformed row fails alone.
 template <class Step>
 void ForRow(platform::Node* row, Step&& step) {
@@ -283,14 +297,7 @@ void StorePanel::btnClick(platform::Node* button) {
   };
   if (shown("BuyButton/CoinsImage")) {
     const double price = UnitCoinPrice(n);
-    if (save.CoinsNum < price) {
-      TipsManager::Instance()->TipsAd(TipsType::NoCoins);
-      return;
-    }
-    if (!HasFreeSlot()) {
-      TipsManager::Instance()->TipsString(TipsType::NoSpace);
-      return;
-    }
+    if (!MayBuyUnit(save.CoinsNum >= price, TipsType::NoCoins)) return;
     PayCoins(price, "买枪");
     ReportShopTrade("枪", std::to_string(n), "金币", -price);
     PlayEffect(AudioType::StoreBuy);
@@ -298,14 +305,7 @@ void StorePanel::btnClick(platform::Node* button) {
     SetTextAt(row, "BuyButton/CoinsImage/BuyMoneyText", GameManager::GetString(UnitCoinPrice(n)));
   } else if (shown("BuyButton/DiamondImage")) {
     const int price = ParseInt32(UnitRow(n).diamondPrice);
-    if (save.DiamondNum < price) {
-      TipsManager::Instance()->TipsAd(TipsType::NoDiamond);
-      return;
-    }
-    if (!HasFreeSlot()) {
-      TipsManager::Instance()->TipsString(TipsType::NoSpace);
-      return;
-    }
+    if (!MayBuyUnit(save.DiamondNum >= price, TipsType::NoDiamond)) return;
     PayDiamonds(price, "买枪");
     ReportShopTrade("枪", std::to_string(n), "钻石", -price);
     if (LogServerManager* log = LogServerManager::ExistingInstance()) log->Combo_DiamondForBuyGuns();

@@ -101,26 +101,12 @@ class StoreVipGame : public WholeGame {
   Panel* Top() const {
     return dynamic_cast<Panel*>(PanelManager::Instance()->TopPanel());
   }
-  static bool OnStack(const PanelBase* panel) {
-    const auto& stack = PanelManager::Instance()->panelBases;
-    return std::any_of(stack.begin(), stack.end(), [panel](const auto& each) { return each.Get() == panel; });
-  }
-  bool Drawn(const std::string& text) const {
-    const std::vector<std::string> texts = DrawnTexts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
   bool TipDrawn(TipsType type) const { return Drawn(PanelManager::Instance()->GetStrLanguage(GetTipsString(type))); }
   // The offer card of a video for what the player lacks, if it is up.
   std::optional<TipsType> OfferCard() const {
     TipsAd* card = TipsManager::Instance()->item_ad.Get();
     if (!card || !card->GetNode()->ActiveInHierarchy()) return std::nullopt;
     return card->_tipType;
-  }
-  void WatchTheVideo() {
-    ASSERT_NE(platform::AdStandin::Current()->ShowingVideo(), nullptr) << "no video on show";
-    Seconds(game::Settings::Current().ads.standin.video_seconds + 0.2);
-    Tap("StandinVideo/btn_Close");
-    Frames(2);
   }
 
   // The (unit, box kind) of every AddItem since the garden opened.

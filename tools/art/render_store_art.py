@@ -19,6 +19,8 @@ import shutil
 import subprocess
 import tempfile
 
+from render_setting_art import render
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 OUT = ROOT / "data" / "ComResources" / "UI" / "Store"
 PACKAGES = ["@iconify-json/game-icons@1.2.4", "@iconify-json/fluent-emoji-flat@1.2.6"]
@@ -93,14 +95,6 @@ def bare_icon(body, size, fill, box=512):
 def slider_track(width, height, colour):
     r = height / 2
     return f'<rect x="1" y="1" width="{width - 2}" height="{height - 2}" rx="{r}" fill="{colour}"/>'
-
-
-def render(width, height, body, out_file):
-    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-           f'viewBox="0 0 {width} {height}">{body}</svg>')
-    out_file.parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run(["rsvg-convert", "-w", str(width), "-h", str(height), "-o", str(out_file)],
-                   input=svg.encode(), check=True)
 
 
 def load_sets(explicit):
