@@ -189,5 +189,26 @@ TEST_F(VipTest, TheMenuDotShowsAWaitingLevelUp) {
   }
 }
 
+// With the English texts chosen, the panels' captions and their own texts
+// read in English.
+TEST_F(VipTest, ThePanelsReadInEnglishWhenTheGameDoes) {
+  VipPlayer(0, 0);
+  LaunchIntoGarden();
+  PanelManager::Instance()->isChinese = false;
+  VIPPanel& vip = OpenVip();
+  EXPECT_EQ(TextOf(vip.text_OfflineTime), "150minute");
+  EXPECT_EQ(TextOf(vip.text_OfflineTimeNext), "Next level: 180minute");
+  EXPECT_EQ(TextOf(vip.text_RestProcess), "Videos to next level: 2");
+  EXPECT_TRUE(Drawn("VIP Privileges"));
+  EXPECT_TRUE(Drawn("Watch"));
+  Tap(vip.btn_Close->GetNode()->Path());
+  Seconds(0.5);
+  PressMenu("btn_Shop");
+  EXPECT_TRUE(Drawn("Shop"));
+  EXPECT_TRUE(Drawn("Weapons"));
+  EXPECT_TRUE(Drawn(PanelManager::Instance()->GetStrLanguage("Gun_Name_1"))) << "the unit names in English";
+}
+
+
 }  // namespace
 }  // namespace game

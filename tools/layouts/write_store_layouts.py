@@ -26,8 +26,13 @@ def bold(value, size, color="#ffffff", outline=None, align="MiddleCenter", wrap=
     return text(value, size, align=align, color=color, style="Bold", outline=outline, wrap=wrap)
 
 
-def title(value, y, size=46):
-    return node("Title", rect(0, y, 420, 80), [bold(value, size, outline=(3, "#b35a00"))])
+def language(key):
+    """Shows the language text of `key` in the Text beside it (the text written here is the Chinese one)."""
+    return component("LanguageLabel", key=key)
+
+
+def title(value, key, y, size=46):
+    return node("Title", rect(0, y, 420, 80), [bold(value, size, outline=(3, "#b35a00")), language(key)])
 
 
 def pressable(name, r, sprite, children=(), active=True):
@@ -89,9 +94,9 @@ card_row = node("PrivilegeItem", rect(0, 0, ROW_W, ROW_PITCH, anchor=(0.5, 1), p
 ], active=False)
 
 
-def tab(name, x, label, sprite):
+def tab(name, x, label, key, sprite):
     return pressable(name, rect(x, 400, 250, 88), f"{ART}/{sprite}", [
-        node("Label", rect(0, 5, 250, 80), [bold(label, 36, outline=(2, "#00000055"))])])
+        node("Label", rect(0, 5, 250, 80), [bold(label, 36, outline=(2, "#00000055")), language(key)])])
 
 
 out.template("StorePanel", node("StorePanel", stretch(), [
@@ -104,17 +109,17 @@ out.template("StorePanel", node("StorePanel", stretch(), [
               yellowImage=f"{ART}/YellowTab", grewImage=f"{ART}/GreyTab", blueBtnImage=f"{ART}/BlueButton",
               grewBtnImage=f"{ART}/GreyButton", yellowBtnImage=f"{ART}/YellowButton", PanelGrading=0)], [
     node("Card", rect(0, -10, 680, 1140), [image(f"{ART}/Card", touch=True)], [
-        title("商店", 505),
+        title("商店", "Store_Title", 505),
         close_button("btn_Close", 290, 505),
-        tab("btn_Weapon", -135, "武器", "YellowTab"),
-        tab("btn_Privilege", 135, "特权", "GreyTab"),
+        tab("btn_Weapon", -135, "武器", "Store_Weapons", "YellowTab"),
+        tab("btn_Privilege", 135, "特权", "Store_Privileges", "GreyTab"),
         scrolled_list("WeaponPanel", "weaponContent", weapon_row),
         scrolled_list("PrivilegePanel", "privilegeContent", card_row)])]))
 
 
-def adviser_line(name, caption, count_name):
+def adviser_line(name, caption, key, count_name):
     return node(name, rect(0, -40, 520, 90), [image(f"{ART}/Row")], [
-        node("Caption", rect(-70, 0, 300, 70), [bold(caption, 34, BROWN, align="MiddleLeft")]),
+        node("Caption", rect(-70, 0, 300, 70), [bold(caption, 34, BROWN, align="MiddleLeft"), language(key)]),
         node(count_name, rect(150, 0, 180, 70), [bold("", 40, "#e0641c")])], active=False)
 
 
@@ -132,17 +137,17 @@ out.template("StorePopPanel", node("StorePopPanel", stretch(), [
         node("Rays", rect(0, 140, 300, 300), [image("ComResources/UI/Rays", color="#ffd86a90"),
                                                component("Rotate", rotAsix=2)]),
         node("personImage", rect(0, 140, 220, 220), [image(f"{ART}/Salesman", aspect=True)]),
-        adviser_line("salesManDescript", "全场收益提升", "salesManAddCountText"),
-        adviser_line("engineerDescript", "购买单位折扣", "engineerAddCountText"),
+        adviser_line("salesManDescript", "全场收益提升", "StorePop_Income", "salesManAddCountText"),
+        adviser_line("engineerDescript", "购买单位折扣", "StorePop_Discount", "engineerAddCountText"),
         pressable("getBtn", rect(0, -190, 300, 112), f"{ART}/GreenButton", [
             node("Coin", rect(-100, 6, 60, 60), [image(COIN, aspect=True)]),
             node("getBtnCoustCount", rect(35, 6, 200, 90), [bold("", 40, outline=(2, "#00000066"))])]),
-        node("Hint", rect(0, -300, 520, 50), [bold("立即购买，永久生效", 28, "#9a6a30")])])]))
+        node("Hint", rect(0, -300, 520, 50), [bold("立即购买，永久生效", 28, "#9a6a30"), language("StorePop_Hint")])])]))
 
 
-def vip_column(x, caption, level, gold, offline):
+def vip_column(x, caption, key, level, gold, offline):
     return [
-        node(f"{level}Caption", rect(x, 235, 240, 44), [bold(caption, 30, "#9a6a30")]),
+        node(f"{level}Caption", rect(x, 235, 240, 44), [bold(caption, 30, "#9a6a30"), language(key)]),
         node(level, rect(x, 180, 240, 70), [bold("0", 56, "#e0641c", outline=(2, "#ffffff"))]),
         node(gold, rect(x, 105, 270, 48), [bold("", 28, BROWN)]),
         node(offline, rect(x, 55, 270, 48), [bold("", 28, BROWN)]),
@@ -159,13 +164,13 @@ out.template("VIPPanel", node("VIPPanel", stretch(), [
               text_RestProcess="Card/text_RestProcess", PanelGrading=0)], [
     node("Card", rect(0, 0, 600, 760), [image(f"{ART}/SmallCard", touch=True)], [
         node("Crown", rect(-200, 318, 64, 64), [image(f"{ART}/Crown", aspect=True)]),
-        title("VIP特权", 318, 42),
+        title("VIP特权", "VIP_Title", 318, 42),
         close_button("btn_Close", 250, 318),
-        *vip_column(-140, "当前等级", "text_CurrentLv", "text_GoldRace", "text_OfflineTime"),
+        *vip_column(-140, "当前等级", "VIP_Current", "text_CurrentLv", "text_GoldRace", "text_OfflineTime"),
         node("Arrow", rect(0, 180, 60, 60), [bold("▶", 44, "#f0a040")]),
-        *vip_column(140, "下一等级", "text_NextLv", "text_GoldRaceNext", "text_OfflineTimeNext"),
+        *vip_column(140, "下一等级", "VIP_Next", "text_NextLv", "text_GoldRaceNext", "text_OfflineTimeNext"),
         node("Reward", rect(0, -30, 520, 90), [image(f"{ART}/Row")], [
-            node("Caption", rect(-90, 0, 280, 70), [bold("升级奖励", 34, BROWN, align="MiddleLeft")]),
+            node("Caption", rect(-90, 0, 280, 70), [bold("升级奖励", 34, BROWN, align="MiddleLeft"), language("VIP_Reward")]),
             node("Diamond", rect(80, 0, 56, 56), [image(DIAMOND, aspect=True)]),
             node("text_DiamondCount", rect(170, 0, 120, 70), [bold("0", 40, "#1f86c8", align="MiddleLeft")])]),
         node("slider_Process", rect(0, -115, 460, 40), [
@@ -175,4 +180,5 @@ out.template("VIPPanel", node("VIPPanel", stretch(), [
         node("text_RestProcess", rect(0, -168, 520, 44), [bold("", 28, "#9a6a30")]),
         pressable("btn_AD", rect(0, -268, 300, 112), f"{ART}/YellowButton", [
             node("Video", rect(-95, 6, 56, 56), [image(f"{ART}/Video")]),
-            node("Label", rect(30, 6, 200, 90), [bold("看视频", 40, outline=(2, "#00000066"))])])])]))
+            node("Label", rect(30, 6, 200, 90), [bold("看视频", 40, outline=(2, "#00000066")),
+                                                 language("VIP_WatchVideo")])])])]))
