@@ -379,10 +379,7 @@ void ComposeUIManager::ClickBuy() {
     } else {
       controller->bowsManager->AddBow(g, free.front(), false);
     }
-    controller->AddCoins(-price);
-    if (LogServerManager* log = LogServerManager::ExistingInstance()) {
-      log->gt_cost_coins("金币", "买枪", static_cast<int>(-price), static_cast<int>(save.CoinsNum));
-    }
+    PayCoins(price, "买枪");
     RaiseUnitPrice(g);
     PlayClick(AudioType::StoreBuy);
     FreshBuyItem();
