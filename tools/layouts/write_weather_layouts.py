@@ -5,7 +5,7 @@ the reward bubble Bubble, and the city selection SelectCity with its list
 items. The screen repeats
 its items many times, so the files are generated; edit this script, not
 the JSON."""
-from layout_helpers import Output, image, instance, node, stretch, text, top_rect
+from layout_helpers import Output, backing, image, instance, node, role_button, stretch, text, top_rect
 
 out = Output(__doc__)
 # Texts over the sky carry a soft dark rim.
@@ -266,17 +266,14 @@ guide_weather = node("Guide_Weather", stretch(), [
         "Finger2": "Guide_Weather/Setp2/Fingers/Finger2"}}], [
     node("Setp1", stretch(), children=[
         guide_mask(),
-        node("Hint", top_rect(0, 440, 620, 150), [image(color="#00000000")], [
-            node("Label", stretch(), [text("欢迎来到天气小镇！这里能看到你所在城市的天气", 38, style="Bold", outline=OUTLINE, wrap=True)])]),
-        node("Btn_Setp1", top_rect(0, 620, 260, 90), [image(color="#ffb627", touch=True)], [
-            node("Label", stretch(), [text("知道了", 36, color="#4a2a00", style="Bold")])]),
+        backing("Hint", top_rect(0, 440, 620, 150), "欢迎来到天气小镇！这里能看到你所在城市的天气"),
+        role_button("Btn_Setp1", top_rect(0, 620, 260, 90), "confirm", "知道了", label="Label"),
         # Local y 0 rises to 200: from below the button up to it.
         node("Fingers", top_rect(110, 930, 10, 10), children=[guide_finger("Finger1", 0, 0)]),
     ]),
     node("Setp2", stretch(), children=[
         guide_mask("Top/btn_Garden"),
-        node("Hint", top_rect(-80, 300, 520, 120), [image(color="#00000000")], [
-            node("Label", stretch(), [text("点击右上角的“合成游戏”，开始赚金币吧", 38, style="Bold", outline=OUTLINE, wrap=True)])]),
+        backing("Hint", top_rect(-70, 330, 540, 130), "点击右上角的“合成游戏”，开始赚金币吧"),
         # Local y 0 rises to 750: from low on the screen up to the merge game button.
         node("Fingers", top_rect(265, 870, 10, 10), children=[guide_finger("Finger2", 0, 0)]),
     ], active=False),
@@ -309,8 +306,8 @@ out.template("WeatherPanel", node("WeatherPanel", stretch(), [
         node("btn_ChangeCity", top_rect(20, 8, 150, 54, anchor=(0, 1), pivot=(0, 1)), [image(color="#ffffff33", touch=True)], [
             node("Label", stretch(), [text("切换城市", 24, style="Bold")])]),
         node("text_CityName", top_rect(0, 0, 360, 70), [text("", 40, style="Bold", outline=OUTLINE)]),
-        node("btn_Garden", top_rect(-20, 8, 150, 54, anchor=(1, 1), pivot=(1, 1)), [image(color="#ffb627", touch=True)], [
-            node("Label", stretch(), [text("合成游戏", 24, color="#4a2a00", style="Bold")])]),
+        role_button("btn_Garden", top_rect(-20, 8, 150, 54, anchor=(1, 1), pivot=(1, 1)), "video", "合成游戏",
+                    caption_role="button_small", label="Label"),
     ]),
     node("Now", top_rect(0, 100, 720, 280), children=[
         node("text_Temp", top_rect(16, 0, 420, 150), [text("--", 130, outline=OUTLINE)]),
