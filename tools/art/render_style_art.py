@@ -31,12 +31,11 @@ def vertical(name, top, bottom):
 
 
 def frame():
-    # Cream card with a gold rim and a soft drop shadow; 160 x 160, border 56.
-    return ('<defs>' + SHADOW.format(blur=5) + vertical("body", "#fffdf6", PALETTE["cream_deep"]) +
-            vertical("rim", PALETTE["gold"], PALETTE["gold_deep"]) + '</defs>'
+    # A flat cream card with a gold rim and a soft drop shadow; 160 x 160, border 56.
+    return ('<defs>' + SHADOW.format(blur=5) + vertical("rim", PALETTE["gold"], PALETTE["gold_deep"]) + '</defs>'
             '<rect x="8" y="12" width="144" height="142" rx="40" fill="#5a3000" fill-opacity="0.35" filter="url(#shadow)"/>'
             '<rect x="6" y="6" width="148" height="146" rx="40" fill="url(#rim)"/>'
-            '<rect x="16" y="16" width="128" height="126" rx="30" fill="url(#body)"/>'
+            f'<rect x="16" y="16" width="128" height="126" rx="30" fill="{PALETTE["cream"]}"/>'
             '<rect x="16" y="16" width="128" height="126" rx="30" fill="none" stroke="#ffffff" stroke-opacity="0.7" stroke-width="3"/>')
 
 
@@ -99,7 +98,7 @@ def slot(face, edge, locked):
               '<rect x="60" y="74" width="30" height="14" rx="6"/></g>') if locked else ""
     return ('<defs><linearGradient id="inner" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="#000000" stop-opacity="0.22"/>'
-            '<stop offset="0.3" stop-color="#000000" stop-opacity="0"/></linearGradient></defs>'
+            '<stop offset="0.1" stop-color="#000000" stop-opacity="0"/></linearGradient></defs>'
             f'<rect x="2" y="2" width="108" height="108" rx="26" fill="{edge}"/>'
             f'<rect x="9" y="9" width="94" height="94" rx="20" fill="{face}"/>'
             '<rect x="9" y="9" width="94" height="94" rx="20" fill="url(#inner)"/>' + stones)
