@@ -114,18 +114,26 @@ def framed(role, tint=WHITE, touch=False):
     return component_
 
 
+def _button(target_graphic):
+    return component("Button", targetGraphic=target_graphic) if target_graphic else component("Button")
+
+
 def role_button(name, r, role, caption=None, caption_role="button", children=(), active=True, label="Text",
-                components=()):
+                components=(), target_graphic=None, button=True):
     """A glossy button coloured by its role: confirm (go on, take), video
     (watch a video for a reward), close (leave, refuse), neutral (others).
-    Its caption, when given, is the child `label` filling the button."""
+    Its caption, when given, is the child `label` filling the button;
+    target_graphic is the path of the image its press tints. With button
+    False it has no Button component: for a press taken by a press listener
+    (UIEventListener) alone."""
     kids = [node(label, stretch(), [styled(caption, caption_role)])] if caption is not None else []
-    return node(name, r, [framed(role, touch=True), component("Button"), *components], [*kids, *children], active)
+    parts = [framed(role, touch=True), *([_button(target_graphic)] if button else []), *components]
+    return node(name, r, parts, [*kids, *children], active)
 
 
-def close_corner(name, x, y, size=64, label="Text"):
+def close_corner(name, x, y, size=64, label="Text", target_graphic=None):
     """The round red close button at a card's top right corner."""
-    return node(name, rect(x, y, size, size), [framed("close_corner", touch=True), component("Button")], [
+    return node(name, rect(x, y, size, size), [framed("close_corner", touch=True), _button(target_graphic)], [
         node(label, stretch(), [styled("×", "button", size=int(size * 0.6))])])
 
 

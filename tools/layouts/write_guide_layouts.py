@@ -53,7 +53,7 @@ guide = node("CombineGuide", stretch(), [
     node("Setp3", stretch(), children=[
         mask("Setp3"),
         hint("合成成功！继续合成更高级的单位吧", 120, 600, 130),
-        role_button("Btn_Setp3", rect(0, -60, 280, 96), "confirm", "好的", label="Label")], active=False),
+        role_button("Btn_Setp3", rect(0, -60, 280, 96), "confirm", "好的", label="Label", button=False)], active=False),
 ])
 
 out.template("CombineGuide", guide)

@@ -267,7 +267,7 @@ guide_weather = node("Guide_Weather", stretch(), [
     node("Setp1", stretch(), children=[
         guide_mask(),
         backing("Hint", top_rect(0, 440, 620, 150), "欢迎来到天气小镇！这里能看到你所在城市的天气"),
-        role_button("Btn_Setp1", top_rect(0, 620, 260, 90), "confirm", "知道了", label="Label"),
+        role_button("Btn_Setp1", top_rect(0, 620, 260, 90), "confirm", "知道了", label="Label", button=False),
         # Local y 0 rises to 200: from below the button up to it.
         node("Fingers", top_rect(110, 930, 10, 10), children=[guide_finger("Finger1", 0, 0)]),
     ]),
@@ -307,7 +307,7 @@ out.template("WeatherPanel", node("WeatherPanel", stretch(), [
             node("Label", stretch(), [text("切换城市", 24, style="Bold")])]),
         node("text_CityName", top_rect(0, 0, 360, 70), [text("", 40, style="Bold", outline=OUTLINE)]),
         role_button("btn_Garden", top_rect(-20, 8, 150, 54, anchor=(1, 1), pivot=(1, 1)), "video", "合成游戏",
-                    caption_role="button_small", label="Label"),
+                    caption_role="button_small", label="Label", button=False),
     ]),
     node("Now", top_rect(0, 100, 720, 280), children=[
         node("text_Temp", top_rect(16, 0, 420, 150), [text("--", 130, outline=OUTLINE)]),
