@@ -131,9 +131,10 @@ def role_button(name, r, role, caption=None, caption_role="button", children=(),
     return node(name, r, parts, [*kids, *children], active)
 
 
-def close_corner(name, x, y, size=64, label="Text", target_graphic=None):
-    """The round red close button at a card's top right corner."""
-    return node(name, rect(x, y, size, size), [framed("close_corner", touch=True), _button(target_graphic)], [
+def close_corner(name, x, y, size=64, label="Text", target_graphic=None, button=True):
+    """The round red close button at a card's top right corner (button as in role_button)."""
+    parts = [framed("close_corner", touch=True), *([_button(target_graphic)] if button else [])]
+    return node(name, rect(x, y, size, size), parts, [
         node(label, stretch(), [styled("×", "button", size=int(size * 0.6))])])
 
 
