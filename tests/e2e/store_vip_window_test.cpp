@@ -103,12 +103,12 @@ class StoreVipWindowTest : public ::testing::Test {
 
 TEST_F(StoreVipWindowTest, TheStoreAndTheVipPanelOpenFromTheSideMenu) {
   OpenGarden();
-  // The side menu shows the store's and the VIP's round icons.
+  // The side menu's store and VIP buttons show their round icons.
   driver().Click("Canvas/MainUI/SideMenu/btn_Menu/MenuTab");
   driver().Advance(0.4);
   const ScreenshotPixels menu = Shot("0-menu");
-  EXPECT_GT(Share(menu, *driver().Find("Canvas/MainUI/SideMenu/btn_Menu/btn_Shop"), Green, 14), 0.2);
-  EXPECT_GT(Share(menu, *driver().Find("Canvas/MainUI/SideMenu/btn_Menu/btn_VIP"), Yellow, 14), 0.2);
+  EXPECT_GT(Share(menu, *driver().Find("Canvas/MainUI/SideMenu/btn_Menu/btn_Shop/Icon"), Green, 6), 0.3);
+  EXPECT_GT(Share(menu, *driver().Find("Canvas/MainUI/SideMenu/btn_Menu/btn_VIP/Icon"), Yellow, 6), 0.3);
   OpenFromMenu("btn_Shop");
   StorePanel* store = Top<StorePanel>();
   ASSERT_NE(store, nullptr) << "the store is on top";
@@ -122,7 +122,8 @@ TEST_F(StoreVipWindowTest, TheStoreAndTheVipPanelOpenFromTheSideMenu) {
   EXPECT_GT(Share(weapons, *button(6), Yellow), 0.3) << "level 7 for a video";
   EXPECT_GT(Share(weapons, *button(7), Blue), 0.3) << "level 8 for diamonds";
   EXPECT_GT(Share(weapons, *store->weaponList.at(2)->Find("Plate"), Cream, 10), 0.4) << "level 3 heads the list";
-  EXPECT_LT(Share(weapons, *store->weaponList.at(1)->Find("Plate"), Cream, 10), 0.05) << "level 2 is scrolled away";
+  EXPECT_GT(Share(weapons, *store->weaponList.at(2)->Find("Icon"), Grey, 10), 0.3) << "level 3's grey tile";
+  EXPECT_LT(Share(weapons, *store->weaponList.at(1)->Find("Icon"), Grey, 10), 0.05) << "level 2 is scrolled away";
 
   // A drag down the list brings the first levels into view.
   driver().Drag(store->weaponList.at(3)->Find("Plate")->Path(), store->weaponList.at(6)->Find("Plate")->Path(), 12);
