@@ -128,6 +128,7 @@ TEST_F(StoreTest, PurchasesForCoinsAndDiamondsAndWhatStopsThem) {
     SCOPED_TRACE(run.name);
     if (!first) Restart();
     first = false;
+    VideosAvailable(false);  // no free level-up offer (it needs a video) takes the bought unit
     Player(6, run.coins, run.diamonds);
     if (run.fullBoard) FullBoard();
     LaunchIntoGarden();
@@ -303,6 +304,7 @@ TEST_F(StoreTest, AMalformedPriceFailsOnlyItsOwnPurchase) {
     SCOPED_TRACE(run.name);
     if (!first) Restart();
     first = false;
+    VideosAvailable(false);  // no free level-up offer closes the store after the purchase
     Player(6, 0, 500);
     LaunchIntoGarden();
     SaveDataCom& save = SaveDataCom::Instance();
