@@ -9,6 +9,7 @@
 #include "board/bows_manager.h"
 #include "board/compose_game_controller.h"
 #include "board/spaces_manager.h"
+#include "board/unit_price.h"
 #include "core/audio_type.h"
 #include "core/com_audio.h"
 #include "core/com_event_center.h"
@@ -24,8 +25,10 @@
 #include "mainscreen/quick_buy_choice.h"
 #include "mainscreen/setting_popup.h"
 #include "panels/combine_guide.h"
+#include "panels/store_purchases.h"
 #include "panels/tips_manager.h"
 #include "panels/tips_type.h"
+#include "panels/vip_texts.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene_manager.h"
@@ -119,6 +122,8 @@ void ComposeUIManager::Start() {
   subscriptions_.Add<ComEventTypeEnum::CoinShake>(this, &ComposeUIManager::CoinShake);
   subscriptions_.Add<ComEventTypeEnum::AddRmb>(this, &ComposeUIManager::AddRmb);
   subscriptions_.Add<ComEventTypeEnum::SpeedAdCallBack>(this, &ComposeUIManager::GiveSpeedBoost);
+  // Every paid video counts toward VIP: its dot follows at once.
+  subscriptions_.Add<ComEventTypeEnum::FreshVIP>(this, &ComposeUIManager::CheckAllRedPoint);
 
   SetSpeedButtonShow();
   platform::SetActive(giftLimitBtnTrans, false);
@@ -130,7 +135,10 @@ void ComposeUIManager::Start() {
 
 void ComposeUIManager::OnEnable() { RefreshOnShowing(); }
 
-void ComposeUIManager::OnShow() { RefreshOnShowing(); }
+void ComposeUIManager::OnShow() {
+  RefreshOnShowing();
+  ShowStorePanel();
+}
 
 void ComposeUIManager::OnHide() { ComAudio::Instance()->StopBGM(); }
 
@@ -322,15 +330,7 @@ platform::Sequence ComposeUIManager::SpeedButtonCountdown() {
   }
 }
 
-double ComposeUIManager::UnitPrice(int unit) const {
-  const GameManager& game = *GameManager::Instance();
-  const SaveDataCom& save = SaveDataCom::Instance();
-  const ComposeGameController* controller = ComposeGameController::Instance();
-  const double base = GameManager::GetDouble(game.gunPropertyDatas.at(static_cast<size_t>(unit)).planePrice);
-  const double growth = save.BeiList ? save.BeiList->at(static_cast<size_t>(unit)) : 1.0;
-  const double discount = controller ? static_cast<double>(controller->Discount) : 1.0;
-  return base * growth * discount;
-}
+double ComposeUIManager::UnitPrice(int unit) const { return UnitCoinPrice(unit); }
 
 void ComposeUIManager::GetFreshItem() {
   SaveDataCom& save = SaveDataCom::Instance();
@@ -379,13 +379,8 @@ void ComposeUIManager::ClickBuy() {
     } else {
       controller->bowsManager->AddBow(g, free.front(), false);
     }
-    controller->AddCoins(-price);
-    if (LogServerManager* log = LogServerManager::ExistingInstance()) {
-      log->gt_cost_coins("金币", "买枪", static_cast<int>(-price), static_cast<int>(save.CoinsNum));
-    }
-    if (!save.BeiList) save.BeiList = std::vector<double>(ComposeGameController::kUnitCount, 1.0);
-    double& growth = save.BeiList->at(static_cast<size_t>(g));
-    growth *= std::stod(GameManager::Instance()->gunPropertyDatas.at(static_cast<size_t>(g)).planePriceCoefficient);
+    PayCoins(price, "买枪");
+    RaiseUnitPrice(g);
     PlayClick(AudioType::StoreBuy);
     FreshBuyItem();
   } else {
@@ -475,6 +470,19 @@ void ComposeUIManager::ClickVIP() {
   OpenPanel(ComPanelType::VIPPanel);
 }
 
+void ComposeUIManager::ShowStorePanel() {
+  const GameManager& game = *GameManager::Instance();
+  const SaveDataCom& save = SaveDataCom::Instance();
+  const auto nextPrice = [](const std::vector<CardBuffInfo>& rows, int level) {
+    const bool open = level < static_cast<int>(rows.size());
+    return open ? static_cast<float>(CardPrice(rows[static_cast<size_t>(level)])) : 0.0f;
+  };
+  const float maxPrice = std::max(nextPrice(card1List, save.Card1Level), nextPrice(game.card2List, save.Card2Level));
+  if (TutorialDone() && maxPrice != 0 && save.CoinsNum >= maxPrice) {
+    PanelManager::Instance()->PushPanel(ComPanelType::StorePopPanel, false);
+  }
+}
+
 void ComposeUIManager::ShowChangeName() { platform::SetActive(ChangeName, true); }
 
 void ComposeUIManager::ClickSetting() {
@@ -531,6 +539,7 @@ void ComposeUIManager::CheckAllRedPoint() {
   const platform::DateTime now = platform::DateTime::Now();
   const bool canSignIn = now.DayOfYear() > save.LastSignInDay.DayOfYear() || now.Year() > save.LastSignInDay.Year();
   platform::SetActive(redPointCheckIn, canSignIn);
+  platform::SetActive(VIP_RedPoint, VIPLevelUpWaiting(save.VIPLevel, save.RewardAdTimes, GameManager::Instance()->Config));
   if (save.MaxGunLevel > 6) {
     platform::SetActive(Store_RedPoint, true);
     if (!_StoreRedTween.IsActive() && Store_RedPoint.Get()) {

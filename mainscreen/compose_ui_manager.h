@@ -64,6 +64,8 @@ class ComposeUIManager : public platform::Component {
   platform::Ref<platform::Node> btn_Weather;
   platform::Ref<platform::Node> redPointCheckIn;
   platform::Ref<platform::Node> Store_RedPoint;
+  // The VIP button's dot: a VIP level-up is waiting.
+  platform::Ref<platform::Node> VIP_RedPoint;
   platform::Ref<platform::Image> HeadIcon;
   platform::Ref<platform::Image> HeadBG;
   platform::Ref<platform::Image> HeadBG_A;
@@ -114,6 +116,7 @@ class ComposeUIManager : public platform::Component {
         platform::FieldOf("btn_Weather", &ComposeUIManager::btn_Weather),
         platform::FieldOf("redPointCheckIn", &ComposeUIManager::redPointCheckIn),
         platform::FieldOf("Store_RedPoint", &ComposeUIManager::Store_RedPoint),
+        platform::FieldOf("VIP_RedPoint", &ComposeUIManager::VIP_RedPoint),
         platform::FieldOf("HeadIcon", &ComposeUIManager::HeadIcon),
         platform::FieldOf("HeadBG", &ComposeUIManager::HeadBG),
         platform::FieldOf("HeadBG_A", &ComposeUIManager::HeadBG_A),
@@ -181,6 +184,9 @@ class ComposeUIManager : public platform::Component {
   void ClickShop();
   void ClickSignIn();
   void ClickVIP();
+  // The card offer check: opens the card offer popup when the player can
+  // pay for the dearer of the two next card levels.
+  void ShowStorePanel();
   void ShowChangeName();
   // Opens the settings popup (music and sound).
   void ClickSetting();

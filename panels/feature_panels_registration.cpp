@@ -7,7 +7,10 @@
 #include "panels/gift_box_panel.h"
 #include "panels/level_up_panel.h"
 #include "panels/player_level_panel.h"
+#include "panels/store_panel.h"
+#include "panels/store_pop_panel.h"
 #include "panels/unlock_panel.h"
+#include "panels/vip_panel.h"
 #include "platform/res/template.h"
 
 namespace game {

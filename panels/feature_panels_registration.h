@@ -17,7 +17,10 @@
   X(PlayerLevelPanel)              \
   X(GiftBoxPanel)                  \
   X(GetCashPanel)                  \
-  X(CashOutPanel)
+  X(CashOutPanel)                  \
+  X(StorePanel)                    \
+  X(StorePopPanel)                 \
+  X(VIPPanel)
 
 namespace game {
 

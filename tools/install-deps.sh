@@ -16,6 +16,7 @@ packages=(
   # The package test: CPack's dependency lookup (dpkg-shlibdeps) and the
   # validators of the desktop entry and the AppStream metadata.
   dpkg-dev file desktop-file-utils appstream
+  librsvg2-bin
 )
 # The dashboard's chart library comes from npm at build time. Any Node.js
 # with npm will do (one from elsewhere may already provide both).

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "core/settings.h"
 #include "e2e/display_promised.h"
 #include "e2e/game_window.h"
+#include "e2e/node_rect.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "panels/combine_guide.h"
 #include "platform/render/render_error.h"
@@ -30,7 +32,9 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_geometry.h"
+#include "e2e/style_palette.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 
@@ -38,27 +42,26 @@ namespace game {
 namespace {
 
 using e2e::Near;
+using e2e::RectOf;
 using e2e::Rgb;
 using e2e::ScreenshotPixels;
 
-const Rgb kOpenSlot{0x3a, 0x46, 0x60};
+const Rgb kOpenSlot = e2e::PaletteColor("slot");
 const Rgb kFinger{0xff, 0xe0, 0xc0};  // the pointing hand's skin
 const Rgb kPopupCard{0xff, 0xf4, 0xdc};
 
 
-// A node's rect in the world, shrunk by `inset` on every side.
-platform::ClipRect RectOf(const platform::Node& node, float inset = 0) {
-  const auto corners = platform::WorldCornersOf(node);
-  platform::Vec2 min = corners[0];
-  platform::Vec2 max = corners[0];
-  for (const platform::Vec2& corner : corners) {
-    min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
-    max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+// The face colour of a button of the shared style: the palette colour of its role.
+Rgb FaceOf(const platform::Node& node) {
+  const auto* image = node.GetComponent<platform::Image>();
+  const std::string sprite = image && image->sprite ? image->sprite->path : "";
+  for (const char* role : {"confirm", "video", "close", "neutral"}) {
+    std::string name = role;
+    name[0] = static_cast<char>(std::toupper(name[0]));
+    if (sprite.ends_with("Button" + name)) return e2e::PaletteColor(role);
   }
-  return {{min.x + inset, min.y + inset}, {max.x - inset, max.y - inset}};
+  return e2e::ToRgb(image ? image->color : platform::Color{});
 }
-
-Rgb ColorOf(const platform::Node& node) { return e2e::ToRgb(node.GetComponent<platform::Graphic>()->GetColor()); }
 
 class MergeGuideWindowTest : public ::testing::Test {
  protected:
@@ -106,20 +109,8 @@ class MergeGuideWindowTest : public ::testing::Test {
 
   ScreenshotPixels Shot(const std::string& name) { return game_->Shot("merge-guide-" + name); }
 
-  // The share of a layout rectangle's pixels that pass `counts`.
   double Share(const ScreenshotPixels& shot, const platform::ClipRect& rect, const std::function<bool(Rgb)>& counts) {
-    const platform::Letterbox fit = game_->Fit();
-    const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
-    const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
-    int all = 0;
-    int counted = 0;
-    for (int y = static_cast<int>(top_left.y); y < static_cast<int>(bottom_right.y); ++y) {
-      for (int x = static_cast<int>(top_left.x); x < static_cast<int>(bottom_right.x); ++x) {
-        ++all;
-        if (counts(shot.At(x, y))) ++counted;
-      }
-    }
-    return all ? static_cast<double>(counted) / all : 0;
+    return shot.Share(game_->Fit(), rect, counts);
   }
   double ShareNear(const ScreenshotPixels& shot, const platform::ClipRect& rect, Rgb color) {
     return Share(shot, rect, [color](Rgb pixel) { return Near(pixel, color); });
@@ -152,8 +143,8 @@ TEST_F(MergeGuideWindowTest, ANewPlayerBuysMergesAndSeesTheNewLevel) {
   driver().Advance(0.5);
   const ScreenshotPixels guided = Shot("1-guide");
   ASSERT_TRUE(guide->GetNode()->ActiveInHierarchy());
-  EXPECT_GT(ShareNear(guided, RectOf(*buy, 8), ColorOf(*buy)), 0.25) << "the buy button is not dimmed";
-  EXPECT_LT(ShareNear(guided, RectOf(*weather, 6), ColorOf(*weather)), 0.02) << "the weather button is dimmed";
+  EXPECT_GT(ShareNear(guided, RectOf(*buy, 8), FaceOf(*buy)), 0.25) << "the buy button is not dimmed";
+  EXPECT_LT(ShareNear(guided, RectOf(*weather, 6), FaceOf(*weather)), 0.02) << "the weather button is dimmed";
   EXPECT_GT(ShareNear(guided, RectOf(*guide->Finger1.Get(), 6), kFinger), 0.15) << "the finger points at the button";
   EXPECT_LT(ShareNear(guided, RectOf(*Slot(14), 15), kOpenSlot), 0.02) << "the board is dimmed";
 
@@ -168,7 +159,7 @@ TEST_F(MergeGuideWindowTest, ANewPlayerBuysMergesAndSeesTheNewLevel) {
   EXPECT_GT(UnitInkOn(bought, 9), 0.5);
   EXPECT_GT(UnitInkOn(bought, 10), 0.5) << "the bought unit is drawn on its slot";
   EXPECT_GT(ShareNear(bought, RectOf(*Slot(14), 15), kOpenSlot), 0.95) << "an open slot shows its floor";
-  EXPECT_LT(ShareNear(bought, RectOf(*buy, 8), ColorOf(*buy)), 0.02) << "the buy button is dimmed now";
+  EXPECT_LT(ShareNear(bought, RectOf(*buy, 8), FaceOf(*buy)), 0.02) << "the buy button is dimmed now";
 
   // A drag merges the two; the new level's popup opens over everything.
   driver().Drag(Slot(9)->Path(), Slot(10)->Path());
@@ -191,12 +182,12 @@ TEST_F(MergeGuideWindowTest, ANewPlayerBuysMergesAndSeesTheNewLevel) {
   const ScreenshotPixels closing = Shot("4-closing");
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 2);
   platform::Node* done = guide->Btn_Setp3.Get();
-  EXPECT_GT(ShareNear(closing, RectOf(*done, 8), ColorOf(*done)), 0.5) << "the closing button is drawn";
+  EXPECT_GT(ShareNear(closing, RectOf(*done, 8), FaceOf(*done)), 0.5) << "the closing button is drawn";
   driver().Click(done->Path());
   driver().Advance(0.5);
   const ScreenshotPixels finished = Shot("5-finished");
   EXPECT_TRUE(SaveDataCom::Instance().CombineGuide);
-  EXPECT_GT(ShareNear(finished, RectOf(*weather, 6), ColorOf(*weather)), 0.25) << "nothing dims the screen";
+  EXPECT_GT(ShareNear(finished, RectOf(*weather, 6), FaceOf(*weather)), 0.25) << "nothing dims the screen";
 }
 
 }  // namespace

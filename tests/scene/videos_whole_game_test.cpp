@@ -64,23 +64,7 @@ class VideosWholeGameTest : public WholeGame {
     }
     return nullptr;
   }
-  static bool OnStack(const PanelBase* panel) {
-    const auto& stack = PanelManager::Instance()->panelBases;
-    return std::any_of(stack.begin(), stack.end(), [panel](const auto& each) { return each.Get() == panel; });
-  }
-  bool Drawn(const std::string& text) const {
-    const std::vector<std::string> texts = DrawnTexts();
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-  }
   static std::string PathOf(const platform::Ref<platform::Button>& button) { return button->GetNode()->Path(); }
-
-  // Waits out the stand-in's countdown and presses its close button.
-  void WatchTheVideo() {
-    ASSERT_NE(platform::AdStandin::Current()->ShowingVideo(), nullptr) << "no video on show";
-    Seconds(game::Settings::Current().ads.standin.video_seconds + 0.2);
-    Tap("StandinVideo/btn_Close");
-    Frames(2);
-  }
 };
 
 // The video box falls as soon as a video is ready; a tap opens the gift box

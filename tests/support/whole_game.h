@@ -30,12 +30,14 @@
 #include "core/com_event_center.h"
 #include "core/get_const.h"
 #include "core/io_helper.h"
+#include "core/panel_manager.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
 #include "core/settings.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/automation/automation_driver.h"
+#include "platform/native/ad_standin.h"
 #include "platform/drawing/headless_renderer.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
@@ -177,6 +179,24 @@ class WholeGame : public ::testing::Test {
       }
     }
     return pictures;
+  }
+
+  // Whether a text was drawn in the last frame.
+  bool Drawn(const std::string& text) const {
+    const std::vector<std::string> texts = DrawnTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  // Whether the panel is open on the panel stack.
+  static bool OnStack(const PanelBase* panel) {
+    const auto& stack = PanelManager::Instance()->panelBases;
+    return std::any_of(stack.begin(), stack.end(), [panel](const auto& each) { return each.Get() == panel; });
+  }
+  // Waits out the ad stand-in's countdown and presses its close button.
+  void WatchTheVideo() {
+    ASSERT_NE(platform::AdStandin::Current()->ShowingVideo(), nullptr) << "no video on show";
+    Seconds(game::Settings::Current().ads.standin.video_seconds + 0.2);
+    Tap("StandinVideo/btn_Close");
+    Frames(2);
   }
 
   // The quit path, as closing the window takes it; the save is on disk after.
