@@ -148,7 +148,7 @@ class StyleTourWindowTest : public ::testing::Test {
 };
 
 TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
-  runtime().Scenes().LoadScene("StartScene");
+  app::StartGame(runtime());
   driver().Frames(4);
   Shot("01-loading");
   ASSERT_TRUE(driver().WaitFor(
