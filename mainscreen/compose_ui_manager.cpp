@@ -20,10 +20,12 @@
 #include "core/save_data_com.h"
 #include "core/wallet.h"
 #include "core/tables/property_manager.h"
+#include "mainscreen/change_name_panel.h"
 #include "mainscreen/main_screen_texts.h"
 #include "mainscreen/quick_buy_choice.h"
 #include "mainscreen/setting_popup.h"
 #include "panels/combine_guide.h"
+#include "panels/rotate_wheel_panel.h"
 #include "panels/tips_manager.h"
 #include "panels/tips_type.h"
 #include "platform/runtime/log.h"
@@ -125,6 +127,8 @@ void ComposeUIManager::Start() {
   InitWangZhuan();
   // The board wakes after this screen, so its holes are pointed here, before the first frame.
   PointGuide();
+  // A wheel spin the last run paid for but did not see stop.
+  SettleWheelPrizeLeftMidSpin();
   started_ = true;
 }
 
@@ -475,7 +479,12 @@ void ComposeUIManager::ClickVIP() {
   OpenPanel(ComPanelType::VIPPanel);
 }
 
-void ComposeUIManager::ShowChangeName() { platform::SetActive(ChangeName, true); }
+void ComposeUIManager::ShowChangeName() {
+  platform::SetActive(ChangeName, true);
+  if (platform::Node* panel = ChangeName.Get()) {
+    if (auto* names = panel->GetComponent<ChangeNamePanel>()) names->OnEnter();
+  }
+}
 
 void ComposeUIManager::ClickSetting() {
   PlayClick(AudioType::Click);

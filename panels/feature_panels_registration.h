@@ -17,7 +17,9 @@
   X(PlayerLevelPanel)              \
   X(GiftBoxPanel)                  \
   X(GetCashPanel)                  \
-  X(CashOutPanel)
+  X(CashOutPanel)                  \
+  X(RotateWheelPanel)              \
+  X(SignInPanel)
 
 namespace game {
 

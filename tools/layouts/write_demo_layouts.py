@@ -33,6 +33,13 @@ def button(name, r, color, children=(), active=True):
     return node(name, r, [image(color=color, touch=True), component("Button")], children, active)
 
 
+def picture_button(name, r, picture, caption, children=()):
+    """A menu button drawn by tools/art/render_wheel_art.py, its caption below the picture."""
+    return node(name, r, [image(f"ComResources/UI/Menu/{picture}", touch=True), component("Button")], [
+        node("Label", rect(0, -r["sizeDelta"][1] / 2 + 4, r["sizeDelta"][0] + 10, 26),
+             [text(caption, 20, color="#ffffff", style="Bold", outline=(2, "#26304a"))]), *children])
+
+
 def red_dot(name):
     return node(name, rect(32, 32, 18, 18), [image(color=RED_DOT)], active=False)
 
@@ -149,9 +156,11 @@ MENU = 80
 side_menu = node("SideMenu", rect(-420, -150, 200, 400), children=[
     node("btn_Menu", rect(0, 0, 200, 400), [image(color="#26304a00", touch=True)], [
         button("btn_Shop", rect(-20, 135, MENU, MENU), "#4a8f4a", [label("商店", MENU, MENU), red_dot("Store_RedPoint")]),
-        button("btn_SignIn", rect(-20, 45, MENU, MENU), "#4a6f8f", [label("签到", MENU, MENU), red_dot("redPointCheckIn")]),
-        button("btn_RotateWheel", rect(-20, -45, MENU, MENU), "#8f4a8f", [label("转盘", MENU, MENU)]),
-        node("RotateWheel_Gray", rect(-20, -45, MENU, MENU), [image(color="#666666")], [label("5级", MENU, MENU)]),
+        picture_button("btn_SignIn", rect(-20, 45, MENU, MENU), "SignIn", "签到", [red_dot("redPointCheckIn")]),
+        picture_button("btn_RotateWheel", rect(-20, -45, MENU, MENU), "Wheel", "转盘"),
+        node("RotateWheel_Gray", rect(-20, -45, MENU, MENU), [image("ComResources/UI/Menu/WheelLocked")], [
+            node("Label", rect(0, -36, 90, 26), [text("5级开启", 18, color="#ffffff", style="Bold",
+                                                      outline=(2, "#26304a"))])]),
         button("btn_VIP", rect(-20, -135, MENU, MENU), "#b08a2a", [label("VIP", MENU, MENU)]),
         node("MenuTab", rect(80, 0, 40, 140), [image(color="#f2c14e", touch=True)], [
             label("菜\n单", 40, 140, color="#26304a")])])])
@@ -163,7 +172,7 @@ bottom_bars = [
         button("btn_Setting", rect(-200, 0, BAR_W, BAR_H), "#555d73", [label("设置", BAR_W, BAR_H)]),
         button("btn_Gift", rect(200, 0, BAR_W, BAR_H), "#d85a3b", [label("礼包", BAR_W, BAR_H)])]),
     node("RightButtons", rect(0, -410, 720, 70), children=[
-        button("btn_ChangeName", rect(290, 0, BAR_W, BAR_H), "#5a5ad8", [label("名字", BAR_W, BAR_H)]),
+        picture_button("btn_ChangeName", rect(290, 0, BAR_H, BAR_H), "Name", "名字"),
         button("giftLimitBtnTrans", rect(110, 0, BAR_W, BAR_H), "#d83b8f", [
             label("限时", BAR_W, BAR_H), node("moneyIcon", rect(30, 22, 24, 24), [image(color="#ffd700")])],
             active=False)]),
@@ -191,6 +200,7 @@ main_ui = node("MainUI", rect(0, 0, 720, 1280), children=[
         node("Label", rect(0, 40, 400, 60), [bold("购买成功", 28)]),
         button("smallPopStoreCloseBtn", rect(0, -50, 160, 60), "#4a8f4a", [label("关闭", 160, 60, size=24)])]),
     *flights,
+    instance("ChangeNamePanel", active=False),
 ])
 
 # ---- the screen ----
@@ -220,7 +230,7 @@ ui_fields = {field: f"MainUI/{path}" for field, path in [
     ("btn_Setting", "SideButtons/btn_Setting"), ("btn_ChangeName", "RightButtons/btn_ChangeName"),
     ("giftLimitBtnTrans", "RightButtons/giftLimitBtnTrans"),
     ("moneyIcon", "RightButtons/giftLimitBtnTrans/moneyIcon"), ("smallPopStore", "smallPopStore"),
-    ("smallPopStoreCloseBtn", "smallPopStore/smallPopStoreCloseBtn")]}
+    ("smallPopStoreCloseBtn", "smallPopStore/smallPopStoreCloseBtn"), ("ChangeName", "ChangeNamePanel")]}
 ui_fields.update({"recyleButtonImage": "RecycleButton", "MoneyflyMgr": "MainUI/MoneyflyMgr",
                   "FlyAnimation": "MainUI/GoldFly", "Guide": "CombineGuide"})
 
