@@ -23,7 +23,7 @@ constexpr int kFirstDrawnNumber = 500;
 constexpr int kDrawnNumbers = 1000;
 // The avatar toggles stand in rows of four, from the top left of their grid.
 constexpr int kAvatarColumns = 4;
-constexpr float kAvatarPitch = 124;
+constexpr float kAvatarPitch = 114;
 
 void PlaceInGrid(platform::Node* item, int index) {
   const int column = index % kAvatarColumns;

@@ -38,6 +38,7 @@ namespace game {
 namespace {
 
 using e2e::Near;
+using e2e::RectOf;
 using e2e::Rgb;
 using e2e::ScreenshotPixels;
 
@@ -45,18 +46,6 @@ const Rgb kOpenSlot{0x3a, 0x46, 0x60};
 const Rgb kFinger{0xff, 0xe0, 0xc0};  // the pointing hand's skin
 const Rgb kPopupCard{0xff, 0xf4, 0xdc};
 
-
-// A node's rect in the world, shrunk by `inset` on every side.
-platform::ClipRect RectOf(const platform::Node& node, float inset = 0) {
-  const auto corners = platform::WorldCornersOf(node);
-  platform::Vec2 min = corners[0];
-  platform::Vec2 max = corners[0];
-  for (const platform::Vec2& corner : corners) {
-    min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
-    max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
-  }
-  return {{min.x + inset, min.y + inset}, {max.x - inset, max.y - inset}};
-}
 
 Rgb ColorOf(const platform::Node& node) { return e2e::ToRgb(node.GetComponent<platform::Graphic>()->GetColor()); }
 
@@ -106,23 +95,11 @@ class MergeGuideWindowTest : public ::testing::Test {
 
   ScreenshotPixels Shot(const std::string& name) { return game_->Shot("merge-guide-" + name); }
 
-  // The share of a layout rectangle's pixels that pass `counts`.
   double Share(const ScreenshotPixels& shot, const platform::ClipRect& rect, const std::function<bool(Rgb)>& counts) {
-    const platform::Letterbox fit = game_->Fit();
-    const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
-    const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
-    int all = 0;
-    int counted = 0;
-    for (int y = static_cast<int>(top_left.y); y < static_cast<int>(bottom_right.y); ++y) {
-      for (int x = static_cast<int>(top_left.x); x < static_cast<int>(bottom_right.x); ++x) {
-        ++all;
-        if (counts(shot.At(x, y))) ++counted;
-      }
-    }
-    return all ? static_cast<double>(counted) / all : 0;
+    return shot.Share(game_->Fit(), rect, counts);
   }
   double ShareNear(const ScreenshotPixels& shot, const platform::ClipRect& rect, Rgb color) {
-    return Share(shot, rect, [color](Rgb pixel) { return Near(pixel, color); });
+    return shot.ShareNear(game_->Fit(), rect, color);
   }
 
   platform::Node* Slot(int slot) const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -16,6 +17,8 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/letterbox.h"
+#include "platform/runtime/node.h"
+#include "platform/ui/rect_geometry.h"
 
 namespace e2e {
 
@@ -111,10 +114,41 @@ class ScreenshotPixels {
     return {left, right};
   }
 
+  // The share of a layout rectangle's pixels that pass `counts`.
+  double Share(const platform::Letterbox& fit, const platform::ClipRect& rect,
+               const std::function<bool(Rgb)>& counts) const {
+    const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
+    const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
+    int all = 0;
+    int counted = 0;
+    for (int y = static_cast<int>(top_left.y); y < static_cast<int>(bottom_right.y); ++y) {
+      for (int x = static_cast<int>(top_left.x); x < static_cast<int>(bottom_right.x); ++x) {
+        ++all;
+        if (counts(At(x, y))) ++counted;
+      }
+    }
+    return all ? static_cast<double>(counted) / all : 0;
+  }
+  double ShareNear(const platform::Letterbox& fit, const platform::ClipRect& rect, Rgb color) const {
+    return Share(fit, rect, [color](Rgb pixel) { return Near(pixel, color); });
+  }
+
  private:
   int width_ = 0;
   int height_ = 0;
   std::vector<Rgb> pixels_;
 };
+
+// A node's rect in the layout, shrunk by `inset` on every side.
+inline platform::ClipRect RectOf(const platform::Node& node, float inset = 0) {
+  const auto corners = platform::WorldCornersOf(node);
+  platform::Vec2 min = corners[0];
+  platform::Vec2 max = corners[0];
+  for (const platform::Vec2& corner : corners) {
+    min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
+    max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+  }
+  return {{min.x + inset, min.y + inset}, {max.x - inset, max.y - inset}};
+}
 
 }  // namespace e2e

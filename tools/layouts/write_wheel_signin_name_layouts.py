@@ -64,8 +64,8 @@ def sector(i):
     r = rect(0, 0, 150, SECTOR_H, pivot=(0.5, 0))
     r["rotation"] = -60 * i
     return node(f"Sector{i}", r, [text(prize, 24, align="UpperCenter", color=BROWN, style="Bold")], [
-        node("Icon", rect(0, 12, 64, 64), [image(f"{UI}/Wheel/Prize{i}", aspect=True)]),
-        node("Text", rect(0, -50, 150, 30), [text(reward, 19, color="#5a3000")])])
+        node("Text", rect(0, 58, 150, 30), [text(reward, 19, color="#5a3000")]),
+        node("Icon", rect(0, -8, 64, 64), [image(f"{UI}/Wheel/Prize{i}", aspect=True)])])
 
 
 wheel_area = node("WheelArea", rect(0, 70, 640, 640), children=[
@@ -158,28 +158,28 @@ out.template("SignInPanel", node("SignInPanel", stretch(), [
 # ---- the name and avatar panel ----
 
 # The avatar toggles: the first is the template the panel copies for the others.
-avatar = node("1", rect(0, 0, 112, 112), [
+avatar = node("1", rect(0, 0, 104, 104), [
     image(f"{UI}/Name/Slot", touch=True),
     component("Toggle", group="Card/HeadIconParent", graphic="Card/HeadIconParent/1/Image")], [
-    node("Head", rect(0, 0, 92, 92), [image(aspect=True)]),
-    node("Image", rect(0, 0, 112, 112), [image(f"{UI}/Name/Chosen")], active=False)])
+    node("Head", rect(0, 0, 86, 86), [image(aspect=True)]),
+    node("Image", rect(0, 0, 104, 104), [image(f"{UI}/Name/Chosen")], active=False)])
 
 name_card = node("Card", rect(0, 0, 620, 860), [image(f"{UI}/Name/Card", touch=True)], [
     title("名字和头像", 375),
     close_button(rect(270, 380, 64, 64)),
-    caption("NowNameCaption", "当前名字", rect(-170, 290, 160, 44), size=26),
-    caption("NowName", "", rect(60, 290, 300, 44), size=30, color="#d95a00", align="MiddleLeft"),
-    node("InputName", rect(0, 205, 470, 80), [
+    caption("NowNameCaption", "当前名字", rect(-170, 300, 160, 44), size=26),
+    caption("NowName", "", rect(60, 300, 300, 44), size=30, color="#d95a00", align="MiddleLeft"),
+    node("InputName", rect(0, 220, 470, 80), [
         image(f"{UI}/Name/Field", touch=True),
         component("InputField", textComponent="Card/InputName/Text", placeholder="Card/InputName/Placeholder",
                   characterLimit=0)], [
         node("Text", rect(0, 0, 430, 70), [text("", 32, align="MiddleLeft", color="#3a2a1a")]),
         node("Placeholder", rect(0, 0, 430, 70), [text("输入新名字", 30, align="MiddleLeft", color="#b8a890")])]),
     caption("InvalidName", "名字无效", rect(0, 145, 400, 36), size=24, color="#d9534f", active=False),
-    caption("AvatarCaption", "选择头像", rect(0, 135, 300, 44), size=28),
-    node("HeadIconParent", rect(0, -70, 500, 500), [component("ToggleGroup")], [avatar]),
-    caption("WaitNetwork", "请稍候…", rect(0, -310, 300, 40), size=24, active=False),
-    glossy("btn_UploadName", rect(0, -355, 240, 88), GREEN_BUTTON, "确定", "#2e7d22"),
+    caption("AvatarCaption", "选择头像", rect(0, 152, 300, 36), size=28),
+    node("HeadIconParent", rect(0, -90, 460, 460), [component("ToggleGroup")], [avatar]),
+    caption("WaitNetwork", "请稍候…", rect(0, -330, 300, 40), size=24, active=False),
+    glossy("btn_UploadName", rect(0, -370, 240, 88), GREEN_BUTTON, "确定", "#2e7d22"),
 ])
 
 out.template("ChangeNamePanel", node("ChangeNamePanel", stretch(), [
