@@ -108,6 +108,8 @@ void SignInPanel::OnEnter() {
   PanelBase::OnEnter();
   ComputeTime();
   if (!CanSignIn) return;
+  // The note of an earlier day's claim would stand over the claim button.
+  ShowElement(text_Welcome.Get(), false);
   ShowElement(btn_SignIn.Get(), true);
   ReportAdButtonShow("签到", "双倍签到");
 }
