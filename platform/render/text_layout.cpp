@@ -1,6 +1,8 @@
 #include "platform/render/text_layout.h"
 
+#include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/utf8.h"
 
@@ -24,6 +26,35 @@ std::string_view TrimSpaces(std::string_view text, bool front, bool back) {
   while (front && !text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (back && !text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
+}
+
+// When the rest after `cut` would be a last line of one or two characters,
+// the break that shares the last two lines most evenly (both fitting) instead;
+// `cut` when there is none.
+size_t AvoidOrphan(std::string_view paragraph, const std::vector<size_t>& starts,
+                   const std::vector<char32_t>& code_points, size_t cut, float max_width,
+                   const std::function<float(std::string_view)>& measure) {
+  constexpr size_t kOrphan = 2;
+  const std::string_view rest = TrimSpaces(paragraph.substr(starts[cut]), true, false);
+  size_t rest_count = 0;
+  for (size_t at = 0; at < rest.size() && rest_count <= kOrphan; ++rest_count) DecodeUtf8(rest, at);
+  if (rest_count > kOrphan || measure(rest) > max_width) return cut;
+  size_t best = cut;
+  float best_difference = measure(TrimSpaces(paragraph.substr(0, starts[cut]), false, true)) - measure(rest);
+  for (size_t at = cut; at > 0; --at) {
+    if (!MayBreakBetween(code_points[at - 1], code_points[at])) continue;
+    const float first = measure(TrimSpaces(paragraph.substr(0, starts[at]), false, true));
+    const std::string_view second = TrimSpaces(paragraph.substr(starts[at]), true, false);
+    const float second_width = measure(second);
+    if (second_width > max_width) break;
+    const float difference = std::abs(first - second_width);
+    // A tie keeps the longer first line.
+    if (difference < best_difference) {
+      best = at;
+      best_difference = difference;
+    }
+  }
+  return best;
 }
 
 void BreakParagraph(std::string_view paragraph, float max_width, const std::function<float(std::string_view)>& measure,
@@ -59,6 +90,7 @@ void BreakParagraph(std::string_view paragraph, float max_width, const std::func
         break;
       }
     }
+    cut = AvoidOrphan(paragraph, starts, code_points, cut, max_width, measure);
     lines.emplace_back(TrimSpaces(paragraph.substr(0, starts[cut]), false, true));
     paragraph = TrimSpaces(paragraph.substr(starts[cut]), true, false);
     if (paragraph.empty()) return;

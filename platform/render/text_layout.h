@@ -2,8 +2,10 @@
 // Breaking a text into lines. Every "\n" starts a line; when a width is given,
 // a line also breaks before it would grow wider. Lines break after spaces and
 // on either side of a CJK character, never before closing punctuation; a word
-// wider than the whole width breaks between characters. The spaces at a
-// wrapped break are dropped.
+// wider than the whole width breaks between characters. A paragraph whose
+// last line would hold only one or two characters shares its last two lines
+// as evenly as its breaks allow instead. The spaces at a wrapped break are
+// dropped.
 
 #include <functional>
 #include <string>

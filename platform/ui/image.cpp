@@ -37,6 +37,11 @@ void Image::Draw(DrawContext& context) const {
   float v0 = 1 - (texture_window.y + texture_window.height);
   float v1 = 1 - texture_window.y;
 
+  if (sprite && sprite->width > 0 && sprite->height > 0 && !slice_border.IsEmpty()) {
+    DrawSliced(context, min, max, {u0, v0}, {u1, v1});
+    return;
+  }
+
   if (preserve_aspect && sprite && sprite->width > 0 && sprite->height > 0 && texture_window.height > 0) {
     const float aspect = (static_cast<float>(sprite->width) * texture_window.width) /
                          (static_cast<float>(sprite->height) * texture_window.height);
@@ -75,6 +80,41 @@ void Image::Draw(DrawContext& context) const {
     }
   }
   context.AddQuad(sprite, min, max, {u0, v0}, {u1, v1}, color);
+}
+
+void Image::DrawSliced(DrawContext& context, Vec2 min, Vec2 max, Vec2 uv_min, Vec2 uv_max) const {
+  const float picture_width = static_cast<float>(sprite->width);
+  const float picture_height = static_cast<float>(sprite->height);
+  // Border widths in layout units, shrunk together on an axis whose rect is narrower than both borders.
+  const Vec2 size = max - min;
+  float left = slice_border.left * slice_scale;
+  float right = slice_border.right * slice_scale;
+  float bottom = slice_border.bottom * slice_scale;
+  float top = slice_border.top * slice_scale;
+  if (left + right > size.x && left + right > 0) {
+    const float shrink = size.x / (left + right);
+    left *= shrink;
+    right *= shrink;
+  }
+  if (bottom + top > size.y && bottom + top > 0) {
+    const float shrink = size.y / (bottom + top);
+    bottom *= shrink;
+    top *= shrink;
+  }
+  // Cuts across the rect and across the picture (texture v grows downwards, layout y upwards).
+  const float xs[4] = {min.x, min.x + left, max.x - right, max.x};
+  const float ys[4] = {min.y, min.y + bottom, max.y - top, max.y};
+  const float us[4] = {uv_min.x, uv_min.x + slice_border.left / picture_width, uv_max.x - slice_border.right / picture_width,
+                       uv_max.x};
+  const float vs[4] = {uv_max.y, uv_max.y - slice_border.bottom / picture_height,
+                       uv_min.y + slice_border.top / picture_height, uv_min.y};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+      context.AddQuad(sprite, {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, {us[column], vs[row + 1]},
+                      {us[column + 1], vs[row]}, color);
+    }
+  }
 }
 
 }  // namespace platform

@@ -7,6 +7,10 @@
 // the whole picture); the slider fill shows the left part of its picture
 // through it. A fill method cuts the picture horizontally or vertically to
 // `fill_amount` of its rect (progress bars).
+//
+// A slice border makes a nine-slice image (frames, buttons, ribbons): the
+// picture's corners keep their size, its edges stretch along their length and
+// its middle fills the rest, so one small picture frames a rect of any size.
 
 #include "platform/res/picture.h"
 #include "platform/runtime/field_list.h"
@@ -20,6 +24,17 @@ struct TextureWindow {
   float width = 1;
   float height = 1;
   friend bool operator==(const TextureWindow&, const TextureWindow&) = default;
+};
+
+// Picture pixels at each edge that do not stretch, in the order left, bottom,
+// right, top (inside the texture window).
+struct SliceBorder {
+  float left = 0;
+  float bottom = 0;
+  float right = 0;
+  float top = 0;
+  bool IsEmpty() const { return left <= 0 && bottom <= 0 && right <= 0 && top <= 0; }
+  friend bool operator==(const SliceBorder&, const SliceBorder&) = default;
 };
 
 enum class FillMethod { None, Horizontal, Vertical };
@@ -36,6 +51,12 @@ class Image : public Graphic {
   FillMethod fill_method = FillMethod::None;
   FillOrigin fill_origin = FillOrigin::LeftOrBottom;
   float fill_amount = 1;  // 0 … 1
+  SliceBorder slice_border;
+  // Layout units per picture pixel of the slice border: a picture drawn at
+  // twice the layout's resolution uses 0.5. The borders shrink together when
+  // the rect is smaller than they are. A sliced image ignores preserve_aspect
+  // and fill_method.
+  float slice_scale = 1;
 
   static constexpr auto Fields() {
     return platform::FieldList(
@@ -45,7 +66,9 @@ class Image : public Graphic {
         platform::FieldOf("preserve_aspect", &Image::preserve_aspect),
         platform::FieldOf("fill_method", &Image::fill_method),
         platform::FieldOf("fill_origin", &Image::fill_origin),
-        platform::FieldOf("fill_amount", &Image::fill_amount));
+        platform::FieldOf("fill_amount", &Image::fill_amount),
+        platform::FieldOf("slice_border", &Image::slice_border),
+        platform::FieldOf("slice_scale", &Image::slice_scale));
   }
 
   // The texture window in pixels of the picture, origin at its top left as in
@@ -56,6 +79,10 @@ class Image : public Graphic {
   void SetNativeSize();
 
   void Draw(DrawContext& context) const override;
+
+ private:
+  // The nine parts of a sliced picture over the local rect [min, max].
+  void DrawSliced(DrawContext& context, Vec2 min, Vec2 max, Vec2 uv_min, Vec2 uv_max) const;
 };
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // Template field forms of the widget value types: enumerations by name
 // ("MiddleCenter", "Bold"), a texture window as [x, y, width, height], a
-// shape vertex as { "position": [x, y], "color": "#rrggbbaa" }.
+// slice border as [left, bottom, right, top], a shape vertex as
+// { "position": [x, y], "color": "#rrggbbaa" }.
 
 #include <array>
 #include <string>
@@ -84,6 +85,14 @@ struct FieldCodec<TextureWindow> {
   static void Read(const nlohmann::json& value, TextureWindow& out, BindContext& context);
   static nlohmann::json Write(const TextureWindow& value, const WriteContext&) {
     return {value.x, value.y, value.width, value.height};
+  }
+};
+
+template <>
+struct FieldCodec<SliceBorder> {
+  static void Read(const nlohmann::json& value, SliceBorder& out, BindContext& context);
+  static nlohmann::json Write(const SliceBorder& value, const WriteContext&) {
+    return {value.left, value.bottom, value.right, value.top};
   }
 };
 

@@ -22,6 +22,7 @@
 #include "platform/runtime/node.h"
 #include "platform/runtime/time.h"
 #include "support/board_alone.h"
+#include "e2e/style_palette.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 
@@ -31,7 +32,8 @@ namespace {
 using e2e::Rgb;
 using e2e::ScreenshotPixels;
 
-const Rgb kOpenSlot{0x3a, 0x46, 0x60};
+// The open slot's floor.
+const Rgb kOpenSlot = e2e::PaletteColor("slot");
 
 class BoardWindowTest : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,7 +31,9 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_geometry.h"
+#include "e2e/style_palette.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 
@@ -42,12 +45,22 @@ using e2e::RectOf;
 using e2e::Rgb;
 using e2e::ScreenshotPixels;
 
-const Rgb kOpenSlot{0x3a, 0x46, 0x60};
+const Rgb kOpenSlot = e2e::PaletteColor("slot");
 const Rgb kFinger{0xff, 0xe0, 0xc0};  // the pointing hand's skin
 const Rgb kPopupCard{0xff, 0xf4, 0xdc};
 
 
-Rgb ColorOf(const platform::Node& node) { return e2e::ToRgb(node.GetComponent<platform::Graphic>()->GetColor()); }
+// The face colour of a button of the shared style: the palette colour of its role.
+Rgb FaceOf(const platform::Node& node) {
+  const auto* image = node.GetComponent<platform::Image>();
+  const std::string sprite = image && image->sprite ? image->sprite->path : "";
+  for (const char* role : {"confirm", "video", "close", "neutral"}) {
+    std::string name = role;
+    name[0] = static_cast<char>(std::toupper(name[0]));
+    if (sprite.ends_with("Button" + name)) return e2e::PaletteColor(role);
+  }
+  return e2e::ToRgb(image ? image->color : platform::Color{});
+}
 
 class MergeGuideWindowTest : public ::testing::Test {
  protected:
@@ -129,8 +142,8 @@ TEST_F(MergeGuideWindowTest, ANewPlayerBuysMergesAndSeesTheNewLevel) {
   driver().Advance(0.5);
   const ScreenshotPixels guided = Shot("1-guide");
   ASSERT_TRUE(guide->GetNode()->ActiveInHierarchy());
-  EXPECT_GT(ShareNear(guided, RectOf(*buy, 8), ColorOf(*buy)), 0.25) << "the buy button is not dimmed";
-  EXPECT_LT(ShareNear(guided, RectOf(*weather, 6), ColorOf(*weather)), 0.02) << "the weather button is dimmed";
+  EXPECT_GT(ShareNear(guided, RectOf(*buy, 8), FaceOf(*buy)), 0.25) << "the buy button is not dimmed";
+  EXPECT_LT(ShareNear(guided, RectOf(*weather, 6), FaceOf(*weather)), 0.02) << "the weather button is dimmed";
   EXPECT_GT(ShareNear(guided, RectOf(*guide->Finger1.Get(), 6), kFinger), 0.15) << "the finger points at the button";
   EXPECT_LT(ShareNear(guided, RectOf(*Slot(14), 15), kOpenSlot), 0.02) << "the board is dimmed";
 
@@ -145,7 +158,7 @@ TEST_F(MergeGuideWindowTest, ANewPlayerBuysMergesAndSeesTheNewLevel) {
   EXPECT_GT(UnitInkOn(bought, 9), 0.5);
   EXPECT_GT(UnitInkOn(bought, 10), 0.5) << "the bought unit is drawn on its slot";
   EXPECT_GT(ShareNear(bought, RectOf(*Slot(14), 15), kOpenSlot), 0.95) << "an open slot shows its floor";
-  EXPECT_LT(ShareNear(bought, RectOf(*buy, 8), ColorOf(*buy)), 0.02) << "the buy button is dimmed now";
+  EXPECT_LT(ShareNear(bought, RectOf(*buy, 8), FaceOf(*buy)), 0.02) << "the buy button is dimmed now";
 
   // A drag merges the two; the new level's popup opens over everything.
   driver().Drag(Slot(9)->Path(), Slot(10)->Path());
@@ -168,12 +181,12 @@ TEST_F(MergeGuideWindowTest, ANewPlayerBuysMergesAndSeesTheNewLevel) {
   const ScreenshotPixels closing = Shot("4-closing");
   EXPECT_EQ(SaveDataCom::Instance().CombineGuideStep, 2);
   platform::Node* done = guide->Btn_Setp3.Get();
-  EXPECT_GT(ShareNear(closing, RectOf(*done, 8), ColorOf(*done)), 0.5) << "the closing button is drawn";
+  EXPECT_GT(ShareNear(closing, RectOf(*done, 8), FaceOf(*done)), 0.5) << "the closing button is drawn";
   driver().Click(done->Path());
   driver().Advance(0.5);
   const ScreenshotPixels finished = Shot("5-finished");
   EXPECT_TRUE(SaveDataCom::Instance().CombineGuide);
-  EXPECT_GT(ShareNear(finished, RectOf(*weather, 6), ColorOf(*weather)), 0.25) << "nothing dims the screen";
+  EXPECT_GT(ShareNear(finished, RectOf(*weather, 6), FaceOf(*weather)), 0.25) << "nothing dims the screen";
 }
 
 }  // namespace

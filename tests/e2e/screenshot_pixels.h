@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,18 @@ struct Rgb {
 
 inline bool Near(Rgb a, Rgb b, int tolerance = 12) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// Relative luminance and contrast ratio of two colours, as in WCAG 2.
+inline double Luminance(Rgb color) {
+  const auto linear = [](int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(color.r) + 0.7152 * linear(color.g) + 0.0722 * linear(color.b);
+}
+inline double ContrastRatio(double luminance_a, double luminance_b) {
+  return (std::max(luminance_a, luminance_b) + 0.05) / (std::min(luminance_a, luminance_b) + 0.05);
 }
 
 inline Rgb ToRgb(platform::Color color) {
@@ -121,16 +134,58 @@ class ScreenshotPixels {
     const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
     int all = 0;
     int counted = 0;
-    for (int y = static_cast<int>(top_left.y); y < static_cast<int>(bottom_right.y); ++y) {
-      for (int x = static_cast<int>(top_left.x); x < static_cast<int>(bottom_right.x); ++x) {
+    for (int y = std::max(0, static_cast<int>(top_left.y)); y < std::min(height_, static_cast<int>(bottom_right.y)); ++y) {
+      for (int x = std::max(0, static_cast<int>(top_left.x)); x < std::min(width_, static_cast<int>(bottom_right.x)); ++x) {
         ++all;
         if (counts(At(x, y))) ++counted;
       }
     }
     return all ? static_cast<double>(counted) / all : 0;
   }
-  double ShareNear(const platform::Letterbox& fit, const platform::ClipRect& rect, Rgb color) const {
-    return Share(fit, rect, [color](Rgb pixel) { return Near(pixel, color); });
+  // The share of a layout rectangle's pixels within `tolerance` of `color`.
+  double ShareNear(const platform::Letterbox& fit, const platform::ClipRect& rect, Rgb color,
+                   int tolerance = 12) const {
+    return Share(fit, rect, [color, tolerance](Rgb pixel) { return Near(pixel, color, tolerance); });
+  }
+
+  // How a text reads: the glyph pixels (within `tolerance` of the text's fill
+  // colour) inside a layout rectangle against the pixels right beside them
+  // (its outline, or the background where it has none). Gives the contrast
+  // ratio of their mean luminances and the number of glyph pixels found.
+  struct TextReading {
+    double contrast = 1;
+    int glyph_pixels = 0;
+  };
+  TextReading ReadText(const platform::Letterbox& fit, const platform::ClipRect& rect, Rgb fill,
+                       int tolerance = 40) const {
+    const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
+    const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
+    const int x0 = std::max(1, static_cast<int>(top_left.x)), x1 = std::min(width_ - 1, static_cast<int>(bottom_right.x));
+    const int y0 = std::max(1, static_cast<int>(top_left.y)), y1 = std::min(height_ - 1, static_cast<int>(bottom_right.y));
+    const auto glyph = [&](int x, int y) { return Near(At(x, y), fill, tolerance); };
+    double glyph_sum = 0, beside_sum = 0;
+    int glyphs = 0, beside = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        if (glyph(x, y)) {
+          glyph_sum += Luminance(At(x, y));
+          ++glyphs;
+          continue;
+        }
+        // A pixel two steps from a glyph pixel: what the glyph stands out against.
+        bool touches = false;
+        for (const auto& [dx, dy] : {std::pair{-2, 0}, {2, 0}, {0, -2}, {0, 2}}) {
+          const int nx = std::clamp(x + dx, 0, width_ - 1), ny = std::clamp(y + dy, 0, height_ - 1);
+          touches = touches || glyph(nx, ny);
+        }
+        if (touches) {
+          beside_sum += Luminance(At(x, y));
+          ++beside;
+        }
+      }
+    }
+    if (glyphs == 0 || beside == 0) return {1, glyphs};
+    return {ContrastRatio(glyph_sum / glyphs, beside_sum / beside), glyphs};
   }
 
  private:

@@ -27,6 +27,7 @@
 #include "platform/ui/rect_geometry.h"
 #include "platform/ui/text.h"
 #include "support/city_table_position.h"
+#include "e2e/style_palette.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 #include "tools/weather-standin/city_table.h"
@@ -157,7 +158,7 @@ TEST_F(WeatherGameWindowTest, OpensOnTheWeatherOfTheGuessedCityAndReachesTheMerg
     const platform::Letterbox fit = game_->Fit();
     int slotPixels = 0;
     for (float x = 60; x < 660; x += 4) {
-      for (float y = 300; y < 1000; y += 4) slotPixels += Near(shot.AtLayout(fit, {x, y}), {0x3a, 0x46, 0x60}, 6) ? 1 : 0;
+      for (float y = 300; y < 1000; y += 4) slotPixels += Near(shot.AtLayout(fit, {x, y}), e2e::PaletteColor("slot"), 6) ? 1 : 0;
     }
     EXPECT_GT(slotPixels, 300) << "no open board slots in sight";
   }

@@ -25,6 +25,7 @@
 #include "core/settings.h"
 #include "e2e/display_promised.h"
 #include "e2e/game_window.h"
+#include "e2e/style_palette.h"
 #include "mainscreen/change_name_panel.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "panels/rotate_wheel_panel.h"
@@ -53,7 +54,7 @@ using e2e::ScreenshotPixels;
 
 constexpr const char* kMenu = "Canvas/MainUI/SideMenu/btn_Menu";
 // Colours of the packaged pictures (tools/art/render_wheel_art.py).
-const Rgb kCardCream{0xff, 0xf2, 0xdc};
+const Rgb kCardCream = e2e::PaletteColor("cream");
 const Rgb kLockedGrey{0x9a, 0x9a, 0x9a};
 const std::vector<Rgb> kSectorColors{{0xff, 0x7a, 0x59}, {0xff, 0xd2, 0x5a}, {0x6c, 0xc8, 0xff},
                                      {0xff, 0x9a, 0xd5}, {0x8e, 0xe3, 0x6b}, {0xb5, 0x8c, 0xff}};

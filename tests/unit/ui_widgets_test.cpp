@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -115,6 +116,100 @@ INSTANTIATE_TEST_SUITE_P(Images, ImageDrawTest,
                                                      {{-50, -25}, {50, 25}, {0, 0}, {1, 1}}}),
                          [](const ::testing::TestParamInfo<ImageCase>& info) { return std::string(info.param.name); });
 
+// A nine-slice image: the 200 x 100 picture with a 40-pixel border left and
+// right and 20 at the bottom and top, over a 300 x 150 rect.
+struct SliceCase {
+  const char* name;
+  std::function<void(Image&)> setup;
+  // The cuts across the rect (x then y) and across the picture (u then v).
+  std::array<float, 4> xs, ys, us, vs;
+};
+
+class ImageSliceTest : public ::testing::TestWithParam<SliceCase> {
+ protected:
+  ImageSliceTest() { AttachRenderer(runtime, renderer); }
+  Runtime runtime;
+  HeadlessRenderer renderer;
+};
+
+TEST_P(ImageSliceTest, CornersKeepTheirSizeAndTheMiddleStretches) {
+  Node* node = Node::Create("Frame");
+  node->rect.anchorMin = node->rect.anchorMax = node->rect.pivot = {0, 0};
+  node->rect.sizeDelta = {300, 150};
+  Image* image = node->AddComponent<Image>();
+  image->sprite = WidePicture();
+  image->slice_border = {40, 20, 40, 20};
+  GetParam().setup(*image);
+  runtime.RunFrame(1.0 / 60);
+  const DrawList& list = renderer.LastFrame();
+  const SliceCase& expected = GetParam();
+  // Parts go row by row from the bottom, each left to right; a part of no width or height is left out.
+  size_t command = 0;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (expected.xs[column + 1] <= expected.xs[column] || expected.ys[row + 1] <= expected.ys[row]) continue;
+      SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column));
+      ASSERT_LT(command, list.Commands().size());
+      const auto vertices = list.VerticesOf(list.Commands()[command++]);
+      EXPECT_EQ(vertices[0].position, (Vec2{expected.xs[column], expected.ys[row]}));
+      EXPECT_EQ(vertices[2].position, (Vec2{expected.xs[column + 1], expected.ys[row + 1]}));
+      EXPECT_FLOAT_EQ(vertices[0].uv.x, expected.us[column]);
+      EXPECT_FLOAT_EQ(vertices[2].uv.x, expected.us[column + 1]);
+      EXPECT_FLOAT_EQ(vertices[0].uv.y, expected.vs[row]);
+      EXPECT_FLOAT_EQ(vertices[2].uv.y, expected.vs[row + 1]);
+    }
+  }
+  EXPECT_EQ(command, list.Commands().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slices, ImageSliceTest,
+    ::testing::Values(
+        SliceCase{"plain", [](Image&) {}, {0, 40, 260, 300}, {0, 20, 130, 150}, {0, 0.2f, 0.8f, 1}, {1, 0.8f, 0.2f, 0}},
+        // A picture drawn at twice the layout's resolution: half-size borders, same texture cuts.
+        SliceCase{"half_scale",
+                  [](Image& image) { image.slice_scale = 0.5f; },
+                  {0, 20, 280, 300},
+                  {0, 10, 140, 150},
+                  {0, 0.2f, 0.8f, 1},
+                  {1, 0.8f, 0.2f, 0}},
+        // Borders wider than the rect shrink together, keeping the corners whole: the middle goes.
+        SliceCase{"scaled_up_borders_shrink",
+                  [](Image& image) { image.slice_scale = 5; },
+                  {0, 150, 150, 300},
+                  {0, 75, 75, 150},
+                  {0, 0.2f, 0.8f, 1},
+                  {1, 0.8f, 0.2f, 0}},
+        // Inside a texture window: the left half of the picture.
+        SliceCase{"texture_window",
+                  [](Image& image) { image.texture_window = {0, 0, 0.5f, 1}; },
+                  {0, 40, 260, 300},
+                  {0, 20, 130, 150},
+                  {0, 0.2f, 0.3f, 0.5f},
+                  {1, 0.8f, 0.2f, 0}}),
+    [](const ::testing::TestParamInfo<SliceCase>& info) { return std::string(info.param.name); });
+
+TEST(ImageTest, SliceBorderIgnoresAspectAndFill) {
+  Runtime runtime;
+  HeadlessRenderer renderer;
+  AttachRenderer(runtime, renderer);
+  Node* node = Node::Create("Frame");
+  node->rect.anchorMin = node->rect.anchorMax = node->rect.pivot = {0, 0};
+  node->rect.sizeDelta = {300, 150};
+  Image* image = node->AddComponent<Image>();
+  image->sprite = WidePicture();
+  image->slice_border = {10, 0, 0, 0};
+  image->preserve_aspect = true;
+  image->fill_method = FillMethod::Horizontal;
+  image->fill_amount = 0.5f;
+  runtime.RunFrame(1.0 / 60);
+  const DrawList& list = renderer.LastFrame();
+  // Only a left border: the left column and the stretched rest, the whole rect wide.
+  ASSERT_EQ(list.Commands().size(), 2u);
+  EXPECT_EQ(list.VerticesOf(list.Commands()[0])[0].position, (Vec2{0, 0}));
+  EXPECT_EQ(list.VerticesOf(list.Commands()[1])[2].position, (Vec2{300, 150}));
+}
+
 TEST(ImageTest, NativeSizeAndPixelTextureWindow) {
   Runtime runtime;
   Node* parent = Node::Create("Parent");
@@ -168,7 +263,7 @@ TEST_F(UiTemplateTest, WidgetFieldsLoadByNameAndSurviveCopying) {
     "components": [{"type": "Image", "fields": {
       "sprite": "Pictures/Wide", "color": "#ff000080", "raycast_target": false,
       "texture_window": [0, 0, 0.5, 1], "fill_method": "Horizontal", "fill_origin": "RightOrTop",
-      "fill_amount": 0.5, "preserve_aspect": true}},
+      "fill_amount": 0.5, "preserve_aspect": true, "slice_border": [4, 3, 2, 1], "slice_scale": 0.5}},
       {"type": "RectMask"}],
     "children": [
       {"name": "Label", "components": [{"type": "Text", "fields": {
@@ -193,6 +288,8 @@ TEST_F(UiTemplateTest, WidgetFieldsLoadByNameAndSurviveCopying) {
     EXPECT_EQ(image->fill_origin, FillOrigin::RightOrTop);
     EXPECT_FLOAT_EQ(image->fill_amount, 0.5f);
     EXPECT_TRUE(image->preserve_aspect);
+    EXPECT_EQ(image->slice_border, (SliceBorder{4, 3, 2, 1}));
+    EXPECT_FLOAT_EQ(image->slice_scale, 0.5f);
     EXPECT_NE(node->GetComponent<RectMask>(), nullptr);
 
     const Text* text = node->Find("Label")->GetComponent<Text>();
@@ -232,6 +329,11 @@ TEST_F(UiTemplateTest, BadWidgetFieldsNameTheFieldAndTheChoices) {
   const auto bad_window = nlohmann::json::parse(
       R"({"name": "I", "components": [{"type": "Image", "fields": {"texture_window": [0, 0, 1]}}]})");
   EXPECT_THROW(BuildDetached(bad_window, "bad.json"), TemplateError);
+  for (const char* border : {"[1, 2, 3]", "[1, 2, -3, 4]"}) {
+    const auto bad_border = nlohmann::json::parse(
+        std::string(R"({"name": "I", "components": [{"type": "Image", "fields": {"slice_border": )") + border + "}}]}");
+    EXPECT_THROW(BuildDetached(bad_border, "bad.json"), TemplateError) << border;
+  }
 }
 
 }  // namespace

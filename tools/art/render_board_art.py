@@ -78,18 +78,26 @@ def icon_group(body, fill, scale, offset):
 
 
 def unit_svg(body, level):
+    # The tier shows three ways: the plate colour, the frame colour and width,
+    # and a glow of the frame colour around the plate that grows with the tier.
     tier = (level - 1) // 5
     plate, frame = TIERS[tier]
     frame_width = 4 + tier * 1.5
-    stars = (level - 1) % 5 + 1
-    star_marks = "".join(
-        f'<circle cx="{20 + i * 10}" cy="20" r="3.5" fill="#ffffff" stroke="{frame}" stroke-width="1"/>'
-        for i in range(stars))
+    glow = 0.25 + tier * 0.08
     return (f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">'
-            f'<rect x="{frame_width / 2 + 2}" y="{frame_width / 2 + 2}" width="{124 - frame_width}" '
-            f'height="{124 - frame_width}" rx="18" fill="{plate}" stroke="{frame}" '
+            f'<defs><radialGradient id="glow" cx="64" cy="64" r="64" gradientUnits="userSpaceOnUse">'
+            f'<stop offset="0.6" stop-color="{frame}" stop-opacity="{glow:.2f}"/>'
+            f'<stop offset="1" stop-color="{frame}" stop-opacity="0"/></radialGradient>'
+            f'<linearGradient id="shine" x1="0" y1="0" x2="0" y2="1">'
+            f'<stop offset="0" stop-color="#ffffff" stop-opacity="0.45"/>'
+            f'<stop offset="0.5" stop-color="#ffffff" stop-opacity="0"/></linearGradient></defs>'
+            f'<rect width="128" height="128" rx="30" fill="url(#glow)"/>'
+            f'<rect x="{frame_width / 2 + 6}" y="{frame_width / 2 + 6}" width="{116 - frame_width}" '
+            f'height="{116 - frame_width}" rx="18" fill="{plate}" stroke="{frame}" '
             f'stroke-width="{frame_width}"/>'
-            f'{icon_group(body, "#1c1c24", 84 / 512, 22)}{star_marks}</svg>')
+            f'<rect x="{frame_width + 6}" y="{frame_width + 6}" width="{116 - 2 * frame_width}" '
+            f'height="{58 - frame_width}" rx="14" fill="url(#shine)"/>'
+            f'{icon_group(body, "#1c1c24", 80 / 512, 24)}</svg>')
 
 
 def plain_svg(body, plate, fill):

@@ -5,18 +5,19 @@ data/ComResources/2DPrefabs/: BoardSlot (one of the 20 slots), CoinImage (the
 falling and flying coins) and CashImage (the flying cash notes). Positions
 follow the reference layout (720 x 1280), measured from the centre with y
 upwards. Edit this script, not the JSON."""
-from layout_helpers import Output, component, image, instance, node, rect, stretch, text
+from layout_helpers import (Output, color, component, framed, image, instance, node, pill, popup_card, rect,
+                            role_button, stretch, styled)
 
 out = Output(__doc__)
 COIN = "ComResources/Board/Coin"
 HAND = "ComResources/Board/Hand"
 SPEED_DIAL = "ComResources/UI/SpeedDial"
-PANEL = "#00000088"
-RED_DOT = "#ff3030"
+RED_DOT = color("red_dot")
 
 
-def bold(value, size, color="#ffffff"):
-    return text(value, size, color=color, style="Bold")
+def bold(value, size, text_color=None):
+    """A head-up display text: white with a dark rim, readable over the sky and the meadow."""
+    return styled(value, "counter", size=size, text_color=text_color)
 
 
 def at(x, y):
@@ -24,20 +25,25 @@ def at(x, y):
     return {"anchoredPosition": [x, y]}
 
 
-def label(value, w, h, size=22, color="#ffffff"):
+def label(value, w, h, size=22):
     """A button's caption, as large as the button."""
-    return node("Label", rect(0, 0, w, h), [bold(value, size, color)])
+    return node("Label", rect(0, 0, w, h), [styled(value, "button_small", size=size)])
 
 
-def button(name, r, color, children=(), active=True):
-    return node(name, r, [image(color=color, touch=True), component("Button")], children, active)
+def button(name, r, role, children=(), active=True):
+    """A glossy button of the shared style in the colour of its role."""
+    return role_button(name, r, role, children=children, active=active)
 
 
-def picture_button(name, r, picture, caption, children=()):
-    """A menu button drawn by tools/art/render_wheel_art.py, its caption below the picture."""
-    return node(name, r, [image(f"ComResources/UI/Menu/{picture}", touch=True), component("Button")], [
-        node("Label", rect(0, -r["sizeDelta"][1] / 2 + 4, r["sizeDelta"][0] + 10, 26),
-             [text(caption, 20, color="#ffffff", style="Bold", outline=(2, "#26304a"))]), *children])
+def clear_button(name, r, tint, active=True):
+    """An invisible or tinted touch area (backdrops)."""
+    return node(name, r, [image(color=tint, touch=True), component("Button")], active=active)
+
+
+def icon_label(value, picture):
+    """A menu button's picture (tools/art/render_wheel_art.py) at its left and its caption beside it."""
+    return [node("Icon", rect(-36, 0, 52, 52), [image(f"ComResources/UI/Menu/{picture}", aspect=True)]),
+            node("Label", rect(20, 0, 80, 76), [styled(value, "button_small", size=26)])]
 
 
 def red_dot(name):
@@ -46,14 +52,14 @@ def red_dot(name):
 
 # ---- templates ----
 
-SLOT = 150
+SLOT = 140
 # The slot's references are paths from the slot itself, so every instance finds its own nodes.
 out.template("BoardSlot", node("BoardSlot", rect(0, 0, SLOT, SLOT), [
     component("DroppableSpace", Lock="Lock", UnlockedBG="UnlockedBG", text_UnlockLv="Lock/text_UnlockLv")], [
-    node("UnlockedBG", rect(0, 0, SLOT, SLOT), [image(color="#3a4660", touch=True)]),
-    node("Lock", rect(0, 0, SLOT, SLOT), [image(color="#22283a", touch=True)], [
-        node("Padlock", rect(0, 12, 70, 70), [image("ComResources/Board/Padlock")]),
-        node("text_UnlockLv", rect(0, -48, 140, 36), [text("Lv0", 26, color="#ffd860")])]),
+    node("UnlockedBG", rect(0, 0, SLOT, SLOT), [framed("slot", touch=True)]),
+    node("Lock", rect(0, 0, SLOT, SLOT), [framed("slot_locked", touch=True)], [
+        node("Padlock", rect(0, 14, 64, 64), [image("ComResources/Board/Padlock")]),
+        node("text_UnlockLv", rect(0, -42, 130, 34), [styled("Lv0", "caption", size=26, text_color="gold")])]),
     node("Item", rect(0, 0, 10, 10)),
 ], tag="Space"))
 
@@ -62,8 +68,9 @@ out.template("CashImage", node("CashImage", rect(0, 0, 56, 56), [image("ComResou
 
 # ---- the board ----
 
-# Four columns by five rows, slot 0 at the top left, one slot and a gap apart.
-SLOT_PITCH = 165
+# Four columns by five rows, slot 0 at the top left, one slot and a gap apart;
+# the board leaves the screen's left edge free for the side menu's tab.
+SLOT_PITCH = 148
 slots = [instance("BoardSlot", str(row * 4 + column), at((column - 1.5) * SLOT_PITCH, (2 - row) * SLOT_PITCH))
          for row in range(5) for column in range(4)]
 
@@ -72,13 +79,13 @@ DROP_SPOTS = [(-300, 560), (-180, 500), (-60, 440), (60, 560), (180, 500), (300,
 FLYING_ITEMS = 6
 
 board = [
-    node("Background", stretch(), [image(color="#1b2030")]),
-    node("Spaces", rect(0, 30, 700, 840), [component("SpacesManager")], slots),
+    node("Background", stretch(), [image("ComResources/Style/Garden")]),
+    node("Spaces", rect(0, 30, 4 * SLOT_PITCH, 5 * SLOT_PITCH), [component("SpacesManager")], slots),
     node("RecycleButton", rect(-250, -520, 130, 130), [
         image(COIN, color=[1, 1, 1, 0.784], touch=True), component("Droppable")], [
-        node("Label", rect(0, -80, 160, 30), [text("出售", 24)])]),
+        node("Label", rect(0, -80, 160, 30), [styled("出售", "caption", size=24)])]),
     node("DragHand", rect(250, -520, 130, 130), [
-        image(color="#2a3248", touch=True),
+        framed("pill", touch=True),
         component("DragHand", dragedImage="DragHand/dragedImage", icon="DragHand/Icon")], [
         node("Icon", rect(0, 0, 110, 110), [image(HAND)]),
         node("dragedImage", rect(0, 0, 110, 110), [image(HAND, color=[1, 1, 1, 0.01])])]),
@@ -99,27 +106,27 @@ board = [
 # ---- the head-up display ----
 
 counters = [
-    node("TopBar", rect(0, 600, 720, 80), [image(color="#10141fcc")]),
-    node("Coin", rect(-235, 600, 230, 56), [image(color=PANEL)], [
+    node("TopBar", rect(0, 600, 720, 80), [image(color="#1e2a4a66")]),
+    pill("Coin", rect(-235, 600, 230, 56), [
         node("CoinIcon", rect(-90, 0, 46, 46), [image(COIN)]),
-        node("text_Gold", rect(20, 0, 160, 50), [bold("0", 28, "#ffe27a")])]),
-    node("Diamond", rect(0, 600, 200, 56), [image(color=PANEL)], [
+        node("text_Gold", rect(20, 0, 160, 50), [bold("0", 28, "gold")])]),
+    pill("Diamond", rect(0, 600, 200, 56), [
         node("DiamondIcon", rect(-75, 0, 40, 40), [image("ComResources/UI/Diamond", aspect=True)]),
         node("text_Diamond", rect(15, 0, 130, 50), [bold("0", 28, "#bff0ff")])]),
-    node("Level", rect(235, 600, 230, 56), [image(color=PANEL)], [
+    pill("Level", rect(235, 600, 230, 56), [
         node("HeadBG", rect(-90, 0, 56, 56), [image(color="#f2c14e")], [
             node("HeadIcon", rect(0, 0, 48, 48), [image()])]),
         node("HeadBG_A", rect(0, 0, 1, 1), [image(color="#f2c14e00")], active=False),
         node("HeadBG_B", rect(0, 0, 1, 1), [image(color="#f2c14e")], active=False),
         node("text_Level", rect(30, 14, 140, 24), [bold("1", 20)]),
         node("LevelSlider", rect(30, -12, 140, 14), [
-            image(color="#333a52"), component("Slider", fillRect="MainUI/Level/LevelSlider/Fill")], [
-            node("Fill", stretch(), [image(color="#6ee06e")])])]),
+            image(color="#1e2a4a"), component("Slider", fillRect="MainUI/Level/LevelSlider/Fill")], [
+            node("Fill", stretch(), [image(color=color("confirm"))])])]),
 ]
 
 boosts = [
     node("btn_Speed", rect(-235, 530, 150, 52), [
-        image(color="#3b6fd8", touch=True), component("Button"),
+        framed("neutral", touch=True), component("Button"),
         component("SpeedBtnAnimation", zhizhenRect="MainUI/btn_Speed/SpeedDial/zhizhen",
                   buffParticle="MainUI/btn_Speed/btnSpeedParticle", selfRect="MainUI/btn_Speed")], [
         node("btnSpeedParticle", rect(0, 0, 160, 62), [image(color="#ffffff40")], active=False),
@@ -131,49 +138,52 @@ boosts = [
             image("ComResources/UI/Setting/Row", touch=True), component("Button")]),
         node("Gauge", rect(0, 0, 44, 44), [image(SPEED_DIAL, aspect=True)], [
             node("Pointer", rect(0, 10, 4, 18), [image(color="#26304a")])]),
-        node("InCreaseObj", rect(0, -90, 240, 120), [image(color="#000000cc")], [
+        node("InCreaseObj", rect(0, -90, 240, 120), [framed("backing")], [
             node("IncomeCaption", rect(-50, 20, 100, 40), [bold("收益", 22)]),
             node("text_Income", rect(50, 20, 120, 40), [bold("100%", 22)]),
             node("SpeedCaption", rect(-50, -25, 100, 40), [bold("速度", 22)]),
             node("text_Speed", rect(50, -25, 120, 40), [bold("100%", 22)])], active=False),
-        button("btn_HideIncrease", rect(0, -90, 240, 120), "#00000001", active=False)]),
-    node("go_Money", rect(235, 530, 230, 52), [image(color=PANEL)], [
-        button("Btn_CashOut", rect(70, 0, 80, 44), "#e0484e", [label("提现", 80, 44)]),
+        clear_button("btn_HideIncrease", rect(0, -90, 240, 120), "#00000001", active=False)]),
+    pill("go_Money", rect(235, 530, 230, 52), [
+        button("Btn_CashOut", rect(70, 0, 84, 46), "close", [label("提现", 84, 46)]),
         node("text_Money", rect(-40, 0, 140, 44), [bold("￥0", 24, "#ffd0d0")])]),
 ]
 
-quick_buy = button("btn_Buy", rect(0, -520, 300, 120), "#f29a2e", [
+quick_buy = button("btn_Buy", rect(0, -520, 300, 120), "confirm", [
     node("Rays", rect(-95, 5, 170, 170), [
         image("ComResources/UI/Rays", color="#ffffffe0"), component("Rotate", rotAsix=2)]),
     node("Image_Buy", rect(-95, 5, 90, 90), [image(), component("RotateBow", speed=30)]),
     node("Name", rect(45, 30, 170, 36), [bold("", 22)]),
-    node("LevelBg", rect(-95, -42, 70, 26), [image(color="#00000099")], [
+    node("LevelBg", rect(-95, -42, 70, 26), [framed("pill")], [
         node("Text", rect(0, 0, 70, 26), [bold("Lv.1", 18)])]),
     node("BuyCoin", rect(15, -22, 30, 30), [image(COIN)]),
-    node("text_BuyMoney", rect(85, -22, 130, 36), [bold("0", 24, "#fff4c0")])])
+    node("text_BuyMoney", rect(85, -22, 130, 36), [bold("0", 24, "gold")])])
 
-MENU = 80
-side_menu = node("SideMenu", rect(-420, -150, 200, 400), children=[
-    node("btn_Menu", rect(0, 0, 200, 400), [image(color="#26304a00", touch=True)], [
-        button("btn_Shop", rect(-20, 135, MENU, MENU), "#4a8f4a", [label("商店", MENU, MENU), red_dot("Store_RedPoint")]),
-        picture_button("btn_SignIn", rect(-20, 45, MENU, MENU), "SignIn", "签到", [red_dot("redPointCheckIn")]),
-        picture_button("btn_RotateWheel", rect(-20, -45, MENU, MENU), "Wheel", "转盘"),
-        node("RotateWheel_Gray", rect(-20, -45, MENU, MENU), [image("ComResources/UI/Menu/WheelLocked")], [
-            node("Label", rect(0, -36, 90, 26), [text("5级开启", 18, color="#ffffff", style="Bold",
-                                                      outline=(2, "#26304a"))])]),
-        button("btn_VIP", rect(-20, -135, MENU, MENU), "#b08a2a", [label("VIP", MENU, MENU)]),
-        node("MenuTab", rect(80, 0, 40, 140), [image(color="#f2c14e", touch=True)], [
-            label("菜\n单", 40, 140, color="#26304a")])])])
+# The side menu: a framed plate of four buttons that waits left of the
+# screen with only its tab showing (clear of the board) and slides in over
+# the dimmed board when opened.
+MENU = 130
+MENU_W, MENU_H, TAB_W = 180, 420, 44
+side_menu = node("SideMenu", rect(-360 - MENU_W / 2, -150, MENU_W, MENU_H), children=[
+    node("btn_Menu", rect(0, 0, MENU_W, MENU_H), [framed("popup", touch=True)], [
+        button("btn_Shop", rect(0, 150, MENU, 76), "neutral", [label("商店", MENU, 76, 26), red_dot("Store_RedPoint")]),
+        button("btn_SignIn", rect(0, 55, MENU, 76), "neutral", [*icon_label("签到", "SignIn"), red_dot("redPointCheckIn")]),
+        button("btn_RotateWheel", rect(0, -40, MENU, 76), "neutral", icon_label("转盘", "Wheel")),
+        node("RotateWheel_Gray", rect(0, -40, MENU, 76), [framed("neutral", tint="#8a8a8a")],
+             icon_label("5级", "WheelLocked")),
+        button("btn_VIP", rect(0, -135, MENU, 76), "video", [label("VIP", MENU, 76, 26)]),
+        node("MenuTab", rect(MENU_W / 2 + TAB_W / 2, 0, TAB_W, 150), [framed("video", touch=True)], [
+            label("菜\n单", TAB_W, 150, 24)])])])
 
 BAR_W, BAR_H = 80, 60
 bottom_bars = [
     node("SideButtons", rect(0, -410, 720, 70), children=[
-        button("btn_Weather", rect(-290, 0, BAR_W, BAR_H), "#3b8fd8", [label("天气", BAR_W, BAR_H)]),
-        button("btn_Setting", rect(-200, 0, BAR_W, BAR_H), "#555d73", [label("设置", BAR_W, BAR_H)]),
-        button("btn_Gift", rect(200, 0, BAR_W, BAR_H), "#d85a3b", [label("礼包", BAR_W, BAR_H)])]),
+        button("btn_Weather", rect(-290, 0, BAR_W, BAR_H), "neutral", [label("天气", BAR_W, BAR_H)]),
+        button("btn_Setting", rect(-200, 0, BAR_W, BAR_H), "neutral", [label("设置", BAR_W, BAR_H)]),
+        button("btn_Gift", rect(200, 0, BAR_W, BAR_H), "video", [label("礼包", BAR_W, BAR_H)])]),
     node("RightButtons", rect(0, -410, 720, 70), children=[
-        picture_button("btn_ChangeName", rect(290, 0, BAR_H, BAR_H), "Name", "名字"),
-        button("giftLimitBtnTrans", rect(110, 0, BAR_W, BAR_H), "#d83b8f", [
+        button("btn_ChangeName", rect(290, 0, BAR_W, BAR_H), "neutral", [label("名字", BAR_W, BAR_H)]),
+        button("giftLimitBtnTrans", rect(110, 0, BAR_W, BAR_H), "video", [
             label("限时", BAR_W, BAR_H), node("moneyIcon", rect(30, 22, 24, 24), [image(color="#ffd700")])],
             active=False)]),
 ]
@@ -193,12 +203,13 @@ main_ui = node("MainUI", rect(0, 0, 720, 1280), children=[
     *counters,
     *boosts,
     quick_buy,
-    button("btn_MenuClose", stretch(), "#00000000", active=False),
+    clear_button("btn_MenuClose", stretch(), "#00000000", active=False),
     side_menu,
     *bottom_bars,
-    node("smallPopStore", rect(0, 100, 420, 200), [image(color="#26304af0")], [
-        node("Label", rect(0, 40, 400, 60), [bold("购买成功", 28)]),
-        button("smallPopStoreCloseBtn", rect(0, -50, 160, 60), "#4a8f4a", [label("关闭", 160, 60, size=24)])]),
+    {**popup_card(420, 220, children=[
+        node("Label", rect(0, 40, 400, 60), [styled("购买成功", "heading")]),
+        button("smallPopStoreCloseBtn", rect(0, -50, 170, 66), "confirm", [label("关闭", 170, 66, size=26)])],
+        y=100), "name": "smallPopStore"},
     *flights,
     instance("ChangeNamePanel", active=False),
 ])

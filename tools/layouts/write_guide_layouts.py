@@ -4,16 +4,11 @@ three step overlays, each a dim GuideMask with a hole, a pointing finger and
 a hint. Positions follow the main screen's reference layout (720 x 1280):
 the quick-buy button at the bottom centre, the board in the middle. Edit this
 script, not the JSON."""
-from layout_helpers import Output, image, node, rect, stretch, text as plain_text
+from layout_helpers import Output, backing, color, image, node, rect, role_button, stretch
 
 out = Output(__doc__)
-DIM = "#000000b0"
+DIM = color("dim")
 FINGER = "ComResources/Board/Hand"
-
-
-def text(value, size, color="#ffffff"):
-    """The guide's bold, outlined, wrapping hint text."""
-    return plain_text(value, size, color=color, style="Bold", outline=(3, "#4a2a0cff"), wrap=True)
 
 
 def mask(step, hole=None):
@@ -30,17 +25,18 @@ def finger(name, x, y):
     return node(name, rect(x, y, 100, 100), [image(FINGER, aspect=True)])
 
 
-def hint(value, y):
-    return node("Hint", rect(0, y, 600, 110), [image(color="#00000000")], [
-        node("Label", stretch(), [text(value, 40)])])
+def hint(value, y, w=600, h=110):
+    """The hint on its dark backing, placed clear of every button it does not point at."""
+    return backing("Hint", rect(0, y, w, h), value)
 
 
-# The quick-buy button and the board of the main screen.
+# The quick-buy button and the board of the main screen. The hints lie over
+# the dimmed board or the gap above it, never over a button.
 BUY_HOLE = (0, -540, 300, 170)
-BOARD_HOLE = (0, 30, 700, 840)
+BOARD_HOLE = (0, 30, 600, 750)
 # A new player's first unit stands on the board's middle-left slot and the
 # first quick buy lands on the open slot beside it: the finger slides across.
-FIRST_UNIT = (-82.5, 30)
+FIRST_UNIT = (-74, 30)
 
 guide = node("CombineGuide", stretch(), [
     {"type": "CombineGuide", "fields": {
@@ -48,17 +44,16 @@ guide = node("CombineGuide", stretch(), [
         "Finger1": "Setp1/Finger1", "Finger2": "Setp2/Fingers/Finger2", "Btn_Setp3": "Setp3/Btn_Setp3"}}], [
     node("Setp1", stretch(), children=[
         mask("Setp1", BUY_HOLE),
-        hint("点击购买一个新单位", -380),
+        hint("点击购买一个新单位", -262, 460, 90),
         finger("Finger1", 60, -500)]),
     node("Setp2", stretch(), children=[
         mask("Setp2", BOARD_HOLE),
-        hint("把两个相同的单位拖到一起合成", -450),
+        hint("把两个相同的单位拖到一起合成", 452, 600, 90),
         node("Fingers", rect(*FIRST_UNIT, 10, 10), children=[finger("Finger2", 0, 0)])], active=False),
     node("Setp3", stretch(), children=[
         mask("Setp3"),
-        hint("合成成功！继续合成更高级的单位吧", 120),
-        node("Btn_Setp3", rect(0, -60, 280, 96), [image(color="#ffb627", touch=True)], [
-            node("Label", stretch(), [text("好的", 40, "#4a2a00")])])], active=False),
+        hint("合成成功！继续合成更高级的单位吧", 120, 600, 130),
+        role_button("Btn_Setp3", rect(0, -60, 280, 96), "confirm", "好的", label="Label", button=False)], active=False),
 ])
 
 out.template("CombineGuide", guide)

@@ -5,7 +5,8 @@ the reward bubble Bubble, and the city selection SelectCity with its list
 items. The screen repeats
 its items many times, so the files are generated; edit this script, not
 the JSON."""
-from layout_helpers import Output, image, instance, node, stretch, text, top_rect
+from layout_helpers import (Output, backdrop, backing, close_corner, framed, image, instance, node, role_button,
+                            stretch, styled, text, top_rect)
 
 out = Output(__doc__)
 # Texts over the sky carry a soft dark rim.
@@ -128,12 +129,13 @@ out.template("SelectCity", node("SelectCity", stretch(), [
         "ProvinceRoot": "Card/Provinces/ProvinceRoot", "SceondCity": "Card/SceondCity",
         "SecRoot": "Card/SceondCity/SecRoot", "ThirdCity": "Card/ThirdCity",
         "ThirdRoot": "Card/ThirdCity/ThirdRoot", "NetWait": "NetWait"}}], [
-    node("Card", top_rect(0, 20, 700, 1240), [image(color="#f7f9fc", touch=True)], [
-        node("Title", top_rect(0, 24, 400, 56), [text("选择城市", 38, color="#1d2b3d", style="Bold")]),
-        node("text_NowCity", top_rect(0, 86, 600, 40), [text("", 28, color="#49607a")]),
-        node("Hint", top_rect(0, 136, 660, 40), [text("省份 · 城市 · 区县", 24, color="#8193a8")]),
-        node("btn_Close", top_rect(-16, 20, 120, 60, anchor=(1, 1), pivot=(1, 1)), [image(color="#3b82d6", touch=True)], [
-            node("Label", stretch(), [text("关闭", 28, style="Bold")])]),
+    node("Card", top_rect(0, 20, 700, 1240), [framed("popup", touch=True)], [
+        node("Ribbon", top_rect(0, 14, 360, 84), [framed("ribbon")]),
+        node("Title", top_rect(0, 18, 300, 64), [styled("选择城市", "title", size=38)]),
+        node("text_NowCity", top_rect(0, 96, 600, 40), [styled("", "body")]),
+        node("Hint", top_rect(0, 140, 660, 40), [styled("省份 · 城市 · 区县", "body_soft")]),
+        role_button("btn_Close", top_rect(-24, 26, 120, 60, anchor=(1, 1), pivot=(1, 1)), "close", "关闭",
+                    caption_role="button_small", label="Label", button=False),
         column("Provinces", -COLUMN_W - 6, "ProvinceRoot", "Province"),
         node("SceondCity", top_rect(0, LIST_TOP, COLUMN_W, LIST_H), [
             image(color="#ffffff", touch=True),
@@ -150,8 +152,8 @@ out.template("SelectCity", node("SelectCity", stretch(), [
                                "anchoredPosition": [0, 0], "sizeDelta": [0, 64]}, children=[
                 instance("ThirdCity", "ThirdCity")])], active=False),
     ]),
-    node("NetWait", stretch(), [image(color="#000000aa", touch=True)], [
-        node("Label", top_rect(0, 600, 600, 80), [text("正在获取天气…", 34, style="Bold")])], active=False),
+    node("NetWait", stretch(), [backdrop()], [
+        backing("Plate", top_rect(0, 590, 460, 100), "正在获取天气…", label="Label")], active=False),
 ]))
 
 
@@ -219,14 +221,14 @@ bubble_panel = node("BubbleRewardPanel", stretch(), [
         ("BtnClose", "BtnClose"), ("BtnAd", "BtnAd"), ("Title", "Title"), ("Reward", "Reward"),
         ("RewardType", "RewardType"), ("BtnText", "BtnAd/BtnText"),
         ("P_Coin", "P_Coin"), ("P_Diamond", "P_Diamond"), ("P_Money", "P_Money")]}}], [
-    node("Box", top_rect(0, 0, 520, 480, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [image(color="#fff7e8", touch=True)], [
-        node("Title", top_rect(0, 24, 480, 50), [text("", 36, color="#7a4a10", style="Bold")]),
-        node("Reward", top_rect(0, 120, 480, 80), [text("", 60, color="#e07a10", style="Bold")]),
-        node("RewardType", top_rect(0, 200, 480, 40), [text("", 28, color="#a07040")]),
-        node("BtnAd", top_rect(0, 290, 300, 80), [image(color="#ffb627", touch=True)], [
-            node("BtnText", stretch(), [text("", 32, color="#4a2a00", style="Bold")])]),
-        node("BtnClose", top_rect(-10, 10, 56, 56, anchor=(1, 1), pivot=(1, 1)), [image(color="#00000022", touch=True)], [
-            node("Label", stretch(), [text("×", 40, color="#7a4a10")])]),
+    node("Box", top_rect(0, 0, 520, 480, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [framed("popup", touch=True)], [
+        node("Ribbon", top_rect(0, -34, 400, 84), [framed("ribbon")]),
+        node("Title", top_rect(0, -30, 320, 64), [styled("", "title", size=36)]),
+        node("Reward", top_rect(0, 120, 480, 80), [styled("", "amount", size=60)]),
+        node("RewardType", top_rect(0, 200, 480, 40), [styled("", "body_soft", size=28)]),
+        role_button("BtnAd", top_rect(0, 290, 300, 86), "video", "", label="BtnText", button=False),
+        {**close_corner("BtnClose", 0, 0, 60, label="Label", button=False),
+         "rect": top_rect(12, -12, 60, 60, anchor=(1, 1), pivot=(1, 1))},
         celebration("P_Coin", "ComResources/Bubble/Coin"),
         celebration("P_Diamond", "ComResources/Bubble/Diamond"),
         celebration("P_Money", "ComResources/Bubble/Money"),
@@ -266,17 +268,14 @@ guide_weather = node("Guide_Weather", stretch(), [
         "Finger2": "Guide_Weather/Setp2/Fingers/Finger2"}}], [
     node("Setp1", stretch(), children=[
         guide_mask(),
-        node("Hint", top_rect(0, 440, 620, 150), [image(color="#00000000")], [
-            node("Label", stretch(), [text("欢迎来到天气小镇！这里能看到你所在城市的天气", 38, style="Bold", outline=OUTLINE, wrap=True)])]),
-        node("Btn_Setp1", top_rect(0, 620, 260, 90), [image(color="#ffb627", touch=True)], [
-            node("Label", stretch(), [text("知道了", 36, color="#4a2a00", style="Bold")])]),
+        backing("Hint", top_rect(0, 440, 620, 150), "欢迎来到天气小镇！这里能看到你所在城市的天气"),
+        role_button("Btn_Setp1", top_rect(0, 620, 260, 90), "confirm", "知道了", label="Label", button=False),
         # Local y 0 rises to 200: from below the button up to it.
         node("Fingers", top_rect(110, 930, 10, 10), children=[guide_finger("Finger1", 0, 0)]),
     ]),
     node("Setp2", stretch(), children=[
         guide_mask("Top/btn_Garden"),
-        node("Hint", top_rect(-80, 300, 520, 120), [image(color="#00000000")], [
-            node("Label", stretch(), [text("点击右上角的“合成游戏”，开始赚金币吧", 38, style="Bold", outline=OUTLINE, wrap=True)])]),
+        backing("Hint", top_rect(-70, 330, 540, 130), "点击右上角的“合成游戏”，开始赚金币吧"),
         # Local y 0 rises to 750: from low on the screen up to the merge game button.
         node("Fingers", top_rect(265, 870, 10, 10), children=[guide_finger("Finger2", 0, 0)]),
     ], active=False),
@@ -306,11 +305,11 @@ out.template("WeatherPanel", node("WeatherPanel", stretch(), [
         node("Rain", stretch(), [image("Icon/Sky/Rain")], active=False),
     ]),
     node("Top", top_rect(0, 24, 720, 70), children=[
-        node("btn_ChangeCity", top_rect(20, 8, 150, 54, anchor=(0, 1), pivot=(0, 1)), [image(color="#ffffff33", touch=True)], [
-            node("Label", stretch(), [text("切换城市", 24, style="Bold")])]),
+        role_button("btn_ChangeCity", top_rect(20, 8, 150, 54, anchor=(0, 1), pivot=(0, 1)), "neutral", "切换城市",
+                    caption_role="button_small", label="Label", button=False),
         node("text_CityName", top_rect(0, 0, 360, 70), [text("", 40, style="Bold", outline=OUTLINE)]),
-        node("btn_Garden", top_rect(-20, 8, 150, 54, anchor=(1, 1), pivot=(1, 1)), [image(color="#ffb627", touch=True)], [
-            node("Label", stretch(), [text("合成游戏", 24, color="#4a2a00", style="Bold")])]),
+        role_button("btn_Garden", top_rect(-20, 8, 150, 54, anchor=(1, 1), pivot=(1, 1)), "video", "合成游戏",
+                    caption_role="button_small", label="Label", button=False),
     ]),
     node("Now", top_rect(0, 100, 720, 280), children=[
         node("text_Temp", top_rect(16, 0, 420, 150), [text("--", 130, outline=OUTLINE)]),
@@ -329,8 +328,7 @@ out.template("WeatherPanel", node("WeatherPanel", stretch(), [
     strip("Hours", 646, HOUR_H, "HourRoot", 24 * HOUR_W, "Line", "TemptureLine", hours),
     node("Days15Title", top_rect(24, 852, 300, 24, anchor=(0, 1), pivot=(0, 1)), [text("15天预报", 20, "MiddleLeft", "#ffffffcc")]),
     strip("Days15", 876, DAY15_H, "Day15Root", 15 * DAY15_W, "Line15Day", "TemptureLine15Day", days15),
-    node("LoadImage", top_rect(0, 560, 320, 70), [image(color="#00000066")], [
-        node("Label", stretch(), [text("正在加载天气…", 30, style="Bold")])]),
+    backing("LoadImage", top_rect(0, 560, 340, 80), "正在加载天气…", label="Label"),
     bubble_root,
     guide_weather,
     instance("SelectCity", "SelectCity", active=False),

@@ -2,42 +2,36 @@
 """Writes the templates of the lucky wheel (RotateWheelPanel), the daily
 sign-in (SignInPanel) and the name and avatar panel (ChangeNamePanel, placed
 on the main screen by write_demo_layouts.py) under
-data/ComResources/2DPrefabs/. Their pictures come from
-tools/art/render_wheel_art.py and follow the settings popup: a cream card with
-an orange header, glossy buttons. Positions are in the reference layout
+data/ComResources/2DPrefabs/: framed popups with a title ribbon and buttons by
+role from the shared style (layout_helpers.py,
+data/ComResources/Style/Style.json); the wheel, its lamps and prizes, the
+day marks and the avatar mark come from tools/art/render_wheel_art.py. Positions are in the reference layout
 (720 x 1280), from the centre with y upwards. Edit this script, not the JSON."""
 import math
 
-from layout_helpers import Output, component, image, node, rect, stretch, text
+from layout_helpers import (Output, backdrop, close_corner, component, framed, image, node, popup_card, rect,
+                            role_button, stretch, styled, text)
 
 out = Output(__doc__)
 UI = "ComResources/UI"
-DIM = "#000000b4"
 BROWN = "#7a4512"
-GREEN_BUTTON = f"{UI}/Setting/Button"
-ORANGE_BUTTON = f"{UI}/Wheel/DiamondButton"
 
 
-def title(value, y):
-    return node("Title", rect(0, y, 460, 80), [text(value, 46, color="#ffffff", style="Bold",
-                                                   outline=(3, "#b35a00"))])
+def caption(name, value, r, role="heading", size=None, color=None, align="MiddleCenter", active=True):
+    return node(name, r, [styled(value, role, align=align, size=size, text_color=color)], active=active)
 
 
-def caption(name, value, r, size=28, color=BROWN, align="MiddleCenter", active=True):
-    return node(name, r, [text(value, size, align=align, color=color, style="Bold")], active=active)
-
-
-def glossy(name, r, sprite, label, outline, icon=None, active=True):
+def glossy(name, r, role, label, icon=None, active=True, card="Card"):
+    """A button of the style; with an icon, the icon at its left and the caption beside it."""
     children = []
     if icon:
-        children.append(node("Icon", rect(-70, 4, 44, 44), [image(icon, aspect=True)]))
-    children.append(node("Label", rect(18 if icon else 0, 4, 180 if icon else 230, 76), [
-        text(label, 32, color="#ffffff", style="Bold", outline=(2, outline))]))
-    return node(name, r, [image(sprite, touch=True), component("Button")], children, active)
+        children.append(node("Icon", rect(-72, 2, 44, 44), [image(icon, aspect=True)]))
+    children.append(node("Label", rect(20 if icon else 0, 0, 170 if icon else 230, 80), [styled(label, "button")]))
+    return role_button(name, r, role, children=children, active=active, target_graphic=f"{card}/{name}")
 
 
-def close_button(r):
-    return node("btn_Close", r, [image(f"{UI}/Wheel/Close", touch=True), component("Button")])
+def corner(width, height, name="btn_Close", card="Card"):
+    return close_corner(name, width / 2 - 22, height / 2 - 22, target_graphic=f"{card}/{name}")
 
 
 # ---- the lucky wheel ----
@@ -68,7 +62,7 @@ def sector(i):
         node("Icon", rect(0, -8, 64, 64), [image(f"{UI}/Wheel/Prize{i}", aspect=True)])])
 
 
-wheel_area = node("WheelArea", rect(0, 70, 640, 640), children=[
+wheel_area = node("WheelArea", rect(0, 60, 640, 640), children=[
     node("Rays", rect(0, 0, 700, 700), [image(f"{UI}/Rays", color="#fff2b070")]),
     node("bigDeng1", rect(0, 0, 640, 640), [image(f"{UI}/Wheel/Glow", color="#ffe07a")]),
     node("Rim", rect(0, 0, 580, 580), [image(f"{UI}/Wheel/Rim")]),
@@ -80,36 +74,33 @@ wheel_area = node("WheelArea", rect(0, 70, 640, 640), children=[
     node("Pointer", rect(0, 228, 80, 106), [image(f"{UI}/Wheel/Pointer")]),
 ])
 
-prize_card = node("RewardPanel", stretch(), [image(color=DIM, touch=True)], [
-    node("Card", rect(0, 40, 480, 440), [image(f"{UI}/Wheel/PrizeCard", touch=True)], [
-        node("Title", rect(0, 166, 400, 70), [text("恭喜获得", 40, color="#ffffff", style="Bold",
-                                                   outline=(3, "#b35a00"))]),
+PRIZE_W, PRIZE_H = 480, 440
+prize_card = node("RewardPanel", stretch(), [backdrop()], [
+    popup_card(PRIZE_W, PRIZE_H, "恭喜获得", y=40, children=[
         node("Icons", rect(0, 40, 140, 140), children=[
             node(f"Prize{i}", rect(0, 0, 140, 140), [image(f"{UI}/Wheel/Prize{i}", aspect=True)], active=False)
             for i in range(6)]),
         caption("textReward", "", rect(0, -70, 420, 50), size=34),
-        glossy("btn_GeteReward", rect(0, -155, 240, 88), GREEN_BUTTON, "领取", "#2e7d22"),
-        node("btn_CloseReward", rect(205, 185, 64, 64), [image(f"{UI}/Wheel/Close", touch=True),
-                                                          component("Button")])])],
+        glossy("btn_GeteReward", rect(0, -155, 260, 90), "confirm", "领取", card="RewardPanel/Card"),
+        corner(PRIZE_W, PRIZE_H, "btn_CloseReward", card="RewardPanel/Card")])],
     active=False)
 
-wheel_card = node("Card", rect(0, 0, 640, 980), [image(f"{UI}/Wheel/Card", touch=True)], [
-    title("幸运转盘", 435),
-    close_button(rect(270, 440, 64, 64)),
+WHEEL_W, WHEEL_H = 660, 1000
+wheel_card = popup_card(WHEEL_W, WHEEL_H, "幸运转盘", [
+    corner(WHEEL_W, WHEEL_H),
     wheel_area,
     node("FreeTimesInfo", rect(0, -290, 560, 44), children=[
-        caption("Caption", "免费次数", rect(-170, 0, 150, 44), size=26),
-        caption("lastTimes", "[3/3]", rect(-50, 0, 100, 44), size=28, color="#d95a00"),
-        caption("ClockCaption", "恢复", rect(70, 0, 80, 44), size=26),
-        caption("lastTime", "08:00:00", rect(175, 0, 140, 44), size=28, color="#2e7d22")]),
-    glossy("btn_Get", rect(-140, -380, 240, 88), ORANGE_BUTTON, "5 抽奖", "#c05a10", icon=f"{UI}/Diamond"),
-    glossy("btn_Free", rect(140, -380, 240, 88), GREEN_BUTTON, "免费抽奖", "#2e7d22",
-           icon=f"{UI}/Wheel/VideoIcon"),
+        caption("Caption", "免费次数", rect(-170, 0, 150, 44), "body", size=26),
+        caption("lastTimes", "[3/3]", rect(-50, 0, 100, 44), size=28, color="amount"),
+        caption("ClockCaption", "恢复", rect(70, 0, 80, 44), "body", size=26),
+        caption("lastTime", "08:00:00", rect(175, 0, 140, 44), size=28, color="green_ink")]),
+    glossy("btn_Get", rect(-150, -385, 270, 92), "confirm", "5 抽奖", icon=f"{UI}/Diamond"),
+    glossy("btn_Free", rect(150, -385, 270, 92), "video", "免费抽奖", icon=f"{UI}/Wheel/VideoIcon"),
 ])
 
 CARD = "Card"
 out.template("RotateWheelPanel", node("RotateWheelPanel", stretch(), [
-    image(color=DIM, touch=True),
+    backdrop(),
     component("RotateWheelPanel", PanelGrading=0, btn_Close=f"{CARD}/btn_Close", btn_Get=f"{CARD}/btn_Get",
               btn_Free=f"{CARD}/btn_Free", btn_CloseReward="RewardPanel/Card/btn_CloseReward",
               btn_GeteReward="RewardPanel/Card/btn_GeteReward", Wheel=f"{CARD}/WheelArea/Wheel",
@@ -128,28 +119,27 @@ DAY_SPOTS = [(-225, 105), (-75, 105), (75, 105), (225, 105), (-150, -90), (0, -9
 
 
 def day(i, x, y):
-    return node(f"Day{i + 1}", rect(x, y, 140, 170), [image(f"{UI}/SignIn/Day")], [
-        caption("DayText", "", rect(0, 58, 130, 36), size=24),
+    return node(f"Day{i + 1}", rect(x, y, 140, 170), [framed("plate")], [
+        caption("DayText", "", rect(0, 58, 130, 36), "body", size=24),
         node("Icon", rect(0, 6, 62, 62), [image(f"{UI}/Diamond", aspect=True)]),
-        caption("DiamondText", "", rect(0, -50, 130, 40), size=28, color="#1f5fa8"),
+        caption("DiamondText", "", rect(0, -50, 130, 40), size=28, color="diamond_ink"),
         node("Kuang", rect(0, 0, 150, 180), [image(f"{UI}/SignIn/Frame")], active=False),
         node("Mask", rect(0, 0, 140, 170), [image(f"{UI}/SignIn/Mask")], active=False)])
 
 
-sign_in_card = node("Card", rect(0, 0, 660, 820), [image(f"{UI}/SignIn/Card", touch=True)], [
-    title("每日签到", 355),
-    close_button(rect(280, 360, 64, 64)),
-    caption("Hint", "连续签到，第七天领取大奖", rect(0, 260, 560, 40), size=26),
+SIGN_W, SIGN_H = 660, 760
+sign_in_card = popup_card(SIGN_W, SIGN_H, "每日签到", [
+    corner(SIGN_W, SIGN_H),
+    caption("Hint", "连续签到，第七天领取大奖", rect(0, 250, 560, 40), "body_soft", size=26),
     node("SignInPool", rect(0, 30, 620, 400), children=[day(i, x, y) for i, (x, y) in enumerate(DAY_SPOTS)]),
-    caption("text_Welcome", "今天已签到，明天再来吧", rect(0, -270, 560, 60), size=30, color="#2e7d22",
+    caption("text_Welcome", "今天已签到，明天再来吧", rect(0, -270, 560, 60), size=30, color="green_ink",
             active=False),
-    glossy("btn_SignIn", rect(-140, -270, 240, 88), GREEN_BUTTON, "签到", "#2e7d22"),
-    glossy("btn_Double", rect(140, -270, 240, 88), ORANGE_BUTTON, "五倍领取", "#c05a10",
-           icon=f"{UI}/Wheel/VideoIcon"),
+    glossy("btn_SignIn", rect(-150, -270, 270, 92), "confirm", "签到"),
+    glossy("btn_Double", rect(150, -270, 270, 92), "video", "五倍领取", icon=f"{UI}/Wheel/VideoIcon"),
 ])
 
 out.template("SignInPanel", node("SignInPanel", stretch(), [
-    image(color=DIM, touch=True),
+    backdrop(),
     component("SignInPanel", PanelGrading=0, btn_Close=f"{CARD}/btn_Close", btn_SignIn=f"{CARD}/btn_SignIn",
               btn_Double=f"{CARD}/btn_Double", text_Welcome=f"{CARD}/text_Welcome",
               SignInPool=f"{CARD}/SignInPool")],
@@ -159,31 +149,31 @@ out.template("SignInPanel", node("SignInPanel", stretch(), [
 
 # The avatar toggles: the first is the template the panel copies for the others.
 avatar = node("1", rect(0, 0, 104, 104), [
-    image(f"{UI}/Name/Slot", touch=True),
+    {**framed("plate", touch=True)},
     component("Toggle", group="Card/HeadIconParent", graphic="Card/HeadIconParent/1/Image")], [
     node("Head", rect(0, 0, 86, 86), [image(aspect=True)]),
     node("Image", rect(0, 0, 104, 104), [image(f"{UI}/Name/Chosen")], active=False)])
 
-name_card = node("Card", rect(0, 0, 620, 860), [image(f"{UI}/Name/Card", touch=True)], [
-    title("名字和头像", 375),
-    close_button(rect(270, 380, 64, 64)),
-    caption("NowNameCaption", "当前名字", rect(-170, 300, 160, 44), size=26),
-    caption("NowName", "", rect(60, 300, 300, 44), size=30, color="#d95a00", align="MiddleLeft"),
+NAME_W, NAME_H = 620, 880
+name_card = popup_card(NAME_W, NAME_H, "名字和头像", [
+    corner(NAME_W, NAME_H),
+    caption("NowNameCaption", "当前名字", rect(-170, 300, 160, 44), "body", size=26),
+    caption("NowName", "", rect(60, 300, 300, 44), size=30, color="amount", align="MiddleLeft"),
     node("InputName", rect(0, 220, 470, 80), [
-        image(f"{UI}/Name/Field", touch=True),
+        framed("slot", touch=True),
         component("InputField", textComponent="Card/InputName/Text", placeholder="Card/InputName/Placeholder",
                   characterLimit=0)], [
         node("Text", rect(0, 0, 430, 70), [text("", 32, align="MiddleLeft", color="#3a2a1a")]),
         node("Placeholder", rect(0, 0, 430, 70), [text("输入新名字", 30, align="MiddleLeft", color="#b8a890")])]),
-    caption("InvalidName", "名字无效", rect(0, 145, 400, 36), size=24, color="#d9534f", active=False),
-    caption("AvatarCaption", "选择头像", rect(0, 152, 300, 36), size=28),
+    caption("InvalidName", "名字无效", rect(0, 145, 400, 36), size=24, color="close", active=False),
+    caption("AvatarCaption", "选择头像", rect(0, 152, 300, 36), "body", size=28),
     node("HeadIconParent", rect(0, -90, 460, 460), [component("ToggleGroup")], [avatar]),
-    caption("WaitNetwork", "请稍候…", rect(0, -330, 300, 40), size=24, active=False),
-    glossy("btn_UploadName", rect(0, -370, 240, 88), GREEN_BUTTON, "确定", "#2e7d22"),
+    caption("WaitNetwork", "请稍候…", rect(0, -330, 300, 40), "body_soft", size=24, active=False),
+    glossy("btn_UploadName", rect(0, -375, 270, 92), "confirm", "确定"),
 ])
 
 out.template("ChangeNamePanel", node("ChangeNamePanel", stretch(), [
-    image(color=DIM, touch=True),
+    backdrop(),
     component("ChangeNamePanel", btn_UploadName="Card/btn_UploadName", btn_Close="Card/btn_Close",
               WaitNetwork="Card/WaitNetwork", HeadIconParent="Card/HeadIconParent", NowName="Card/NowName",
               InputName="Card/InputName", InvalidName="Card/InvalidName")],

@@ -1,0 +1,259 @@
+// A new player's first minutes in the real window, screen by screen, kept as
+// screenshots under <build dir>/e2e-artifacts/style-*.png (the contact sheet
+// of tools/contact-sheet/ puts them side by side), each checked by its pixels
+// for what makes a screen hard to read: a guide hint lying over a button it
+// does not point at, the side menu over a slot of the board, a text whose
+// glyphs hardly stand out from what is right beside them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/game_services.h"
+#include "board/compose_game_controller.h"
+#include "board/droppable_space.h"
+#include "board/spaces_manager.h"
+#include "core/panel_manager.h"
+#include "core/save_data_com.h"
+#include "core/settings.h"
+#include "e2e/display_promised.h"
+#include "e2e/game_window.h"
+#include "e2e/style_palette.h"
+#include "mainscreen/compose_ui_manager.h"
+#include "mainscreen/setting_popup.h"
+#include "panels/combine_guide.h"
+#include "panels/tips_manager.h"
+#include "platform/render/render_error.h"
+#include "platform/res/resources.h"
+#include "platform/res/template.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/draw_order.h"
+#include "platform/ui/rect_geometry.h"
+#include "platform/ui/text.h"
+#include "support/temp_home.h"
+#include "support/test_settings.h"
+#include "tools/weather-standin/city_table.h"
+#include "tools/weather-standin/standin_server.h"
+#include "weather/weather_panel.h"
+
+namespace game {
+namespace {
+
+using e2e::Rgb;
+using e2e::ScreenshotPixels;
+
+// Readable text: its glyphs against what is right beside them (WCAG's large-text level).
+constexpr double kMinimumContrast = 3.0;
+
+platform::ClipRect RectOf(const platform::Node& node, float inset = 0) {
+  const auto corners = platform::WorldCornersOf(node);
+  platform::Vec2 min = corners[0], max = corners[0];
+  for (const platform::Vec2& corner : corners) {
+    min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
+    max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+  }
+  return {{min.x + inset, min.y + inset}, {max.x - inset, max.y - inset}};
+}
+
+class StyleTourWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    try {
+      game_ = std::make_unique<e2e::GameWindow>(540, 960, "Tarnvale style tour e2e");
+    } catch (const platform::NoDisplayError& error) {
+      if (e2e::DisplayPromised()) FAIL() << error.what();
+      GTEST_SKIP() << error.what();
+    }
+    platform::Log::SetEnabled(false);
+    weatherstandin::StandinConfig config;
+    config.port = 0;
+    config.keys = weatherstandin::ServiceKeysFrom(game::Settings{});
+    config.cities = weatherstandin::CityTable::Load(*platform::Resources::Find("Data/CityId"));
+    config.quiet = true;
+    server_ = std::make_unique<weatherstandin::StandinServer>(std::move(config));
+    const int port = server_->Bind();
+    serving_ = std::thread([this] { server_->Serve(); });
+    game::Settings settings = testsupport::TestSettings();
+    settings.weather.base_url = "http://127.0.0.1:" + std::to_string(port);
+    settings.iplocation.base_url = settings.weather.base_url;
+    game::Settings::SetCurrent(settings);
+    app::MakeGameContext(runtime());
+    platform::InstallPackagedScreens(runtime().Scenes());
+  }
+
+  void TearDown() override {
+    if (!game_) return;
+    game_.reset();
+    server_->Stop();
+    serving_.join();
+    game::Settings::SetCurrent(testsupport::TestSettings());
+  }
+
+  platform::Runtime& runtime() { return game_->Runtime(); }
+  platform::AutomationDriver& driver() { return game_->Driver(); }
+  ScreenshotPixels Shot(const std::string& name) { return game_->Shot("style-" + name); }
+  WeatherPanel* Weather() { return runtime().Scenes().FindObjectOfType<WeatherPanel>(true); }
+  platform::Node* Slot(int slot) const {
+    return ComposeGameController::Instance()->spacesManager->SpaceList.at(static_cast<size_t>(slot))->GetNode();
+  }
+
+  // Every button on show, in drawing order.
+  std::vector<platform::Node*> ShownButtons() {
+    std::vector<platform::Node*> buttons;
+    platform::VisitInDrawOrder(runtime().Scenes(), [&buttons](platform::Node& node) {
+      if (node.GetComponent<platform::Button>()) buttons.push_back(&node);
+      return true;
+    });
+    return buttons;
+  }
+
+  // A guide hint on its backing: readable, and over no button but `target`.
+  void ExpectHintClear(const ScreenshotPixels& shot, const std::string& hint_path, const platform::Node* target) {
+    SCOPED_TRACE(hint_path);
+    platform::Node* hint = driver().Find(hint_path);
+    ASSERT_NE(hint, nullptr);
+    const platform::ClipRect area = RectOf(*hint);
+    // The backing as drawn, beside the text at the hint's left end.
+    const Rgb backing = shot.AtLayout(game_->Fit(), {area.min.x + 12, (area.min.y + area.max.y) / 2});
+    EXPECT_LT(e2e::Luminance(backing), 0.05) << "the hint has no dark backing";
+    for (platform::Node* button : ShownButtons()) {
+      if (button == target || button->IsChildOf(hint)) continue;
+      const platform::ClipRect under = RectOf(*button).Intersect(area);
+      if (under.IsEmpty()) continue;
+      EXPECT_LT(shot.ShareNear(game_->Fit(), RectOf(*button), backing, 8), 0.02)
+          << "the hint lies over " << button->Path();
+    }
+    ExpectReadable(shot, *hint->Find("Label"));
+  }
+
+  // A text's glyphs stand out from what is right beside them.
+  void ExpectReadable(const ScreenshotPixels& shot, const platform::Node& label) {
+    const auto* text = label.GetComponent<platform::Text>();
+    ASSERT_NE(text, nullptr) << label.Path();
+    const auto reading = shot.ReadText(game_->Fit(), RectOf(label), e2e::ToRgb(text->color));
+    EXPECT_GT(reading.glyph_pixels, 30) << label.Path() << " \"" << text->text << "\" is not drawn";
+    EXPECT_GE(reading.contrast, kMinimumContrast) << label.Path() << " \"" << text->text << "\" hardly reads";
+  }
+
+  TempHome home_;
+  std::unique_ptr<weatherstandin::StandinServer> server_;
+  std::thread serving_;
+  std::unique_ptr<e2e::GameWindow> game_;
+};
+
+TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
+  runtime().Scenes().LoadScene("StartScene");
+  driver().Frames(4);
+  Shot("01-loading");
+  ASSERT_TRUE(driver().WaitFor(
+      [this] {
+        WeatherPanel* panel = Weather();
+        return panel && panel->GetNode()->ActiveInHierarchy() && !panel->LoadImage.Get()->ActiveSelf();
+      },
+      30));
+  driver().Frames(30);
+
+  // The weather guide: its welcome with its own button, then the pointer at the merge game.
+  platform::Node* welcome_button = driver().Find("WeatherPanel/Guide_Weather/Setp1/Btn_Setp1");
+  ASSERT_NE(welcome_button, nullptr);
+  {
+    const ScreenshotPixels shot = Shot("02-weather-guide");
+    ExpectHintClear(shot, "WeatherPanel/Guide_Weather/Setp1/Hint", welcome_button);
+    ExpectReadable(shot, *welcome_button->Find("Label"));
+  }
+  driver().Click(welcome_button->Path());
+  driver().Frames(3);
+  platform::Node* garden_button = driver().Find("WeatherPanel/Top/btn_Garden");
+  ExpectHintClear(Shot("03-weather-guide-2"), "WeatherPanel/Guide_Weather/Setp2/Hint", garden_button);
+
+  // The board with the merge guide: buy, then merge.
+  driver().Click(garden_button->Path());
+  driver().Frames(3);
+  ComposeUIManager* ui = runtime().Scenes().FindObjectOfType<ComposeUIManager>();
+  ASSERT_NE(ui, nullptr);
+  CombineGuide* guide = ui->Guide.Get()->GetComponent<CombineGuide>();
+  platform::Node* buy = ui->btn_Buy.Get();
+  driver().Advance(0.5);
+  ExpectHintClear(Shot("04-merge-guide-buy"), guide->GetNode()->Path() + "/Setp1/Hint", buy);
+  driver().Down(buy->Path());
+  driver().Up(buy->Path());
+  driver().Advance(0.5);
+  ExpectHintClear(Shot("05-merge-guide-merge"), guide->GetNode()->Path() + "/Setp2/Hint", nullptr);
+
+  driver().Drag(Slot(9)->Path(), Slot(10)->Path());
+  driver().Advance(1.5);
+  PanelBase* popup = PanelManager::Instance()->TopPanel();
+  ASSERT_NE(popup, nullptr);
+  platform::Node* card = popup->GetNode()->Find("Card");
+  ASSERT_NE(card, nullptr);
+  {
+    const ScreenshotPixels shot = Shot("06-new-level-popup");
+    ExpectReadable(shot, *card->Find("Title"));
+  }
+  driver().Down(card->Find("btn_Close")->Path());
+  driver().Up(card->Find("btn_Close")->Path());
+  driver().Advance(1.0);
+  platform::Node* done = guide->Btn_Setp3.Get();
+  {
+    const ScreenshotPixels shot = Shot("07-merge-guide-done");
+    ExpectHintClear(shot, guide->GetNode()->Path() + "/Setp3/Hint", done);
+    ExpectReadable(shot, *done->Find("Label"));
+  }
+  driver().Click(done->Path());
+  driver().Advance(0.5);
+
+  // The board after the guide: the side menu's tab waits beside the board, off every slot.
+  {
+    const ScreenshotPixels shot = Shot("08-board");
+    const Rgb tab = e2e::PaletteColor("video");
+    for (int slot : {0, 4, 8, 12, 16}) {
+      EXPECT_LT(shot.ShareNear(game_->Fit(), RectOf(*Slot(slot)), tab, 20), 0.01)
+          << "the side menu lies over slot " << slot;
+    }
+    ExpectReadable(shot, *ui->text_Gold.Get()->GetNode());
+    ExpectReadable(shot, *driver().Find("Canvas/MainUI/SideButtons/btn_Weather/Label"));
+  }
+  driver().Down(ui->btn_Menu.Get()->Path());
+  driver().Advance(0.5);
+  {
+    // Open, it lies over the board with the board dimmed behind it.
+    const ScreenshotPixels shot = Shot("09-side-menu");
+    EXPECT_LT(shot.ShareNear(game_->Fit(), RectOf(*Slot(3), 20), e2e::PaletteColor("slot"), 12), 0.05)
+        << "the board is not dimmed behind the open menu";
+    ExpectReadable(shot, *driver().Find("Canvas/MainUI/SideMenu/btn_Menu/btn_Shop/Label"));
+  }
+  driver().Down(ui->btn_MenuClose.Get()->Path());
+  driver().Advance(0.5);
+
+  // The settings popup, the floating tip and the offer card of a video for coins.
+  driver().Down(ui->btn_Setting.Get()->Path());
+  driver().Advance(0.6);
+  const ScreenshotPixels shot_settings = Shot("10-settings");
+  SettingPopup* settings = runtime().Scenes().FindObjectOfType<SettingPopup>();
+  ASSERT_NE(settings, nullptr);
+  ExpectReadable(shot_settings, *settings->GetNode()->Find("Card/Title"));
+  driver().Click(settings->btn_Close.Get()->Path());
+  driver().Advance(0.5);
+  TipsManager::Instance()->TipsString(TipsType::NoSpace);
+  driver().Advance(0.4);
+  Shot("11-tip");
+  TipsManager::Instance()->TipsAd(TipsType::NoCoins);
+  driver().Advance(0.5);
+  {
+    const ScreenshotPixels shot = Shot("12-coins-offer");
+    platform::Node* offer = driver().Find("TipsManager/TipsAd/Card");
+    if (offer) {
+      ExpectReadable(shot, *offer->Find("TitleGold"));
+      ExpectReadable(shot, *offer->Find("Adbtn/Text"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
