@@ -68,6 +68,11 @@ void RotateWheelPanel::Awake() {
 
 void RotateWheelPanel::OnEnter() {
   PanelBase::OnEnter();
+  RefreshVideoSpins();
+  ReportAdButtonShow("转盘", "转盘");
+}
+
+void RotateWheelPanel::RefreshVideoSpins() {
   SaveDataCom& save = SaveDataCom::Instance();
   if (HaveOverLimitTime(platform::DateTime::Now(), save.LastRotateWheelTime)) {
     siBeginCalculateTime = false;
@@ -77,7 +82,6 @@ void RotateWheelPanel::OnEnter() {
   }
   SetLabel(lastTime, "08:00:00");
   ShowSpinCount();
-  ReportAdButtonShow("转盘", "转盘");
   if (RewardPanel.Get() && RewardPanel->ActiveSelf()) Sparkle(true);
   if (platform::Node* free = btn_Free.Get()) {
     const platform::Color tint = save.CurDayLastRotateWheelTimes <= 0 ? platform::Color{0.5f, 0.5f, 0.5f, 1}
@@ -93,7 +97,7 @@ void RotateWheelPanel::Update() {
   const platform::DateTime resetAt = SaveDataCom::Instance().LastRotateWheelTime + kWindow;
   const platform::DateTime now = platform::DateTime::Now();
   if (now > resetAt) {
-    OnEnter();
+    RefreshVideoSpins();
     return;
   }
   timeSpan = resetAt - now;

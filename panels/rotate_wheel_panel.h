@@ -88,6 +88,10 @@ class RotateWheelPanel : public PanelBase {
   void CloseRewardPanel();
 
  private:
+  // Gives the video spins back when their window has passed, else runs the
+  // countdown; shows the count. Entering does it, and the countdown's end
+  // (without growing a closed panel in again).
+  void RefreshVideoSpins();
   platform::Sequence Turning();
   void OpenRewardPanel();
   void ShowSpinCount();

@@ -208,19 +208,21 @@ TEST_F(LuckyWheelScene, FailedSpinsCostNothing) {
 
 // Entering the wheel gives the three video spins back on a later calendar
 // day or once the hour of day has grown by eight; else the countdown runs,
-// and its end while the wheel is shown gives them back too.
+// and its end gives them back too, the wheel shown or closed (a closed wheel
+// stays closed).
 TEST_F(LuckyWheelScene, TheVideoSpinsComeBackAfterEightHoursOrOnANewDay) {
   struct Case {
     const char* name;
     DateTime last;  // the launch is at 2025-03-01 10:00
     int spinsOnEntering;
     const char* countdown;
+    bool closedAtTheEnd;
   };
   const Case cases[] = {
-      {"02:30 the same day: hour 2 to 10", DateTime(2025, 3, 1, 2, 30, 30), 3, "08:00:00"},
-      {"03:00 the same day: hour 3 to 10", DateTime(2025, 3, 1, 3, 0, 30), 0, "01:00:"},
-      {"09:30 the same day", DateTime(2025, 3, 1, 9, 30, 30), 0, "07:30:"},
-      {"23:00 the day before", DateTime(2025, 2, 28, 23, 0, 0), 3, "08:00:00"},
+      {"02:30 the same day: hour 2 to 10", DateTime(2025, 3, 1, 2, 30, 30), 3, "08:00:00", false},
+      {"03:00 the same day: hour 3 to 10", DateTime(2025, 3, 1, 3, 0, 30), 0, "01:00:", false},
+      {"09:30 the same day", DateTime(2025, 3, 1, 9, 30, 30), 0, "07:30:", true},
+      {"23:00 the day before", DateTime(2025, 2, 28, 23, 0, 0), 3, "08:00:00", false},
   };
   bool first = true;
   for (const Case& each : cases) {
@@ -239,10 +241,17 @@ TEST_F(LuckyWheelScene, TheVideoSpinsComeBackAfterEightHoursOrOnANewDay) {
     EXPECT_EQ(wheel->lastTime->text.substr(0, std::string(each.countdown).size()), each.countdown);
     if (each.spinsOnEntering == 0) {
       EXPECT_TRUE(wheel->siBeginCalculateTime);
+      if (each.closedAtTheEnd) {
+        Tap(wheel->btn_Close);
+        Seconds(0.5);
+      }
       Clock().Advance(TimeSpan::FromHours(8));
-      Frames(2);
-      EXPECT_EQ(SaveDataCom::Instance().CurDayLastRotateWheelTimes, 3) << "the countdown ran out while shown";
+      Seconds(0.5);
+      EXPECT_EQ(SaveDataCom::Instance().CurDayLastRotateWheelTimes, 3) << "the countdown ran out";
       EXPECT_EQ(wheel->lastTimes->text, "[3/3]");
+      EXPECT_EQ(OnTop<RotateWheelPanel>() == wheel, !each.closedAtTheEnd);
+      EXPECT_EQ(wheel->Wheel->Parent()->Parent()->rect.localScale.x, each.closedAtTheEnd ? 0.0f : 1.0f)
+          << "the card is shown exactly when the wheel is open";
     }
     Quit();
   }
