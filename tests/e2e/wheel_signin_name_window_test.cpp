@@ -55,7 +55,7 @@ using e2e::ScreenshotPixels;
 constexpr const char* kMenu = "Canvas/MainUI/SideMenu/btn_Menu";
 // Colours of the packaged pictures (tools/art/render_wheel_art.py).
 const Rgb kCardCream = e2e::PaletteColor("cream");
-const Rgb kLockedGrey{0x9a, 0x9a, 0x9a};
+const Rgb kLockedGrey{0xb8, 0xb8, 0xb8};  // the locked wheel's grey sectors
 const std::vector<Rgb> kSectorColors{{0xff, 0x7a, 0x59}, {0xff, 0xd2, 0x5a}, {0x6c, 0xc8, 0xff},
                                      {0xff, 0x9a, 0xd5}, {0x8e, 0xe3, 0x6b}, {0xb5, 0x8c, 0xff}};
 const Rgb kClaimedGreen{0x52, 0xc7, 0x4a};  // the tick over a claimed day
