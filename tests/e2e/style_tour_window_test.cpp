@@ -143,7 +143,16 @@ class StyleTourWindowTest : public ::testing::Test {
   void ExpectReadable(const ScreenshotPixels& shot, const platform::Node& label) {
     const auto* text = label.GetComponent<platform::Text>();
     ASSERT_NE(text, nullptr) << label.Path();
-    const auto reading = shot.ReadText(game_->Fit(), RectOf(label), e2e::ToRgb(text->color));
+    const Rgb fill = e2e::ToRgb(text->color);
+    // An outline close to the fill colour leaves the glyphs' shapes to a narrow band of difference.
+    int tolerance = 40;
+    if (text->outline_width > 0 && text->outline_color.a > 0) {
+      const Rgb outline = e2e::ToRgb(text->outline_color);
+      const int distance =
+          std::max({std::abs(fill.r - outline.r), std::abs(fill.g - outline.g), std::abs(fill.b - outline.b)});
+      tolerance = std::clamp(distance / 2, 4, 40);
+    }
+    const auto reading = shot.ReadText(game_->Fit(), RectOf(label), fill, tolerance);
     EXPECT_GT(reading.glyph_pixels, 30) << label.Path() << " \"" << text->text << "\" is not drawn";
     EXPECT_GE(reading.contrast, kMinimumContrast) << label.Path() << " \"" << text->text << "\" hardly reads";
   }
