@@ -32,6 +32,7 @@
 #include "mainscreen/setting_popup.h"
 #include "panels/combine_guide.h"
 #include "panels/tips_ad.h"
+#include "panels/tips_item.h"
 #include "panels/tips_manager.h"
 #include "platform/render/render_error.h"
 #include "platform/res/resources.h"
@@ -311,7 +312,12 @@ TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
   driver().Advance(0.5);
   TipsManager::Instance()->TipsString(TipsType::NoSpace);
   driver().Advance(0.4);
-  Shot("11-tip");
+  {
+    const ScreenshotPixels shot = Shot("11-tip");
+    TipsItem* tip = runtime().Scenes().FindObjectOfType<TipsItem>();
+    ASSERT_NE(tip, nullptr);
+    ExpectReadable(shot, *tip->GetNode());
+  }
   TipsManager::Instance()->TipsAd(TipsType::NoCoins);
   driver().Advance(0.5);
   {
@@ -351,6 +357,16 @@ TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
         return bubble != nullptr;
       },
       40));
+  {
+    // The weather screen's own texts over its sky.
+    const ScreenshotPixels shot = Shot(std::to_string(shot_number++) + "-weather");
+    for (const char* path : {"Top/text_CityName", "Top/btn_ChangeCity/Label", "Top/btn_Garden/Label", "Now/text_Temp",
+                             "Now/text_Weather", "Now/text_Detail", "Life/Life_text_Cold/Label",
+                             "Life/Life_text_Cold/text_Cold", "HoursTitle", "Days15Title",
+                             "Days/DayRoot/Day0/text_date", "Days/DayRoot/Day0/text_wind"}) {
+      ExpectReadable(shot, *driver().Find(std::string("WeatherPanel/") + path));
+    }
+  }
   driver().Down(bubble->Btn.Get()->Path());
   driver().Advance(0.6);
   {
