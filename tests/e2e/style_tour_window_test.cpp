@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -144,6 +145,7 @@ class StyleTourWindowTest : public ::testing::Test {
   void ExpectReadable(const ScreenshotPixels& shot, const platform::Node& label) {
     const auto* text = label.GetComponent<platform::Text>();
     ASSERT_NE(text, nullptr) << label.Path();
+    ASSERT_TRUE(label.ActiveInHierarchy() && label.ShownInHierarchy()) << label.Path() << " is not on show";
     const Rgb fill = e2e::ToRgb(text->color);
     // An outline close to the fill colour leaves the glyphs' shapes to a narrow band of difference.
     int tolerance = 40;
@@ -183,6 +185,10 @@ class StyleTourWindowTest : public ::testing::Test {
 };
 
 TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
+  // The contact sheet shows this run's screenshots only.
+  for (const auto& entry : std::filesystem::directory_iterator(e2e::ArtifactDirectory())) {
+    if (entry.path().filename().string().starts_with("style-")) std::filesystem::remove(entry.path());
+  }
   runtime().Scenes().LoadScene("StartScene");
   driver().Frames(4);
   Shot("01-loading");
@@ -376,9 +382,16 @@ TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
     ExpectReadable(shot, *box->Find("Title"));
     ExpectReadable(shot, *box->Find("BtnAd/BtnText"));
     driver().Down(box->Find("BtnClose")->Path());
-    driver().Advance(0.5);
+    driver().Advance(3);  // the box shrinks away and the celebration ends
   }
   driver().Down("WeatherPanel/Top/btn_ChangeCity");
+  ASSERT_TRUE(driver().WaitFor(
+      [this] {
+        platform::Node* card = driver().Find("WeatherPanel/SelectCity/Card");
+        return card && card->ActiveInHierarchy() && card->ShownInHierarchy();
+      },
+      5))
+      << "the city selection does not open";
   driver().Advance(0.6);
   {
     const ScreenshotPixels shot = Shot(std::to_string(shot_number++) + "-select-city");
