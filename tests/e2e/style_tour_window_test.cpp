@@ -130,7 +130,7 @@ class StyleTourWindowTest : public ::testing::Test {
     const platform::ClipRect area = RectOf(*hint);
     // The backing as drawn, beside the text at the hint's left end.
     const Rgb backing = shot.AtLayout(game_->Fit(), {area.min.x + 12, (area.min.y + area.max.y) / 2});
-    EXPECT_LT(e2e::Luminance(backing), 0.05) << "the hint has no dark backing";
+    EXPECT_TRUE(e2e::Near(backing, e2e::PaletteColor("backing"), 24)) << "the hint has no backing";
     for (platform::Node* button : ShownButtons()) {
       if (button == target || button->IsChildOf(hint)) continue;
       const platform::ClipRect under = RectOf(*button).Intersect(area);
