@@ -252,10 +252,13 @@ TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
   // The board after the guide: the side menu's tab waits beside the board, off every slot.
   {
     const ScreenshotPixels shot = Shot("08-board");
-    const Rgb tab = e2e::PaletteColor("video");
+    // The left column's slots show their whole rim: nothing of the menu lies over them.
+    const Rgb rim = e2e::PaletteColor("slot_locked_edge");
     for (int slot : {0, 4, 8, 12, 16}) {
-      EXPECT_LT(shot.ShareNear(game_->Fit(), RectOf(*Slot(slot)), tab, 20), 0.01)
-          << "the side menu lies over slot " << slot;
+      const platform::ClipRect edge = RectOf(*Slot(slot));
+      const float middle = (edge.min.y + edge.max.y) / 2;
+      const platform::ClipRect left_rim{{edge.min.x + 1.5f, middle - 30}, {edge.min.x + 4, middle + 30}};
+      EXPECT_GT(shot.ShareNear(game_->Fit(), left_rim, rim, 24), 0.8) << "the side menu lies over slot " << slot;
     }
     ExpectReadable(shot, *ui->text_Gold.Get()->GetNode());
     ExpectReadable(shot, *driver().Find("Canvas/MainUI/SideButtons/btn_Weather/Label"));
