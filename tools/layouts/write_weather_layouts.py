@@ -5,8 +5,8 @@ the reward bubble Bubble, and the city selection SelectCity with its list
 items. The screen repeats
 its items many times, so the files are generated; edit this script, not
 the JSON."""
-from layout_helpers import (Output, backdrop, backing, close_corner, framed, image, instance, node, role_button,
-                            stretch, styled, text, top_rect)
+from layout_helpers import (Output, backdrop, backing, close_corner, color, framed, image, instance, node,
+                            role_button, stretch, styled, top_rect)
 
 out = Output(__doc__)
 
@@ -98,15 +98,16 @@ out.template("WeatherDay", node("WeatherDay", top_rect(0, 0, 680, ROW_H, anchor=
 ]))
 
 
-def list_item(kind, color):
+def list_item(kind, tint):
+    """One name of a city list on a plate of the style, tinted per list."""
     return node(kind, top_rect(0, 0, 200, 64, anchor=(0, 1), pivot=(0, 1)), [
-        image(color=color, touch=True),
+        framed("plate", tint=tint, touch=True),
         {"type": kind, "fields": {"text_Name": "text_Name", "btn": ""}}], [
-        node("text_Name", stretch(), [text("", 26, color="#27364a")])])
+        node("text_Name", stretch(), [styled("", "body", size=26)])])
 
 
-for kind, color in (("Province", "#eef3f9"), ("SecondCity", "#e3edf8"), ("ThirdCity", "#d8e7f7")):
-    description = list_item(kind, color)
+for kind, tint in (("Province", "#ffffff"), ("SecondCity", "#fff0d8"), ("ThirdCity", "#ffe2b8")):
+    description = list_item(kind, tint)
     description["components"][1]["fields"]["btn"] = "."
     out.template(kind, description)
 
@@ -118,7 +119,7 @@ COLUMN_W, LIST_TOP, LIST_H = 220, 190, 1040
 
 def column(name, x, root, item):
     return node(name, top_rect(x, LIST_TOP, COLUMN_W, LIST_H, anchor=(0.5, 1)), [
-        image(color="#ffffff", touch=True),
+        image(color=color("cream"), touch=True),
         {"type": "ScrollView", "fields": {"content": f"Card/{name}/{root}", "horizontal": False, "vertical": True,
                                           "movementType": 2}}], [
         node(root, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
@@ -142,14 +143,14 @@ out.template("SelectCity", node("SelectCity", stretch(), [
                     caption_role="button_small", label="Label", button=False),
         column("Provinces", -COLUMN_W - 6, "ProvinceRoot", "Province"),
         node("SceondCity", top_rect(0, LIST_TOP, COLUMN_W, LIST_H), [
-            image(color="#ffffff", touch=True),
+            image(color=color("cream"), touch=True),
             {"type": "ScrollView", "fields": {"content": "Card/SceondCity/SecRoot", "horizontal": False, "vertical": True,
                                               "movementType": 2}}], [
             node("SecRoot", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                              "anchoredPosition": [0, 0], "sizeDelta": [0, 64]}, children=[
                 instance("SecondCity", "SecondCity")])], active=False),
         node("ThirdCity", top_rect(COLUMN_W + 6, LIST_TOP, COLUMN_W, LIST_H), [
-            image(color="#ffffff", touch=True),
+            image(color=color("cream"), touch=True),
             {"type": "ScrollView", "fields": {"content": "Card/ThirdCity/ThirdRoot", "horizontal": False, "vertical": True,
                                               "movementType": 2}}], [
             node("ThirdRoot", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
