@@ -1,6 +1,8 @@
 #pragma once
 // A saved screenshot read back for checks: pixels by window position, and
-// layout rectangles mapped into the window through the letterbox.
+// layout rectangles mapped into the window through the letterbox; the share
+// of a colour in a rectangle, and how well a text reads there (the contrast
+// of its glyphs against what lies right beside them, as in WCAG 2).
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -132,10 +134,14 @@ class ScreenshotPixels {
                const std::function<bool(Rgb)>& counts) const {
     const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
     const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
+    const int x0 = std::max(0, static_cast<int>(top_left.x));
+    const int x1 = std::min(width_, static_cast<int>(bottom_right.x));
+    const int y0 = std::max(0, static_cast<int>(top_left.y));
+    const int y1 = std::min(height_, static_cast<int>(bottom_right.y));
     int all = 0;
     int counted = 0;
-    for (int y = std::max(0, static_cast<int>(top_left.y)); y < std::min(height_, static_cast<int>(bottom_right.y)); ++y) {
-      for (int x = std::max(0, static_cast<int>(top_left.x)); x < std::min(width_, static_cast<int>(bottom_right.x)); ++x) {
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
         ++all;
         if (counts(At(x, y))) ++counted;
       }
@@ -160,8 +166,10 @@ class ScreenshotPixels {
                        int tolerance = 40) const {
     const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
     const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
-    const int x0 = std::max(1, static_cast<int>(top_left.x)), x1 = std::min(width_ - 1, static_cast<int>(bottom_right.x));
-    const int y0 = std::max(1, static_cast<int>(top_left.y)), y1 = std::min(height_ - 1, static_cast<int>(bottom_right.y));
+    const int x0 = std::max(1, static_cast<int>(top_left.x));
+    const int x1 = std::min(width_ - 1, static_cast<int>(bottom_right.x));
+    const int y0 = std::max(1, static_cast<int>(top_left.y));
+    const int y1 = std::min(height_ - 1, static_cast<int>(bottom_right.y));
     const auto glyph = [&](int x, int y) { return Near(At(x, y), fill, tolerance); };
     double glyph_sum = 0, beside_sum = 0;
     int glyphs = 0, beside = 0;

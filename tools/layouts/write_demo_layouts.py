@@ -89,7 +89,8 @@ board = [
         component("DragHand", dragedImage="DragHand/dragedImage", icon="DragHand/Icon")], [
         node("Icon", rect(0, 0, 110, 110), [image(HAND)]),
         node("dragedImage", rect(0, 0, 110, 110), [image(HAND, color=[1, 1, 1, 0.01])])]),
-    node("Bows", rect(0, 0, 720, 1280), [component("BowsManager", Image_Drag="Image_Drag", handImage="Bows/HandGuide")], [
+    node("Bows", rect(0, 0, 720, 1280), [component("BowsManager", Image_Drag="Image_Drag", handImage="Bows/HandGuide",
+                                                   fallLayer="DropLayer")], [
         node("HandGuide", rect(0, 0, 90, 90), [image(HAND)], active=False)]),
     node("AirDrop", rect(0, 520, 120, 160), [component("AirDrop", parachute="AirDrop/parachute", box="AirDrop/box")], [
         node("parachute", rect(0, 40, 110, 110), [image("ComResources/Board/Parachute")]),
@@ -249,6 +250,8 @@ canvas = node("Canvas", stretch(), [component("ComposeGameController", **control
                                     component("ComposeUIManager", **ui_fields)], [
     *board,
     main_ui,
+    # Falling boxes pass in front of the head-up display, then land on the board's layer.
+    node("DropLayer", rect(0, 0, 720, 1280)),
     instance("CombineGuide", active=False),
     node("Image_Drag", rect(0, 0, 128, 128), [image()], active=False),
     node("PopUpWindows", stretch()),
