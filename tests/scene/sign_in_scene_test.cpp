@@ -171,6 +171,21 @@ TEST_F(SignInScene, VideoClaimsTheYearsEndAndAClockSetBack) {
   }
 }
 
+// Leaving the game while the day's diamonds fly to their counter keeps them.
+TEST_F(SignInScene, AQuitDuringTheRewardFlightKeepsTheDiamonds) {
+  Player(0);
+  LaunchOnTheBoard();
+  SignInPanel* panel = OpenSignIn();
+  ASSERT_NE(panel, nullptr);
+  Tap(panel->btn_SignIn);
+  Seconds(0.3);
+  ASSERT_EQ(SaveDataCom::Instance().DiamondNum, 0) << "still in flight";
+  Quit();
+  const SaveDataCom onDisk = SavedOnDisk();
+  EXPECT_EQ(onDisk.DiamondNum, 10);
+  EXPECT_EQ(onDisk.SignInTimes, 1);
+}
+
 // A sign-in table without the day the cycle has reached fails the claim,
 // says so on standard error, stores nothing, and the game goes on.
 TEST_F(SignInScene, ATableWithoutTheDayFailsOnlyTheClaim) {
