@@ -175,11 +175,12 @@ void BowsManager::AddBow(int index, int box) {
 void BowsManager::CreatBox(int id, DroppableSpace* targetSpace, int box) {
   if (!targetSpace) throw platform::ProgrammingError("a box needs a slot");
   const platform::TemplateRef source = platform::LoadTemplate(std::string(kBoxTemplate) + std::to_string(box));
-  Node* node = platform::Instantiate(source, GetNode());
+  Node* node = platform::Instantiate(source, fallLayer ? fallLayer.Get() : GetNode());
   platform::Log::Info("目标位置的名字是：" + targetSpace->GetNode()->name);
   BoxScript* script = node->GetComponent<BoxScript>();
   if (!script) throw platform::ProgrammingError("box template " + std::to_string(box) + " has no BoxScript");
   targetSpace->isOccupied = true;
+  script->landingLayer = GetNode();
   script->GetInfo(id, targetSpace);
 }
 

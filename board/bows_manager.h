@@ -30,11 +30,16 @@ class BowsManager : public platform::Component {
   int maxLevelLimit = kMaxLevelLimit;
   platform::Ref<platform::Image> Image_Drag;
   platform::Ref<platform::Image> handImage;
+  // Where boxes fall before they land on the board: a layer drawn above the
+  // head-up display, so a falling box passes in front of its top bar. Without
+  // one they fall on the board's own layer.
+  platform::Ref<platform::Node> fallLayer;
 
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("Image_Drag", &BowsManager::Image_Drag),
-        platform::FieldOf("handImage", &BowsManager::handImage));
+        platform::FieldOf("handImage", &BowsManager::handImage),
+        platform::FieldOf("fallLayer", &BowsManager::fallLayer));
   }
 
   FreeLevelUpPool freeLevelUpPool;

@@ -30,12 +30,20 @@ void BoxScript::GetInfo(int id, DroppableSpace* targetSpace) {
   box->rect.localScale = {1, 1.2f};
   Node* anchor = slot->Find("Item");
   const Vec2 landing = anchor ? anchor->WorldPosition() : slot->WorldPosition();
+  platform::SetActive(parachute, true);
   platform::Ref<BoxScript> self = this;
   Tween::Move(box, landing, 0.2f).OnComplete([self] {
-    if (BoxScript* script = self.Get()) script->canClick = true;
+    if (BoxScript* script = self.Get()) script->Land();
   });
   Tween::Scale(box, 1.0f, 0.3f);
   StartSequence("Bounce", StartBounceLater());
+}
+
+void BoxScript::Land() {
+  canClick = true;
+  platform::SetActive(parachute, false);
+  Node* box = GetNode();
+  if (landingLayer && box->Parent() != landingLayer.Get()) box->SetParent(landingLayer.Get(), true);
 }
 
 platform::Sequence BoxScript::StartBounceLater() {

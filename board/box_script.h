@@ -21,6 +21,10 @@ class BoxScript : public platform::Component {
   int getid = 0;
   platform::Ref<DroppableSpace> gettargetSpace;
   platform::Ref<platform::Button> btn_Box;
+  // Shown while the box falls, hidden when it lands (optional).
+  platform::Ref<platform::Node> parachute;
+  // The layer the box moves to when it lands, when it fell on another one.
+  platform::Ref<platform::Node> landingLayer;
   bool canClick = false;
   bool isClicked = false;
   bool isAdBox = false;
@@ -28,7 +32,8 @@ class BoxScript : public platform::Component {
   static constexpr auto Fields() {
     return platform::FieldList(
         platform::FieldOf("btn_Box", &BoxScript::btn_Box),
-        platform::FieldOf("isAdBox", &BoxScript::isAdBox));
+        platform::FieldOf("isAdBox", &BoxScript::isAdBox),
+        platform::FieldOf("parachute", &BoxScript::parachute));
   }
 
   void Start() override;
@@ -46,6 +51,8 @@ class BoxScript : public platform::Component {
  private:
   static constexpr const char* kOpenSelf = "OpenSelf";
 
+  // The end of the fall: tappable, the parachute folded, on the board's layer.
+  void Land();
   platform::Sequence OpenSelf();
   platform::Sequence StartBounceLater();
   void FreeSlot();

@@ -76,6 +76,9 @@ struct SaveDataCom {
   std::optional<std::string> Weather15D;
   std::optional<std::string> LifeSuggest;
   platform::DateTime WeatherOtherGetTime;
+  // The sector of a wheel spin paid for and not yet handed out (a run that
+  // ended mid-spin); no value otherwise.
+  std::optional<int> PendingWheelPrize;
 
   // The members in their file order, which the JSON writer and reader both walk.
   static constexpr auto Fields() {
@@ -136,7 +139,8 @@ struct SaveDataCom {
         platform::FieldOf("WeatherAir", &SaveDataCom::WeatherAir),
         platform::FieldOf("Weather15D", &SaveDataCom::Weather15D),
         platform::FieldOf("LifeSuggest", &SaveDataCom::LifeSuggest),
-        platform::FieldOf("WeatherOtherGetTime", &SaveDataCom::WeatherOtherGetTime));
+        platform::FieldOf("WeatherOtherGetTime", &SaveDataCom::WeatherOtherGetTime),
+        platform::FieldOf("PendingWheelPrize", &SaveDataCom::PendingWheelPrize));
   }
 
   friend bool operator==(const SaveDataCom&, const SaveDataCom&) = default;

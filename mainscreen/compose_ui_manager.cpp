@@ -21,10 +21,12 @@
 #include "core/save_data_com.h"
 #include "core/wallet.h"
 #include "core/tables/property_manager.h"
+#include "mainscreen/change_name_panel.h"
 #include "mainscreen/main_screen_texts.h"
 #include "mainscreen/quick_buy_choice.h"
 #include "mainscreen/setting_popup.h"
 #include "panels/combine_guide.h"
+#include "panels/rotate_wheel_panel.h"
 #include "panels/store_purchases.h"
 #include "panels/tips_manager.h"
 #include "panels/tips_type.h"
@@ -130,6 +132,8 @@ void ComposeUIManager::Start() {
   InitWangZhuan();
   // The board wakes after this screen, so its holes are pointed here, before the first frame.
   PointGuide();
+  // A wheel spin the last run paid for but did not see stop.
+  SettleWheelPrizeLeftMidSpin();
   started_ = true;
 }
 
@@ -483,7 +487,12 @@ void ComposeUIManager::ShowStorePanel() {
   }
 }
 
-void ComposeUIManager::ShowChangeName() { platform::SetActive(ChangeName, true); }
+void ComposeUIManager::ShowChangeName() {
+  platform::SetActive(ChangeName, true);
+  if (platform::Node* panel = ChangeName.Get()) {
+    if (auto* names = panel->GetComponent<ChangeNamePanel>()) names->OnEnter();
+  }
+}
 
 void ComposeUIManager::ClickSetting() {
   PlayClick(AudioType::Click);

@@ -1,5 +1,6 @@
 #include "mainscreen/main_screen_registration.h"
 
+#include "mainscreen/change_name_panel.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "mainscreen/setting_popup.h"
 #include "mainscreen/setting_switch.h"
@@ -9,6 +10,7 @@ namespace game {
 
 void RegisterMainScreenComponents(platform::ComponentRegistry& registry) {
   registry.Register<ComposeUIManager>("ComposeUIManager");
+  registry.Register<ChangeNamePanel>("ChangeNamePanel");
   registry.Register<SettingPopup>("SettingPopup");
   registry.Register<SettingSwitch>("SettingSwitch");
 }

@@ -48,6 +48,14 @@ void ShowUnitPicture(const platform::Ref<platform::Image>& image, const GunPrope
   target->SetNativeSize();
 }
 
+std::string FormatFirst(std::string pattern, const std::string& value) {
+  constexpr std::string_view kMark = "{0}";
+  for (size_t at = pattern.find(kMark); at != std::string::npos; at = pattern.find(kMark, at + value.size())) {
+    pattern.replace(at, kMark.size(), value);
+  }
+  return pattern;
+}
+
 void PlayEffect(AudioType type) { ComAudio::Instance()->PlaySound(type, 1.0f); }
 
 void PopTopPanel() { PanelManager::Instance()->PopPanel(); }

@@ -33,6 +33,9 @@ std::string UnitDisplayName(const GunPropertyData& row);
 // what it shows.
 void ShowUnitPicture(const platform::Ref<platform::Image>& image, const GunPropertyData& row);
 
+// The language text `pattern` with every "{0}" replaced by `value`.
+std::string FormatFirst(std::string pattern, const std::string& value);
+
 void PlayEffect(AudioType type);
 void PopTopPanel();
 // Asks the rewarded-video hub for the video of `rewardId`.

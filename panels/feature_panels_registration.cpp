@@ -7,6 +7,9 @@
 #include "panels/gift_box_panel.h"
 #include "panels/level_up_panel.h"
 #include "panels/player_level_panel.h"
+#include "panels/rotate_wheel_animator.h"
+#include "panels/rotate_wheel_panel.h"
+#include "panels/sign_in_panel.h"
 #include "panels/store_panel.h"
 #include "panels/store_pop_panel.h"
 #include "panels/unlock_panel.h"
@@ -19,6 +22,7 @@ void RegisterFeaturePanelComponents(platform::ComponentRegistry& registry) {
 #define TARNVALE_REGISTER_FEATURE_PANEL(Panel) registry.Register<Panel>(ToString(ComPanelType::Panel));
   TARNVALE_FEATURE_PANELS(TARNVALE_REGISTER_FEATURE_PANEL)
 #undef TARNVALE_REGISTER_FEATURE_PANEL
+  registry.Register<RotateWheelAnimator>("RotateWheelAnimator");
 }
 
 void AddFeaturePanelTemplates() {

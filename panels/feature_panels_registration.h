@@ -20,7 +20,9 @@
   X(CashOutPanel)                  \
   X(StorePanel)                    \
   X(StorePopPanel)                 \
-  X(VIPPanel)
+  X(VIPPanel)                     \
+  X(RotateWheelPanel)              \
+  X(SignInPanel)
 
 namespace game {
 

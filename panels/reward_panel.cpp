@@ -2,6 +2,7 @@
 
 #include "board/compose_game_controller.h"
 #include "core/game_manager.h"
+#include "core/save_manager_com.h"
 #include "platform/res/template.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
@@ -70,7 +71,18 @@ void RewardPanel::OnExit() {
   if (GameManager* manager = GameManager::Instance()) manager->OpenOtherPanel = false;
 }
 
-void RewardPanel::OnDestroy() {
+void RewardPanel::OnDestroy() { PayPending(); }
+
+// The quit's save may already be written when the screen goes: what is still
+// in flight is paid now and the save written again with it.
+void RewardPanel::OnApplicationQuit() {
+  const ComposeGameController* controller = ComposeGameController::Instance();
+  if (!controller || (controller->DiamondCount == 0 && controller->CoinCount == 0)) return;
+  PayPending();
+  SaveManagerCom::Save();
+}
+
+void RewardPanel::PayPending() {
   ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller) return;
   if (controller->DiamondCount != 0) {

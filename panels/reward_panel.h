@@ -57,6 +57,7 @@ class RewardPanel : public PanelBase {
 
   void Start() override;
   void OnDestroy() override;
+  void OnApplicationQuit() override;
 
   // Neither grows in nor shrinks out: the overlay stays where it is.
   void OnEnter() override;
@@ -66,6 +67,8 @@ class RewardPanel : public PanelBase {
   void ShowDiamondText();
 
  private:
+  // Credits the amounts still waiting, once.
+  void PayPending();
   platform::Sequence Fly();
   platform::Sequence waitToFly(bool isDiamond);
   // Bursts at the counter and credits the kind's pending count.

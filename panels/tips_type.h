@@ -15,7 +15,9 @@ namespace game {
   X(NoDiamond, 1, "Not enough diamond")  \
   X(NoSpace, 2, "Not enough place")      \
   X(NotLoadAD, 3, "NoAd")                \
-  X(CheckNetwork, 4, "CheckNetwork")
+  X(CheckNetwork, 4, "CheckNetwork")     \
+  X(NameEmpty, 5, "NameEmpty")           \
+  X(NameTooLong, 6, "NameTooLong")
 
 #define TARNVALE_TIPS_MEMBER(name, value, key) name = value,
 #define TARNVALE_TIPS_VALUE(name, value, key) value,

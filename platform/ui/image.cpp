@@ -104,8 +104,8 @@ void Image::DrawSliced(DrawContext& context, Vec2 min, Vec2 max, Vec2 uv_min, Ve
   // Cuts across the rect and across the picture (texture v grows downwards, layout y upwards).
   const float xs[4] = {min.x, min.x + left, max.x - right, max.x};
   const float ys[4] = {min.y, min.y + bottom, max.y - top, max.y};
-  const float us[4] = {uv_min.x, uv_min.x + slice_border.left / picture_width, uv_max.x - slice_border.right / picture_width,
-                       uv_max.x};
+  const float us[4] = {uv_min.x, uv_min.x + slice_border.left / picture_width,
+                       uv_max.x - slice_border.right / picture_width, uv_max.x};
   const float vs[4] = {uv_max.y, uv_max.y - slice_border.bottom / picture_height,
                        uv_min.y + slice_border.top / picture_height, uv_min.y};
   for (int row = 0; row < 3; ++row) {

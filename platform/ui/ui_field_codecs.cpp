@@ -13,7 +13,8 @@ void FieldCodec<TextureWindow>::Read(const nlohmann::json& value, TextureWindow&
 void FieldCodec<SliceBorder>::Read(const nlohmann::json& value, SliceBorder& out, BindContext& context) {
   if (!value.is_array() || value.size() != 4) context.Fail("expected [left, bottom, right, top]");
   for (const auto& number : value) {
-    if (!number.is_number() || number.get<float>() < 0) context.Fail("expected [left, bottom, right, top], none negative");
+    if (!number.is_number() || number.get<float>() < 0)
+      context.Fail("expected [left, bottom, right, top], none negative");
   }
   out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()};
 }

@@ -113,7 +113,7 @@ class MergeGuideWindowTest : public ::testing::Test {
     return shot.Share(game_->Fit(), rect, counts);
   }
   double ShareNear(const ScreenshotPixels& shot, const platform::ClipRect& rect, Rgb color) {
-    return Share(shot, rect, [color](Rgb pixel) { return Near(pixel, color); });
+    return shot.ShareNear(game_->Fit(), rect, color);
   }
 
   platform::Node* Slot(int slot) const {

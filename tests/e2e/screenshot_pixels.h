@@ -1,6 +1,8 @@
 #pragma once
 // A saved screenshot read back for checks: pixels by window position, and
-// layout rectangles mapped into the window through the letterbox.
+// layout rectangles mapped into the window through the letterbox; the share
+// of a colour in a rectangle, and how well a text reads there (the contrast
+// of its glyphs against what lies right beside them, as in WCAG 2).
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,6 +20,8 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/letterbox.h"
+#include "platform/runtime/node.h"
+#include "platform/ui/rect_geometry.h"
 
 namespace e2e {
 
@@ -140,20 +145,29 @@ class ScreenshotPixels {
     return {left, right};
   }
 
+  // The share of a layout rectangle's pixels that pass `counts`.
+  double Share(const platform::Letterbox& fit, const platform::ClipRect& rect,
+               const std::function<bool(Rgb)>& counts) const {
+    const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
+    const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
+    const int x0 = std::max(0, static_cast<int>(top_left.x));
+    const int x1 = std::min(width_, static_cast<int>(bottom_right.x));
+    const int y0 = std::max(0, static_cast<int>(top_left.y));
+    const int y1 = std::min(height_, static_cast<int>(bottom_right.y));
+    int all = 0;
+    int counted = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        ++all;
+        if (counts(At(x, y))) ++counted;
+      }
+    }
+    return all ? static_cast<double>(counted) / all : 0;
+  }
   // The share of a layout rectangle's pixels within `tolerance` of `color`.
   double ShareNear(const platform::Letterbox& fit, const platform::ClipRect& rect, Rgb color,
                    int tolerance = 12) const {
-    const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
-    const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
-    int all = 0;
-    int near = 0;
-    for (int y = std::max(0, static_cast<int>(top_left.y)); y < std::min(height_, static_cast<int>(bottom_right.y)); ++y) {
-      for (int x = std::max(0, static_cast<int>(top_left.x)); x < std::min(width_, static_cast<int>(bottom_right.x)); ++x) {
-        ++all;
-        near += Near(At(x, y), color, tolerance) ? 1 : 0;
-      }
-    }
-    return all ? static_cast<double>(near) / all : 0;
+    return Share(fit, rect, [color, tolerance](Rgb pixel) { return Near(pixel, color, tolerance); });
   }
 
   // How a text reads: the glyph pixels (within `tolerance` of the text's fill
@@ -168,8 +182,10 @@ class ScreenshotPixels {
                        int tolerance = 40) const {
     const platform::Vec2 top_left = fit.ToWindow({rect.min.x, rect.max.y});
     const platform::Vec2 bottom_right = fit.ToWindow({rect.max.x, rect.min.y});
-    const int x0 = std::max(1, static_cast<int>(top_left.x)), x1 = std::min(width_ - 1, static_cast<int>(bottom_right.x));
-    const int y0 = std::max(1, static_cast<int>(top_left.y)), y1 = std::min(height_ - 1, static_cast<int>(bottom_right.y));
+    const int x0 = std::max(1, static_cast<int>(top_left.x));
+    const int x1 = std::min(width_ - 1, static_cast<int>(bottom_right.x));
+    const int y0 = std::max(1, static_cast<int>(top_left.y));
+    const int y1 = std::min(height_ - 1, static_cast<int>(bottom_right.y));
     const auto glyph = [&](int x, int y) { return Near(At(x, y), fill, tolerance); };
     double glyph_sum = 0, beside_sum = 0;
     int glyphs = 0, beside = 0;
@@ -201,5 +217,17 @@ class ScreenshotPixels {
   int height_ = 0;
   std::vector<Rgb> pixels_;
 };
+
+// A node's rect in the layout, shrunk by `inset` on every side.
+inline platform::ClipRect RectOf(const platform::Node& node, float inset = 0) {
+  const auto corners = platform::WorldCornersOf(node);
+  platform::Vec2 min = corners[0];
+  platform::Vec2 max = corners[0];
+  for (const platform::Vec2& corner : corners) {
+    min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
+    max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
+  }
+  return {{min.x + inset, min.y + inset}, {max.x - inset, max.y - inset}};
+}
 
 }  // namespace e2e

@@ -8,15 +8,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/game_services.h"
+#include "board/bubble.h"
+#include "board/box_script.h"
 #include "board/compose_game_controller.h"
 #include "board/droppable_space.h"
 #include "board/spaces_manager.h"
+#include "core/com_event_center.h"
+#include "core/com_panel_type.h"
+#include "core/panel_base.h"
 #include "core/panel_manager.h"
 #include "core/save_data_com.h"
 #include "core/settings.h"
@@ -26,12 +32,15 @@
 #include "mainscreen/compose_ui_manager.h"
 #include "mainscreen/setting_popup.h"
 #include "panels/combine_guide.h"
+#include "panels/tips_ad.h"
+#include "panels/tips_item.h"
 #include "panels/tips_manager.h"
 #include "platform/render/render_error.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
+#include "platform/runtime/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/draw_order.h"
 #include "platform/ui/rect_geometry.h"
@@ -121,7 +130,7 @@ class StyleTourWindowTest : public ::testing::Test {
     const platform::ClipRect area = RectOf(*hint);
     // The backing as drawn, beside the text at the hint's left end.
     const Rgb backing = shot.AtLayout(game_->Fit(), {area.min.x + 12, (area.min.y + area.max.y) / 2});
-    EXPECT_LT(e2e::Luminance(backing), 0.05) << "the hint has no dark backing";
+    EXPECT_TRUE(e2e::Near(backing, e2e::PaletteColor("backing"), 24)) << "the hint has no backing";
     for (platform::Node* button : ShownButtons()) {
       if (button == target || button->IsChildOf(hint)) continue;
       const platform::ClipRect under = RectOf(*button).Intersect(area);
@@ -136,9 +145,37 @@ class StyleTourWindowTest : public ::testing::Test {
   void ExpectReadable(const ScreenshotPixels& shot, const platform::Node& label) {
     const auto* text = label.GetComponent<platform::Text>();
     ASSERT_NE(text, nullptr) << label.Path();
-    const auto reading = shot.ReadText(game_->Fit(), RectOf(label), e2e::ToRgb(text->color));
+    ASSERT_TRUE(label.ActiveInHierarchy() && label.ShownInHierarchy()) << label.Path() << " is not on show";
+    const Rgb fill = e2e::ToRgb(text->color);
+    // An outline close to the fill colour leaves the glyphs' shapes to a narrow band of difference.
+    int tolerance = 40;
+    if (text->outline_width > 0 && text->outline_color.a > 0) {
+      const Rgb outline = e2e::ToRgb(text->outline_color);
+      const int distance =
+          std::max({std::abs(fill.r - outline.r), std::abs(fill.g - outline.g), std::abs(fill.b - outline.b)});
+      tolerance = std::clamp(distance / 2, 4, 40);
+    }
+    const auto reading = shot.ReadText(game_->Fit(), RectOf(label), fill, tolerance);
     EXPECT_GT(reading.glyph_pixels, 30) << label.Path() << " \"" << text->text << "\" is not drawn";
     EXPECT_GE(reading.contrast, kMinimumContrast) << label.Path() << " \"" << text->text << "\" hardly reads";
+  }
+
+  // A popup card: its title on the ribbon and the captions of its buttons read.
+  void ExpectPopupReads(const ScreenshotPixels& shot, const platform::Node& card) {
+    for (const char* title : {"Title", "TitleGold"}) {
+      if (const platform::Node* node = card.Find(title); node && node->ActiveInHierarchy()) ExpectReadable(shot, *node);
+    }
+    std::vector<platform::Node*> captions;
+    platform::VisitInDrawOrder(runtime().Scenes(), [&](platform::Node& node) {
+      const auto* text = node.GetComponent<platform::Text>();
+      if (text && !text->text.empty() && node.IsChildOf(&card) && node.Parent() &&
+          node.Parent()->GetComponent<platform::Button>()) {
+        captions.push_back(&node);
+      }
+      return true;
+    });
+    EXPECT_FALSE(captions.empty()) << card.Path() << " has no button";
+    for (platform::Node* caption : captions) ExpectReadable(shot, *caption);
   }
 
   TempHome home_;
@@ -148,6 +185,10 @@ class StyleTourWindowTest : public ::testing::Test {
 };
 
 TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
+  // The contact sheet shows this run's screenshots only.
+  for (const auto& entry : std::filesystem::directory_iterator(e2e::ArtifactDirectory())) {
+    if (entry.path().filename().string().starts_with("style-")) std::filesystem::remove(entry.path());
+  }
   app::StartGame(runtime());
   driver().Frames(4);
   Shot("01-loading");
@@ -211,13 +252,51 @@ TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
   // The board after the guide: the side menu's tab waits beside the board, off every slot.
   {
     const ScreenshotPixels shot = Shot("08-board");
-    const Rgb tab = e2e::PaletteColor("video");
+    // The left column's slots show their whole rim: nothing of the menu lies over them.
+    const Rgb rim = e2e::PaletteColor("slot_locked_edge");
     for (int slot : {0, 4, 8, 12, 16}) {
-      EXPECT_LT(shot.ShareNear(game_->Fit(), RectOf(*Slot(slot)), tab, 20), 0.01)
-          << "the side menu lies over slot " << slot;
+      const platform::ClipRect edge = RectOf(*Slot(slot));
+      const float middle = (edge.min.y + edge.max.y) / 2;
+      const platform::ClipRect left_rim{{edge.min.x + 1.5f, middle - 30}, {edge.min.x + 4, middle + 30}};
+      EXPECT_GT(shot.ShareNear(game_->Fit(), left_rim, rim, 24), 0.8) << "the side menu lies over slot " << slot;
     }
     ExpectReadable(shot, *ui->text_Gold.Get()->GetNode());
     ExpectReadable(shot, *driver().Find("Canvas/MainUI/SideButtons/btn_Weather/Label"));
+  }
+  {
+    // A box falls onto a free slot: it passes in front of the top bar, on its parachute.
+    // The game runs slowed down meanwhile, so that some frame shows it passing.
+    platform::Time::SetTimeScale(0.1f);
+    driver().Frames(1);
+    ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(0, 2);
+    BoxScript* box = nullptr;
+    const platform::ClipRect bar = RectOf(*driver().Find("Canvas/MainUI/TopBar"));
+    // Runs frames until the falling box's centre is below `y`.
+    const auto fall_to = [&](float y) {
+      for (int frame = 0; frame < 240; ++frame) {
+        driver().Frames(1);
+        box = runtime().Scenes().FindObjectOfType<BoxScript>();
+        if (box && box->btn_Box.Get()->GetNode()->WorldPosition().y < y) return true;
+      }
+      return false;
+    };
+    ASSERT_TRUE(fall_to(bar.max.y - 20)) << "no box falls";
+    const ScreenshotPixels shot = Shot("08-box-falling");
+    const platform::ClipRect in_front = RectOf(*box->btn_Box.Get()->GetNode(), 16).Intersect(bar);
+    // The crate's wood and its light planks, untinted by the bar.
+    EXPECT_GT(shot.ShareNear(game_->Fit(), in_front, Rgb{0xc0, 0x80, 0x40}, 16) +
+                  shot.ShareNear(game_->Fit(), in_front, Rgb{0xff, 0xf3, 0xd0}, 16),
+              0.6)
+        << "the top bar covers the falling box";
+    ASSERT_TRUE(fall_to(bar.min.y - 150));
+    EXPECT_FALSE(box->canClick) << "the box landed already";
+    EXPECT_GT(Shot("08-box-parachute").ShareNear(game_->Fit(), RectOf(*box->parachute.Get(), 10), Rgb{255, 255, 255},
+                                                 30),
+              0.05)
+        << "the box falls without its parachute";
+    platform::Time::SetTimeScale(1);
+    driver().Advance(0.5);
+    EXPECT_FALSE(box->parachute->ActiveSelf()) << "the parachute stays open after the landing";
   }
   driver().Down(ui->btn_Menu.Get()->Path());
   driver().Advance(0.5);
@@ -242,16 +321,85 @@ TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
   driver().Advance(0.5);
   TipsManager::Instance()->TipsString(TipsType::NoSpace);
   driver().Advance(0.4);
-  Shot("11-tip");
+  {
+    const ScreenshotPixels shot = Shot("11-tip");
+    TipsItem* tip = runtime().Scenes().FindObjectOfType<TipsItem>();
+    ASSERT_NE(tip, nullptr);
+    ExpectReadable(shot, *tip->GetNode());
+  }
   TipsManager::Instance()->TipsAd(TipsType::NoCoins);
   driver().Advance(0.5);
   {
     const ScreenshotPixels shot = Shot("12-coins-offer");
-    platform::Node* offer = driver().Find("TipsManager/TipsAd/Card");
-    if (offer) {
-      ExpectReadable(shot, *offer->Find("TitleGold"));
-      ExpectReadable(shot, *offer->Find("Adbtn/Text"));
+    TipsAd* offer = runtime().Scenes().FindObjectOfType<TipsAd>();
+    ASSERT_NE(offer, nullptr);
+    ExpectPopupReads(shot, *offer->GetNode()->Find("Card"));
+    driver().Down(offer->closeBtn.Get()->GetNode()->Path());
+    driver().Up(offer->closeBtn.Get()->GetNode()->Path());
+    driver().Advance(0.3);
+  }
+
+  // Each feature popup of the board on its own, over the board.
+  int shot_number = 13;
+  for (ComPanelType kind : {ComPanelType::UnlockPanel, ComPanelType::LevelUpPanel, ComPanelType::PlayerLevelPanel,
+                            ComPanelType::GiftBoxPanel, ComPanelType::CashOutPanel}) {
+    SCOPED_TRACE(ToString(kind));
+    PanelBase* panel = PanelManager::Instance()->PushPanel(kind);
+    ASSERT_NE(panel, nullptr);
+    driver().Advance(0.6);
+    const ScreenshotPixels shot = Shot(std::to_string(shot_number++) + "-" + ToString(kind));
+    ExpectPopupReads(shot, *panel->GetNode()->Find("Card"));
+    PanelManager::Instance()->PopPanel();
+    driver().Advance(0.5);
+  }
+
+  // Back on the weather: a reward bubble's box and the city selection.
+  driver().Down(ui->btn_Weather.Get()->Path());
+  driver().Frames(3);
+  Bubble* bubble = nullptr;
+  ASSERT_TRUE(driver().WaitFor(
+      [&] {
+        platform::VisitInDrawOrder(runtime().Scenes(), [&bubble](platform::Node& node) {
+          if (Bubble* each = node.GetComponent<Bubble>()) bubble = each;
+          return true;
+        });
+        return bubble != nullptr;
+      },
+      40));
+  {
+    // The weather screen's own texts over its sky.
+    const ScreenshotPixels shot = Shot(std::to_string(shot_number++) + "-weather");
+    for (const char* path : {"Top/text_CityName", "Top/btn_ChangeCity/Label", "Top/btn_Garden/Label", "Now/text_Temp",
+                             "Now/text_Weather", "Now/text_Detail", "Life/Life_text_Cold/Label",
+                             "Life/Life_text_Cold/text_Cold", "HoursTitle", "Days15Title",
+                             "Days/DayRoot/Day0/text_date", "Days/DayRoot/Day0/text_wind"}) {
+      ExpectReadable(shot, *driver().Find(std::string("WeatherPanel/") + path));
     }
+  }
+  driver().Down(bubble->Btn.Get()->Path());
+  driver().Advance(0.6);
+  {
+    const ScreenshotPixels shot = Shot(std::to_string(shot_number++) + "-bubble-reward");
+    platform::Node* box = driver().Find("WeatherPanel/BubbleRoot/BubbleRewardPanel/Box");
+    ASSERT_NE(box, nullptr);
+    ExpectReadable(shot, *box->Find("Title"));
+    ExpectReadable(shot, *box->Find("BtnAd/BtnText"));
+    driver().Down(box->Find("BtnClose")->Path());
+    driver().Advance(3);  // the box shrinks away and the celebration ends
+  }
+  driver().Down("WeatherPanel/Top/btn_ChangeCity");
+  ASSERT_TRUE(driver().WaitFor(
+      [this] {
+        platform::Node* card = driver().Find("WeatherPanel/SelectCity/Card");
+        return card && card->ActiveInHierarchy() && card->ShownInHierarchy();
+      },
+      5))
+      << "the city selection does not open";
+  driver().Advance(0.6);
+  {
+    const ScreenshotPixels shot = Shot(std::to_string(shot_number++) + "-select-city");
+    ExpectReadable(shot, *driver().Find("WeatherPanel/SelectCity/Card/Title"));
+    ExpectReadable(shot, *driver().Find("WeatherPanel/SelectCity/Card/btn_Close/Label"));
   }
 }
 

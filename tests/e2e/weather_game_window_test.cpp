@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "e2e/display_promised.h"
 #include "e2e/game_window.h"
+#include "e2e/style_palette.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "panels/combine_guide.h"
 #include "platform/render/render_error.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/rect_geometry.h"
 #include "platform/ui/text.h"
 #include "support/city_table_position.h"
-#include "e2e/style_palette.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 #include "tools/weather-standin/city_table.h"
@@ -158,7 +158,8 @@ TEST_F(WeatherGameWindowTest, OpensOnTheWeatherOfTheGuessedCityAndReachesTheMerg
     const platform::Letterbox fit = game_->Fit();
     int slotPixels = 0;
     for (float x = 60; x < 660; x += 4) {
-      for (float y = 300; y < 1000; y += 4) slotPixels += Near(shot.AtLayout(fit, {x, y}), e2e::PaletteColor("slot"), 6) ? 1 : 0;
+      for (float y = 300; y < 1000; y += 4)
+        slotPixels += Near(shot.AtLayout(fit, {x, y}), e2e::PaletteColor("slot"), 6) ? 1 : 0;
     }
     EXPECT_GT(slotPixels, 300) << "no open board slots in sight";
   }

@@ -103,7 +103,14 @@ class BoardScene : public ::testing::Test {
     return nullptr;
   }
   size_t UnitCount() const { return bows->Units().size(); }
-  std::vector<BoxScript*> Boxes() const { return bows->GetNode()->GetComponentsInChildren<BoxScript>(); }
+  // The boxes on the board, landed or still falling on the layer above the head-up display.
+  std::vector<BoxScript*> Boxes() const {
+    std::vector<BoxScript*> boxes = bows->GetNode()->GetComponentsInChildren<BoxScript>();
+    if (platform::Node* falling = bows->fallLayer.Get()) {
+      for (BoxScript* box : falling->GetComponentsInChildren<BoxScript>()) boxes.push_back(box);
+    }
+    return boxes;
+  }
   std::optional<int> SavedId(int slot) {
     const auto& entry = Save().PlantList->at(static_cast<size_t>(slot));
     return entry ? std::optional<int>(entry->Id) : std::nullopt;

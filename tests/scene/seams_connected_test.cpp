@@ -108,7 +108,8 @@ TEST_F(SeamsConnectedTest, EverySeamIsConnectedInTheRunningGame) {
 
 // A button nothing answers is a seam left open in the layout. The panels the
 // game opens are made once each (as a player's first visit makes them), the
-// settings popup by its button, the tips' video card as a refusal shows it.
+// settings popup and the name panel by their buttons, the tips' video card as
+// a refusal shows it.
 TEST_F(SeamsConnectedTest, EveryButtonAnswersAPress) {
   for (int kind = 0; kind <= static_cast<int>(ComPanelType::ComposeUIManager); ++kind) {
     const auto type = static_cast<ComPanelType>(kind);
@@ -119,6 +120,9 @@ TEST_F(SeamsConnectedTest, EveryButtonAnswersAPress) {
     PanelManager::Instance()->PopPanel();
     Seconds(0.3);
   }
+  Tap("Canvas/MainUI/RightButtons/btn_ChangeName");
+  Seconds(0.5);
+  Tap("Canvas/MainUI/ChangeNamePanel/Card/btn_Close");
   Tap("Canvas/MainUI/SideButtons/btn_Setting");
   Seconds(0.5);
   TipsManager::Instance()->TipsAd(TipsType::NoDiamond);

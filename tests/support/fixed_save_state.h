@@ -94,6 +94,7 @@ inline SaveDataCom FixedSaveState() {
   data.Weather15D = std::nullopt;
   data.LifeSuggest = "\xe2\x98\x80 \xe6\x99\xb4\n";  // ☀ 晴
   data.WeatherOtherGetTime = neverYet;
+  data.PendingWheelPrize = 4;
   return data;
 }
 

@@ -53,7 +53,8 @@ TEST_F(SaveFormat, DefaultStateIsWrittenWithTheStartingValues) {
             R"("LastIncomeTime":0.0,"isInWheelIncome":false,"NeedSendGunNum":0,"NowRandomGun":1,"HeadIcon":1,)"
             R"("PlayerName":"","RewardAdTimes":0,"VIPLevel":0,"RMB_Number":0.0,"OpenMobleDebug":false,)"
             R"("NowCity":null,"NowCityId":null,"Weather24H":"","Weather24HGetTime":"2019-01-01T00:00:00",)"
-            R"("WeatherAir":"","Weather15D":"","LifeSuggest":"","WeatherOtherGetTime":"2019-01-01T00:00:00"})");
+            R"("WeatherAir":"","Weather15D":"","LifeSuggest":"","WeatherOtherGetTime":"2019-01-01T00:00:00",)"
+            R"("PendingWheelPrize":null})");
 }
 
 TEST_F(SaveFormat, FixedStateEncodesToTheCommittedFixtureAndBack) {

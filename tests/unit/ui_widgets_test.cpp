@@ -182,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 0.8f, 0.2f, 0}},
         // Inside a texture window: the left half of the picture.
         SliceCase{"texture_window",
-                  [](Image& image) { image.texture_window = {0, 0, 0.5f, 1}; },
+                  [](Image& image) {
+                    image.texture_window = {0, 0, 0.5f, 1};
+                  },
                   {0, 40, 260, 300},
                   {0, 20, 130, 150},
                   {0, 0.2f, 0.3f, 0.5f},

@@ -80,7 +80,8 @@ def plate():
 
 def backing():
     # Dark, nearly opaque, with a cream rim: texts over it read on any screen.
-    return ('<rect x="3" y="3" width="106" height="106" rx="30" fill="#3a1e08" fill-opacity="0.9"/>'
+    fill, opacity = PALETTE["backing"][:7], int(PALETTE["backing"][7:9], 16) / 255
+    return (f'<rect x="3" y="3" width="106" height="106" rx="30" fill="{fill}" fill-opacity="{opacity:.2f}"/>'
             f'<rect x="3" y="3" width="106" height="106" rx="30" fill="none" stroke="{PALETTE["cream_deep"]}" stroke-width="5"/>')
 
 

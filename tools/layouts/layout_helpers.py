@@ -147,7 +147,8 @@ def popup_card(width, height, title=None, children=(), y=0, name="Card", title_n
     """A framed popup card of width x height centred at y, with a title
     ribbon across its top edge. The title text is the card's child
     `title_name` (its path stays Card/Title), drawn over the ribbon."""
-    ribbon_w = ribbon_width or min(width - 40, 480)
+    # Clear of the close corner at the card's top right.
+    ribbon_w = ribbon_width or min(width - 160, 440)
     ribbon_y = height / 2 - 8
     head = []
     if title is not None:

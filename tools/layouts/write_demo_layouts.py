@@ -40,6 +40,12 @@ def clear_button(name, r, tint, active=True):
     return node(name, r, [image(color=tint, touch=True), component("Button")], active=active)
 
 
+def icon_label(value, picture):
+    """A menu button's picture (ComResources/UI/<picture>) at its left and its caption beside it."""
+    return [node("Icon", rect(-36, 0, 52, 52), [image(f"ComResources/UI/{picture}", aspect=True)]),
+            node("Label", rect(20, 0, 80, 76), [styled(value, "button_small", size=26)])]
+
+
 def red_dot(name):
     return node(name, rect(32, 32, 18, 18), [image(color=RED_DOT)], active=False)
 
@@ -83,7 +89,8 @@ board = [
         component("DragHand", dragedImage="DragHand/dragedImage", icon="DragHand/Icon")], [
         node("Icon", rect(0, 0, 110, 110), [image(HAND)]),
         node("dragedImage", rect(0, 0, 110, 110), [image(HAND, color=[1, 1, 1, 0.01])])]),
-    node("Bows", rect(0, 0, 720, 1280), [component("BowsManager", Image_Drag="Image_Drag", handImage="Bows/HandGuide")], [
+    node("Bows", rect(0, 0, 720, 1280), [component("BowsManager", Image_Drag="Image_Drag", handImage="Bows/HandGuide",
+                                                   fallLayer="DropLayer")], [
         node("HandGuide", rect(0, 0, 90, 90), [image(HAND)], active=False)]),
     node("AirDrop", rect(0, 520, 120, 160), [component("AirDrop", parachute="AirDrop/parachute", box="AirDrop/box")], [
         node("parachute", rect(0, 40, 110, 110), [image("ComResources/Board/Parachute")]),
@@ -160,21 +167,19 @@ MENU = 130
 MENU_W, MENU_H, TAB_W = 180, 420, 44
 
 
-def menu_item(name, y, role, caption, picture, dot):
-    """A side-menu button with its round icon before the caption."""
-    return button(name, rect(0, y, MENU, 76), role, [
-        node("Icon", rect(-38, 2, 46, 46), [image(f"ComResources/UI/Store/{picture}", aspect=True)]),
-        node("Label", rect(20, 0, MENU - 50, 76), [styled(caption, "button_small", size=26)]),
-        red_dot(dot)])
+def menu_item(name, y, role, caption, picture, dot=None):
+    """A side-menu button: its icon before the caption, and its red dot if it has one."""
+    return button(name, rect(0, y, MENU, 76), role, icon_label(caption, picture) + ([red_dot(dot)] if dot else []))
 
 
 side_menu = node("SideMenu", rect(-360 - MENU_W / 2, -150, MENU_W, MENU_H), children=[
     node("btn_Menu", rect(0, 0, MENU_W, MENU_H), [framed("popup", touch=True)], [
-        menu_item("btn_Shop", 150, "neutral", "商店", "ShopButton", "Store_RedPoint"),
-        button("btn_SignIn", rect(0, 55, MENU, 76), "neutral", [label("签到", MENU, 76, 26), red_dot("redPointCheckIn")]),
-        button("btn_RotateWheel", rect(0, -40, MENU, 76), "neutral", [label("转盘", MENU, 76, 26)]),
-        node("RotateWheel_Gray", rect(0, -40, MENU, 76), [framed("neutral", tint="#8a8a8a")], [label("5级", MENU, 76, 26)]),
-        menu_item("btn_VIP", -135, "video", "VIP", "VIPButton", "VIP_RedPoint"),
+        menu_item("btn_Shop", 150, "neutral", "商店", "Store/ShopButton", "Store_RedPoint"),
+        menu_item("btn_SignIn", 55, "neutral", "签到", "Menu/SignIn", "redPointCheckIn"),
+        menu_item("btn_RotateWheel", -40, "neutral", "转盘", "Menu/Wheel"),
+        node("RotateWheel_Gray", rect(0, -40, MENU, 76), [framed("neutral", tint="#8a8a8a")],
+             icon_label("5级", "Menu/WheelLocked")),
+        menu_item("btn_VIP", -135, "video", "VIP", "Store/VIPButton", "VIP_RedPoint"),
         node("MenuTab", rect(MENU_W / 2 + TAB_W / 2, 0, TAB_W, 150), [framed("video", touch=True)], [
             label("菜\n单", TAB_W, 150, 24)])])])
 
@@ -214,6 +219,7 @@ main_ui = node("MainUI", rect(0, 0, 720, 1280), children=[
         button("smallPopStoreCloseBtn", rect(0, -50, 170, 66), "confirm", [label("关闭", 170, 66, size=26)])],
         y=100), "name": "smallPopStore"},
     *flights,
+    instance("ChangeNamePanel", active=False),
 ])
 
 # ---- the screen ----
@@ -244,7 +250,7 @@ ui_fields = {field: f"MainUI/{path}" for field, path in [
     ("btn_Setting", "SideButtons/btn_Setting"), ("btn_ChangeName", "RightButtons/btn_ChangeName"),
     ("giftLimitBtnTrans", "RightButtons/giftLimitBtnTrans"),
     ("moneyIcon", "RightButtons/giftLimitBtnTrans/moneyIcon"), ("smallPopStore", "smallPopStore"),
-    ("smallPopStoreCloseBtn", "smallPopStore/smallPopStoreCloseBtn")]}
+    ("smallPopStoreCloseBtn", "smallPopStore/smallPopStoreCloseBtn"), ("ChangeName", "ChangeNamePanel")]}
 ui_fields.update({"recyleButtonImage": "RecycleButton", "MoneyflyMgr": "MainUI/MoneyflyMgr",
                   "FlyAnimation": "MainUI/GoldFly", "Guide": "CombineGuide"})
 
@@ -252,6 +258,8 @@ canvas = node("Canvas", stretch(), [component("ComposeGameController", **control
                                     component("ComposeUIManager", **ui_fields)], [
     *board,
     main_ui,
+    # Falling boxes pass in front of the head-up display, then land on the board's layer.
+    node("DropLayer", rect(0, 0, 720, 1280)),
     instance("CombineGuide", active=False),
     node("Image_Drag", rect(0, 0, 128, 128), [image()], active=False),
     node("PopUpWindows", stretch()),

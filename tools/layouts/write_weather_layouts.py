@@ -5,12 +5,16 @@ the reward bubble Bubble, and the city selection SelectCity with its list
 items. The screen repeats
 its items many times, so the files are generated; edit this script, not
 the JSON."""
-from layout_helpers import (Output, backdrop, backing, close_corner, framed, image, instance, node, role_button,
-                            stretch, styled, text, top_rect)
+from layout_helpers import (Output, backdrop, backing, close_corner, color, framed, image, instance, node,
+                            role_button, stretch, styled, top_rect)
 
 out = Output(__doc__)
-# Texts over the sky carry a soft dark rim.
-OUTLINE = (1.5, "#00000055")
+
+
+def sky(value, size, align="MiddleCenter"):
+    """A text over the sky: white with the style's dark rim, readable over the
+    light day sky, the clouds and the night alike."""
+    return styled(value, "caption", align, size=size)
 
 
 def gradient(top, bottom, w=720, h=1280):
@@ -31,7 +35,7 @@ def point(name, top, label, label_offset):
     """A temperature point with its label riding above or below it."""
     return node(name, top_rect(0, top, 14, 14, pivot=(0.5, 0.5)), [image("Icon/Sky/Dot")], [
         node(label, top_rect(0, -label_offset, 80, 26, anchor=(0.5, 0.5), pivot=(0.5, 0.5)),
-             [text("", 22, style="Bold", outline=OUTLINE)])])
+             [sky("", 22)])])
 
 
 # ---- items ----
@@ -43,15 +47,15 @@ out.template("WeatherHour", node("WeatherHour", top_rect(0, 0, HOUR_W, HOUR_H, a
         "text_temp": "Temperature/text_temp", "WeatherIcon": "WeatherIcon", "text_Windir": "text_Windir",
         "text_windLv": "text_windLv", "text_Hour": "text_Hour", "PolutionLv": "PolutionHeng/PolutionLv",
         "PolutionHeng": "PolutionHeng"}}], [
-    node("text_Hour", top_rect(0, 2, HOUR_W, 24), [text("--:00", 20, color="#ffffffdd")]),
+    node("text_Hour", top_rect(0, 2, HOUR_W, 24), [sky("--:00", 20)]),
     node("WeatherIcon", top_rect(0, 26, 48, 48), [image(aspect=True)]),
     mark("tr_top", 96),
     mark("tr_down", 134),
     point("Temperature", 115, "text_temp", 20),
-    node("text_Windir", top_rect(0, 142, HOUR_W, 20), [text("", 18, color="#ffffffcc")]),
-    node("text_windLv", top_rect(0, 161, HOUR_W, 18), [text("", 18, color="#ffffffcc")]),
+    node("text_Windir", top_rect(0, 142, HOUR_W, 20), [sky("", 18)]),
+    node("text_windLv", top_rect(0, 161, HOUR_W, 18), [sky("", 18)]),
     node("PolutionHeng", top_rect(0, 180, 64, 18), [image()], [
-        node("PolutionLv", stretch(), [text("", 15, color="#ffffff", style="Bold")])]),
+        node("PolutionLv", stretch(), [sky("", 15)])]),
 ]))
 
 DAY15_W, DAY15_H = 96, 396
@@ -65,10 +69,10 @@ out.template("Weather15Day", node("Weather15Day", top_rect(0, 0, DAY15_W, DAY15_
         "text_tempNight": "TemperatureNight/text_tempNight",
         "text_Day": "text_Day", "text_Weak": "text_Weak", "text_Windir": "text_Windir",
         "text_windLv": "text_windLv"}}], [
-    node("text_Weak", top_rect(0, 2, DAY15_W, 26), [text("", 22, style="Bold")]),
-    node("text_Day", top_rect(0, 28, DAY15_W, 20), [text("", 17, color="#ffffffbb")]),
+    node("text_Weak", top_rect(0, 2, DAY15_W, 26), [sky("", 22)]),
+    node("text_Day", top_rect(0, 28, DAY15_W, 20), [sky("", 17)]),
     node("WeatherIconDay", top_rect(0, 50, 46, 46), [image(aspect=True)]),
-    node("text_WeatherDay", top_rect(0, 98, DAY15_W, 22), [text("", 19)]),
+    node("text_WeatherDay", top_rect(0, 98, DAY15_W, 22), [sky("", 19)]),
     mark("tr_topDay", 146),
     mark("tr_downDay", 196),
     point("TemperatureDay", 170, "text_tempDay", 20),
@@ -76,9 +80,9 @@ out.template("Weather15Day", node("Weather15Day", top_rect(0, 0, DAY15_W, DAY15_
     mark("tr_downNight", 272),
     point("TemperatureNight", 250, "text_tempNight", -20),
     node("WeatherIconNight", top_rect(0, 292, 44, 44), [image(aspect=True)]),
-    node("text_WeatherNight", top_rect(0, 338, DAY15_W, 22), [text("", 19)]),
-    node("text_Windir", top_rect(0, 360, DAY15_W, 18), [text("", 16, color="#ffffffbb")]),
-    node("text_windLv", top_rect(0, 378, DAY15_W, 18), [text("", 16, color="#ffffffbb")]),
+    node("text_WeatherNight", top_rect(0, 338, DAY15_W, 22), [sky("", 19)]),
+    node("text_Windir", top_rect(0, 360, DAY15_W, 18), [sky("", 16)]),
+    node("text_windLv", top_rect(0, 378, DAY15_W, 18), [sky("", 16)]),
 ]))
 
 ROW_H = 50
@@ -86,23 +90,24 @@ out.template("WeatherDay", node("WeatherDay", top_rect(0, 0, 680, ROW_H, anchor=
     {"type": "WeatherDay", "fields": {"text_date": "text_date", "text_temp": "text_temp",
                                       "WeatherIcon": "WeatherIcon", "text_weather": "text_weather",
                                       "text_wind": "text_wind"}}], [
-    node("text_date", top_rect(24, 0, 100, ROW_H, anchor=(0, 1), pivot=(0, 1)), [text("", 26, "MiddleLeft", style="Bold")]),
+    node("text_date", top_rect(24, 0, 100, ROW_H, anchor=(0, 1), pivot=(0, 1)), [sky("", 26, "MiddleLeft")]),
     node("WeatherIcon", top_rect(130, 3, 44, 44, anchor=(0, 1), pivot=(0, 1)), [image(aspect=True)]),
-    node("text_weather", top_rect(184, 0, 150, ROW_H, anchor=(0, 1), pivot=(0, 1)), [text("", 26, "MiddleLeft")]),
-    node("text_wind", top_rect(330, 0, 170, ROW_H, anchor=(0, 1), pivot=(0, 1)), [text("", 22, "MiddleLeft", "#ffffffcc")]),
-    node("text_temp", top_rect(-24, 0, 160, ROW_H, anchor=(1, 1), pivot=(1, 1)), [text("", 26, "MiddleRight", style="Bold")]),
+    node("text_weather", top_rect(184, 0, 150, ROW_H, anchor=(0, 1), pivot=(0, 1)), [sky("", 26, "MiddleLeft")]),
+    node("text_wind", top_rect(330, 0, 170, ROW_H, anchor=(0, 1), pivot=(0, 1)), [sky("", 22, "MiddleLeft")]),
+    node("text_temp", top_rect(-24, 0, 160, ROW_H, anchor=(1, 1), pivot=(1, 1)), [sky("", 26, "MiddleRight")]),
 ]))
 
 
-def list_item(kind, color):
+def list_item(kind, tint):
+    """One name of a city list on a plate of the style, tinted per list."""
     return node(kind, top_rect(0, 0, 200, 64, anchor=(0, 1), pivot=(0, 1)), [
-        image(color=color, touch=True),
+        framed("plate", tint=tint, touch=True),
         {"type": kind, "fields": {"text_Name": "text_Name", "btn": ""}}], [
-        node("text_Name", stretch(), [text("", 26, color="#27364a")])])
+        node("text_Name", stretch(), [styled("", "body", size=26)])])
 
 
-for kind, color in (("Province", "#eef3f9"), ("SecondCity", "#e3edf8"), ("ThirdCity", "#d8e7f7")):
-    description = list_item(kind, color)
+for kind, tint in (("Province", "#ffffff"), ("SecondCity", "#fff0d8"), ("ThirdCity", "#ffe2b8")):
+    description = list_item(kind, tint)
     description["components"][1]["fields"]["btn"] = "."
     out.template(kind, description)
 
@@ -114,7 +119,7 @@ COLUMN_W, LIST_TOP, LIST_H = 220, 190, 1040
 
 def column(name, x, root, item):
     return node(name, top_rect(x, LIST_TOP, COLUMN_W, LIST_H, anchor=(0.5, 1)), [
-        image(color="#ffffff", touch=True),
+        image(color=color("cream"), touch=True),
         {"type": "ScrollView", "fields": {"content": f"Card/{name}/{root}", "horizontal": False, "vertical": True,
                                           "movementType": 2}}], [
         node(root, {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
@@ -138,14 +143,14 @@ out.template("SelectCity", node("SelectCity", stretch(), [
                     caption_role="button_small", label="Label", button=False),
         column("Provinces", -COLUMN_W - 6, "ProvinceRoot", "Province"),
         node("SceondCity", top_rect(0, LIST_TOP, COLUMN_W, LIST_H), [
-            image(color="#ffffff", touch=True),
+            image(color=color("cream"), touch=True),
             {"type": "ScrollView", "fields": {"content": "Card/SceondCity/SecRoot", "horizontal": False, "vertical": True,
                                               "movementType": 2}}], [
             node("SecRoot", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                              "anchoredPosition": [0, 0], "sizeDelta": [0, 64]}, children=[
                 instance("SecondCity", "SecondCity")])], active=False),
         node("ThirdCity", top_rect(COLUMN_W + 6, LIST_TOP, COLUMN_W, LIST_H), [
-            image(color="#ffffff", touch=True),
+            image(color=color("cream"), touch=True),
             {"type": "ScrollView", "fields": {"content": "Card/ThirdCity/ThirdRoot", "horizontal": False, "vertical": True,
                                               "movementType": 2}}], [
             node("ThirdRoot", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
@@ -161,8 +166,8 @@ out.template("SelectCity", node("SelectCity", stretch(), [
 
 def life_cell(x, label, field):
     return node(f"Life_{field}", top_rect(x, 0, 160, 70), [image(color="#ffffff1f")], [
-        node("Label", top_rect(0, 6, 160, 26), [text(label, 20, color="#ffffffb0")]),
-        node(field, top_rect(0, 32, 160, 34), [text("--", 26, style="Bold")])])
+        node("Label", top_rect(0, 6, 160, 26), [sky(label, 20)]),
+        node(field, top_rect(0, 32, 160, 34), [sky("--", 26)])])
 
 
 hours = [instance("WeatherHour", f"Hour{i}",
@@ -201,7 +206,7 @@ BUBBLE_SPOTS = [(-300, 150), (300, 150), (-300, 268), (300, 268), (-195, 205), (
 out.template("Bubble", node("Bubble", top_rect(0, 0, BUBBLE, BUBBLE, anchor=(0.5, 0.5), pivot=(0.5, 0.5)), [
     {"type": "Bubble", "fields": {"TextValue": "TextValue", "Icon": "Icon", "Btn": "Btn"}}], [
     node("Icon", stretch(), [image("ComResources/Bubble/Coin", aspect=True)]),
-    node("TextValue", top_rect(0, BUBBLE - 18, 160, 28), [text("", 22, style="Bold", outline=OUTLINE)]),
+    node("TextValue", top_rect(0, BUBBLE - 18, 160, 28), [sky("", 22)]),
     node("Btn", stretch(), [image(color="#ffffff00", touch=True)])]))
 
 
@@ -307,26 +312,26 @@ out.template("WeatherPanel", node("WeatherPanel", stretch(), [
     node("Top", top_rect(0, 24, 720, 70), children=[
         role_button("btn_ChangeCity", top_rect(20, 8, 150, 54, anchor=(0, 1), pivot=(0, 1)), "neutral", "切换城市",
                     caption_role="button_small", label="Label", button=False),
-        node("text_CityName", top_rect(0, 0, 360, 70), [text("", 40, style="Bold", outline=OUTLINE)]),
+        node("text_CityName", top_rect(0, 0, 360, 70), [sky("", 40)]),
         role_button("btn_Garden", top_rect(-20, 8, 150, 54, anchor=(1, 1), pivot=(1, 1)), "video", "合成游戏",
                     caption_role="button_small", label="Label", button=False),
     ]),
     node("Now", top_rect(0, 100, 720, 280), children=[
-        node("text_Temp", top_rect(16, 0, 420, 150), [text("--", 130, outline=OUTLINE)]),
-        node("text_Weather", top_rect(0, 150, 500, 44), [text("", 36, style="Bold", outline=OUTLINE)]),
-        node("text_Detail", top_rect(0, 194, 600, 36), [text("", 25, color="#ffffffe0")]),
+        node("text_Temp", top_rect(16, 0, 420, 150), [sky("--", 130)]),
+        node("text_Weather", top_rect(0, 150, 500, 44), [sky("", 36)]),
+        node("text_Detail", top_rect(0, 194, 600, 36), [sky("", 25)]),
         node("Air", top_rect(0, 234, 210, 42), [image(color="#00000033")], [
             node("PolutionL", top_rect(14, 4, 34, 34, anchor=(0, 1), pivot=(0, 1)), [image(aspect=True)]),
-            node("text_polution", top_rect(54, 0, 150, 42, anchor=(0, 1), pivot=(0, 1)), [text("", 24, "MiddleLeft", style="Bold")])]),
+            node("text_polution", top_rect(54, 0, 150, 42, anchor=(0, 1), pivot=(0, 1)), [sky("", 24, "MiddleLeft")])]),
     ]),
     node("Life", top_rect(0, 386, 680, 70), children=[
         life_cell(-255, "感冒", "text_Cold"), life_cell(-85, "钓鱼", "text_Fishing"),
         life_cell(85, "洗车", "text_Car"), life_cell(255, "紫外线", "text_Sun")]),
     node("Days", top_rect(0, 466, 680, 3 * ROW_H), [image(color="#0000001f")], [
         node("DayRoot", top_rect(0, 0, 680, 3 * ROW_H), children=days)]),
-    node("HoursTitle", top_rect(24, 622, 300, 24, anchor=(0, 1), pivot=(0, 1)), [text("24小时预报", 20, "MiddleLeft", "#ffffffcc")]),
+    node("HoursTitle", top_rect(24, 622, 300, 24, anchor=(0, 1), pivot=(0, 1)), [sky("24小时预报", 20, "MiddleLeft")]),
     strip("Hours", 646, HOUR_H, "HourRoot", 24 * HOUR_W, "Line", "TemptureLine", hours),
-    node("Days15Title", top_rect(24, 852, 300, 24, anchor=(0, 1), pivot=(0, 1)), [text("15天预报", 20, "MiddleLeft", "#ffffffcc")]),
+    node("Days15Title", top_rect(24, 852, 300, 24, anchor=(0, 1), pivot=(0, 1)), [sky("15天预报", 20, "MiddleLeft")]),
     strip("Days15", 876, DAY15_H, "Day15Root", 15 * DAY15_W, "Line15Day", "TemptureLine15Day", days15),
     backing("LoadImage", top_rect(0, 560, 340, 80), "正在加载天气…", label="Label"),
     bubble_root,
