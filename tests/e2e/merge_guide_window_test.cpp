@@ -24,7 +24,7 @@
 #include "core/settings.h"
 #include "e2e/display_promised.h"
 #include "e2e/game_window.h"
-#include "e2e/node_rect.h"
+#include "e2e/screenshot_pixels.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "panels/combine_guide.h"
 #include "platform/render/render_error.h"

@@ -18,7 +18,7 @@
 #include "core/settings.h"
 #include "e2e/display_promised.h"
 #include "e2e/game_window.h"
-#include "e2e/node_rect.h"
+#include "e2e/screenshot_pixels.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "panels/store_panel.h"
 #include "panels/store_pop_panel.h"
