@@ -35,6 +35,7 @@ size_t AvoidOrphan(std::string_view paragraph, const std::vector<size_t>& starts
                    const std::vector<char32_t>& code_points, size_t cut, float max_width,
                    const std::function<float(std::string_view)>& measure) {
   constexpr size_t kOrphan = 2;
+  if (cut >= code_points.size()) return cut;  // a single character wider than the line: nothing follows
   const std::string_view rest = TrimSpaces(paragraph.substr(starts[cut]), true, false);
   size_t rest_count = 0;
   for (size_t at = 0; at < rest.size() && rest_count <= kOrphan; ++rest_count) DecodeUtf8(rest, at);
