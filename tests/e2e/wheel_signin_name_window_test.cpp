@@ -122,7 +122,7 @@ class WheelSignInNameWindowTest : public ::testing::Test {
   }
 
   void StartOnTheMainScreen() {
-    runtime().Scenes().LoadScene("StartScene");
+    app::StartGame(runtime());
     ASSERT_TRUE(driver().WaitFor(
         [this] {
           WeatherPanel* weather = runtime().Scenes().FindObjectOfType<WeatherPanel>(true);
