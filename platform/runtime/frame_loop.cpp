@@ -21,6 +21,8 @@ double SteadySeconds() {
 void InstallQuitSignalHandlers() {
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);
+  // A closed terminal: the player is gone, the progress must still be kept.
+  std::signal(SIGHUP, OnQuitSignal);
 }
 
 bool QuitSignalReceived() { return quit_signal.load(); }
