@@ -145,5 +145,5 @@ int main(int argc, char** argv) {
   const platform::ScriptResult result = platform::RunAutomationScript(driver, *script, *line.script, std::cout);
   runtime.Shutdown();
   if (!result.ok) return Fail(result.error, 1);
-  return save_screenshot_at_quit(0);
+  return save_screenshot_at_quit(runtime.ExitStatus());
 }
