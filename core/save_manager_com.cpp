@@ -85,7 +85,8 @@ SaveDataCom StartOverBeside(const std::string& fileName, const std::string& prob
                                             "); starting from the default state, this run's progress is kept");
   SaveFileStatus& status = Status();
   status.unreadableFileInPlace = PathTaken(fileName);
-  status.tipToShow = kUnreadableTip;
+  // No file because none could be written: the write's tip says it.
+  if (status.unreadableFileInPlace) status.tipToShow = kUnreadableTip;
   return SaveDataCom::GetDefaultSaveData();
 }
 
@@ -178,7 +179,7 @@ SaveDataCom SaveManagerCom::LoadSaveData() {
     }
     return data;
   } catch (const platform::FileError& error) {
-    if (!PathTaken(fileName)) throw;
+    if (!PathTaken(fileName) && !Status().lastWriteFailed) throw;
     return StartOverBeside(fileName, error.what());
   } catch (const platform::Base64Error& error) {
     problem = error.what();
