@@ -115,6 +115,7 @@ game::GameContext& MakeGameContext(platform::Runtime& runtime) {
   context.rewardedVideoSource = [&video_source]() -> game::IRewardedVideoSource* { return &video_source; };
   context.languageTexts = [](const std::string& key) { return game::PanelManager::Instance()->GetStrLanguage(key); };
   context.noAdvertTip = [] { game::TipsManager::Instance()->TipsString(game::TipsType::NotLoadAD); };
+  context.stayingTip = [](const std::string& key) { game::TipsManager::Instance()->TipsStay(key); };
   context.effectPlayerPool = [&effect_players]() -> game::EffectPlayerPool* { return &effect_players; };
 
   tips.showVideo = [](int rvID) { game::AdManager::Instance()->ShowVideo(rvID); };

@@ -36,6 +36,8 @@ int Fail(const std::string& message, int status) {
 }
 
 std::optional<std::string> ReadScript(const std::string& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) return std::nullopt;
   std::ifstream stream(file, std::ios::binary);
   if (!stream) return std::nullopt;
   std::ostringstream text;
@@ -80,7 +82,12 @@ int main(int argc, char** argv) {
 
   try {
     if (line.home) platform::SetPrivateDataDirectory(*line.home);
-    platform::PrivateDataDirectory();
+    const std::filesystem::path& home = platform::PrivateDataDirectory();
+    // The save could never be written there; better said now than at quit.
+    std::error_code error;
+    if (std::filesystem::exists(home, error) && !std::filesystem::is_directory(home, error)) {
+      return Fail("private data directory " + home.string() + " is not a directory", 2);
+    }
   } catch (const platform::AppPathsError& error) {
     return Fail(error.what(), 2);
   }
@@ -94,7 +101,7 @@ int main(int argc, char** argv) {
   std::optional<std::string> script;
   if (line.script) {
     script = ReadScript(*line.script);
-    if (!script) return Fail("cannot read script " + *line.script, 2);
+    if (!script) return Fail("cannot read script " + *line.script + " (it must be a readable file)", 2);
   }
 
   // The window opens before the runtime exists and closes after it is gone.
@@ -142,5 +149,5 @@ int main(int argc, char** argv) {
   const platform::ScriptResult result = platform::RunAutomationScript(driver, *script, *line.script, std::cout);
   runtime.Shutdown();
   if (!result.ok) return Fail(result.error, 1);
-  return save_screenshot_at_quit(0);
+  return save_screenshot_at_quit(runtime.ExitStatus());
 }

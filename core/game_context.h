@@ -64,6 +64,8 @@ class GameContext {
                                                                 [](const std::string& key) { return key; }};
   // Shows the floating "no advert" tip.
   platform::Seam<void()> noAdvertTip{"core.noAdvertTip"};
+  // Shows the language text of a key in a tip that stays until the player taps it.
+  platform::Seam<void(const std::string&)> stayingTip{"core.stayingTip"};
   // The ad player the routines that wait for a video ask; null means none now.
   platform::Seam<IRewardedVideoSource*()> rewardedVideoSource{"core.rewardedVideoSource"};
   // The pool ComAudio takes its sound players from; null means its own.

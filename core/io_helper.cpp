@@ -1,8 +1,5 @@
 #include "core/io_helper.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/save_data_json.h"
 #include "core/settings.h"
 #include "platform/crypto/aes_ecb.h"
@@ -39,10 +36,6 @@ std::string IOHelper::RijndaelDecrypt(const std::string& text, const std::string
   return platform::AesEcbDecrypt(platform::Base64Decode(text), key);
 }
 
-void IOHelper::CreateDirectory(const std::string& directory) {
-  std::error_code error;
-  std::filesystem::create_directories(directory, error);
-  if (error) throw platform::FileError("cannot create directory " + directory + ": " + error.message());
-}
+void IOHelper::CreateDirectory(const std::string& directory) { platform::CreatePrivateDirectories(directory); }
 
 }  // namespace game

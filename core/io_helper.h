@@ -36,8 +36,8 @@ class IOHelper {
   // The inverse. Throws platform::Base64Error or platform::CryptoError.
   static std::string RijndaelDecrypt(const std::string& text, const std::string& key);
 
-  // Creates the directory (and its parents) when it does not exist.
-  // Throws platform::FileError.
+  // Creates the directory (and its parents, owner-only) when it does not
+  // exist. Throws platform::FileError.
   static void CreateDirectory(const std::string& directory);
 };
 

@@ -27,6 +27,25 @@ std::optional<std::string_view> SecondsRule(const double& seconds) {
   return "must not be negative";
 }
 
+std::optional<std::string_view> PositiveRule(const double& value) {
+  if (value > 0) return std::nullopt;
+  return "must be greater than 0";
+}
+
+// Byte counts are whole and fit a size_t without rounding.
+std::optional<std::string_view> ByteCountRule(const double& bytes) {
+  if (bytes >= 1 && bytes <= 9007199254740992.0 && bytes == static_cast<double>(static_cast<long long>(bytes))) {
+    return std::nullopt;
+  }
+  return "must be a whole number of bytes, at least 1";
+}
+
+// The first retry comes after one second, so the longest wait cannot be shorter.
+std::optional<std::string_view> RetryMaxRule(const double& seconds) {
+  if (seconds >= 1) return std::nullopt;
+  return "must be at least 1";
+}
+
 std::optional<std::string_view> FractionRule(const double& rate) {
   if (rate >= 0 && rate <= 1) return std::nullopt;
   return "must be a number from 0 to 1";
@@ -46,6 +65,10 @@ std::optional<std::string_view> FullCodeIdsRule(const Strings& ids) {
 const std::array kKeys = {
     SettingKey{"save.cipher_key",
                Slot<std::string>{[](Settings& s) -> auto& { return s.save.cipher_key; }, CipherKeyRule}},
+    SettingKey{"save.periodic_seconds",
+               Slot<double>{[](Settings& s) -> auto& { return s.save.periodic_seconds; }, PositiveRule}},
+    SettingKey{"save.change_seconds",
+               Slot<double>{[](Settings& s) -> auto& { return s.save.change_seconds; }, SecondsRule}},
     SettingKey{"weather.base_url",
                Slot<std::string>{[](Settings& s) -> auto& { return s.weather.base_url; }}},
     SettingKey{"weather.app_code",
@@ -60,12 +83,20 @@ const std::array kKeys = {
                Slot<std::string>{[](Settings& s) -> auto& { return s.weather.tokens.day15; }}},
     SettingKey{"weather.tokens.life",
                Slot<std::string>{[](Settings& s) -> auto& { return s.weather.tokens.life; }}},
+    SettingKey{"weather.retry_max_seconds",
+               Slot<double>{[](Settings& s) -> auto& { return s.weather.retry_max_seconds; }, RetryMaxRule}},
     SettingKey{"iplocation.base_url",
                Slot<std::string>{[](Settings& s) -> auto& { return s.iplocation.base_url; }}},
     SettingKey{"iplocation.ak",
                Slot<std::string>{[](Settings& s) -> auto& { return s.iplocation.ak; }}},
     SettingKey{"reporting.base_url",
                Slot<std::string>{[](Settings& s) -> auto& { return s.reporting.base_url; }}},
+    SettingKey{"http.deadline_seconds",
+               Slot<double>{[](Settings& s) -> auto& { return s.http.deadline_seconds; }, PositiveRule}},
+    SettingKey{"http.max_answer_bytes",
+               Slot<double>{[](Settings& s) -> auto& { return s.http.max_answer_bytes; }, ByteCountRule}},
+    SettingKey{"analytics.max_file_bytes",
+               Slot<double>{[](Settings& s) -> auto& { return s.analytics.max_file_bytes; }, ByteCountRule}},
     SettingKey{"ads.reward_code_ids",
                Slot<Strings>{[](Settings& s) -> auto& { return s.ads.reward_code_ids; }, RewardCodeIdsRule}},
     SettingKey{"ads.full_code_ids",

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/setting_keys.h"
+#include "platform/native/analytics_event_file.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,7 @@ const Settings& Settings::Current() { return CurrentStorage(); }
 
 void Settings::SetCurrent(Settings settings) {
   platform::AdStandinOptions::SetCurrent(settings.ads.standin);
+  platform::AnalyticsEventFile::Instance().SetRotateBytes(static_cast<std::uintmax_t>(settings.analytics.max_file_bytes));
   CurrentStorage() = std::move(settings);
 }
 

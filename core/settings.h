@@ -24,6 +24,10 @@ namespace game {
 struct Settings {
   struct Save {
     std::string cipher_key = "tarnvalelocalsavefilecipherkeyab";
+    // Play time between two writes of the save at most.
+    double periodic_seconds = 30;
+    // A change to what the player owns is written this long after the last write at the soonest.
+    double change_seconds = 3;
 
     friend bool operator==(const Save&, const Save&) = default;
   };
@@ -42,6 +46,8 @@ struct Settings {
     std::string base_url = "http://127.0.0.1:8787";
     std::string app_code = "5d1c8e0a7b3f49e2a6c04d9e8f1b7a3c";
     WeatherTokens tokens;
+    // A failed query is asked again after 1 s, then after twice as long each time up to this.
+    double retry_max_seconds = 60;
 
     friend bool operator==(const Weather&, const Weather&) = default;
   };
@@ -59,6 +65,23 @@ struct Settings {
     friend bool operator==(const Reporting&, const Reporting&) = default;
   };
 
+  // Every request to the weather, IP-location and reporting services.
+  struct Http {
+    // Connecting plus the whole answer; a request still running then is given up.
+    double deadline_seconds = 15;
+    // A longer answer is refused: the real ones are a few kilobytes.
+    double max_answer_bytes = 1024 * 1024;
+
+    friend bool operator==(const Http&, const Http&) = default;
+  };
+
+  struct Analytics {
+    // analytics-events.jsonl is moved to analytics-events.jsonl.1 before it grows past this.
+    double max_file_bytes = 1024 * 1024;
+
+    friend bool operator==(const Analytics&, const Analytics&) = default;
+  };
+
   struct Ads {
     // One rewarded slot per id; the ad client only ever loads the first.
     std::vector<std::string> reward_code_ids = {"948000001", "948000002", "948000003", "948000004",
@@ -74,6 +97,8 @@ struct Settings {
   Weather weather;
   IpLocation iplocation;
   Reporting reporting;
+  Http http;
+  Analytics analytics;
   Ads ads;
 
   friend bool operator==(const Settings&, const Settings&) = default;

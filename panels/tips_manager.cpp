@@ -1,10 +1,13 @@
 #include "panels/tips_manager.h"
 
+#include "core/panel_manager.h"
 #include "panels/tips_hooks.h"
 #include "platform/res/template.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace game {
 namespace {
@@ -41,6 +44,25 @@ void TipsManager::TipsAd(TipsType type) {
   }
   card->InitTip(type);
   card->GetNode()->SetActive(true);
+}
+
+platform::Node* TipsManager::TipsStay(std::string_view key) {
+  TipsItem* source = Item();
+  if (!source) throw platform::ProgrammingError("TipsManager: no TipsItem among its children");
+  platform::Node* tip = platform::Instantiate(*source->GetNode(), GetNode());
+  tip->name = "StayingTip";
+  if (platform::Text* text = tip->GetComponent<TipsItem>()->tipsText.Get()) {
+    text->SetText(PanelManager::Instance()->GetStrLanguage(key));
+    text->raycast_target = true;  // the tap that dismisses it lands on its text
+  }
+  tip->rect.anchoredPosition = {0, 0};
+  tip->rect.localScale = {1, 1};
+  tip->SetActive(true);
+  const platform::Ref<platform::Node> self(tip);
+  tip->AddComponent<platform::Button>()->onClick.AddListener([self] {
+    if (platform::Node* node = self.Get()) platform::Destroy(node);
+  });
+  return tip;
 }
 
 TipsItem* TipsManager::Item() {

@@ -31,6 +31,9 @@ class TipsManager : public platform::SingleInstance<TipsManager> {
   void TipsString(TipsType type, platform::Color color = {});
   // Shows the offer card for the tip.
   void TipsAd(TipsType type);
+  // Shows the language text of `key` where the floating tips pop up, until
+  // the player taps it. Returns the tip's node.
+  platform::Node* TipsStay(std::string_view key);
 
  private:
   TipsItem* Item();

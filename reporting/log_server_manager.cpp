@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/http_limits.h"
 #include "core/settings.h"
 #include "platform/http/http_client.h"
 #include "platform/native/advertising_id.h"
@@ -19,7 +20,7 @@ platform::HttpRequest JsonPost(const std::string& target, std::string body) {
   request.url = target;
   request.body = std::move(body);
   request.content_type = "application/json";
-  return request;
+  return WithHttpLimits(std::move(request));
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void LogServerManager::Post(const std::string& target) {
   platform::Log::Error(body);
   platform::HttpClient::Shared().Send(JsonPost(target, std::move(body)), [](const platform::HttpResponse& response) {
     platform::Log::Info("Status Code: " + std::to_string(response.status));
-    platform::Log::Info("Status Text: " + response.body);
+    platform::Log::Info("Status Text: " + platform::AnswerExcerpt(response.body));
   });
 }
 
@@ -98,7 +99,7 @@ void LogServerManager::PostLevel(const std::string& target) {
   platform::HttpClient::Shared().Send(JsonPost(target, SerialiseRecords(StageDic)),
                                       [](const platform::HttpResponse& response) {
                                         platform::Log::Info("过关事件回执码: " + std::to_string(response.status));
-                                        platform::Log::Info("过关事件Text: " + response.body);
+                                        platform::Log::Info("过关事件Text: " + platform::AnswerExcerpt(response.body));
                                       });
 }
 

@@ -6,6 +6,7 @@
 #include "core/com_audio.h"
 #include "core/help.h"
 #include "core/save_data_com.h"
+#include "core/save_manager_com.h"
 #include "platform/runtime/node.h"
 #include "platform/ui/ui_event_listener.h"
 #include "weather/weather_getter.h"
@@ -169,6 +170,7 @@ void ThirdCity::Awake() {
     SaveDataCom& save = SaveDataCom::Instance();
     save.NowCityId = _cityID;
     save.NowCity = text_Name.Get() ? text_Name.Get()->text : std::string();
+    SaveManagerCom::NoteChange();
     select->Close();
   });
 }

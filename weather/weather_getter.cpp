@@ -1,13 +1,16 @@
 #include "weather/weather_getter.h"
 
 #include "core/save_data_com.h"
+#include "core/http_limits.h"
 #include "core/settings.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/random.h"
 #include "weather/answer_text.h"
 #include "weather/city_info.h"
 #include "weather/city_match.h"
 #include "weather/life_date_rewrite.h"
+#include "weather/retry_backoff.h"
 #include "weather/weather_requests.h"
 
 namespace game {
@@ -15,7 +18,6 @@ namespace {
 
 // The city asked for when neither the save nor the IP lookup gives one.
 constexpr const char* kDefaultCityId = "2";
-constexpr double kRetrySeconds = 1.0;
 
 // One of the four kinds that are kept in the save: where its text, time and
 // record live and how its answer is logged.
@@ -68,35 +70,58 @@ std::string StatusLine(const platform::HttpResponse& response) {
   return "配置：调用" + std::to_string(response.status);
 }
 
+// A good answer as the worker read it: the text to store (today's life date
+// rewritten) and its record, or why it does not read.
+template <class Answer>
+struct ReadAnswer {
+  std::string text;
+  std::optional<Answer> answer;
+  std::string error;
+};
+
+template <class Answer>
+ReadAnswer<Answer> ReadCachedAnswer(const CachedKind<Answer>& kind, const platform::DateTime& today,
+                                    const platform::HttpResponse& response) {
+  ReadAnswer<Answer> read;
+  if (response.status != 200) return read;
+  read.text = kind.rewritesLifeDate ? RewriteLifeDate(response.body, today) : response.body;
+  read.answer = TryParseAnswerText<Answer>(read.text, kind.tag, read.error);
+  return read;
+}
+
 // Only a text that reads is stored: the save keeps the last good answer, and
 // a bad one is retried instead.
 template <class Answer>
 void OnCachedAnswer(WeatherGetter& getter, const CachedKind<Answer>& kind, const std::string& id,
-                    const platform::HttpResponse& response) {
+                    const platform::HttpResponse& response, ReadAnswer<Answer>& read) {
   if (kind.logsStatus) platform::Log::Info(StatusLine(response));
   if (response.status == 200) {
-    platform::Log::Info(kind.tag + response.body);
-    std::string text = kind.rewritesLifeDate ? RewriteLifeDate(response.body, platform::DateTime::Now()) : response.body;
-    std::string error;
-    if (std::optional<Answer> answer = TryParseAnswerText<Answer>(text, kind.tag, error)) {
+    platform::Log::Info(kind.tag + platform::AnswerExcerpt(response.body));
+    if (read.answer) {
       SaveDataCom& save = SaveDataCom::Instance();
-      save.*kind.text = std::move(text);
+      save.*kind.text = std::move(read.text);
       save.*kind.time = platform::DateTime::Now();
-      getter.*kind.record = std::move(*answer);
+      getter.*kind.record = std::move(*read.answer);
+      getter.QuerySucceeded(kind.query);
       return;
     }
-    platform::Log::Error(std::string(kind.tag) + " answer unreadable: " + error);
+    platform::Log::Error(std::string(kind.tag) + " answer unreadable: " + read.error);
+  } else if (!response.error.empty()) {
+    platform::Log::Error(std::string(kind.tag) + " query failed: " + response.error);
   }
-  getter.RegetData(kind.again, id);
+  getter.RegetData(kind.again, id, getter.QueryFailed(kind.query));
 }
 
 template <class Answer>
 void QueryCached(WeatherGetter& getter, const CachedKind<Answer>& kind, const std::string& id) {
   platform::Ref<WeatherGetter> self(&getter);
-  platform::HttpClient::Shared().Send(
-      WeatherQueryRequest(Settings::Current().weather, kind.query, id),
-      [self, &kind, id](const platform::HttpResponse& response) {
-        if (WeatherGetter* alive = self.Get()) OnCachedAnswer(*alive, kind, id, response);
+  // The wall clock belongs to the main thread; the worker gets today's date.
+  const platform::DateTime today = platform::DateTime::Now();
+  platform::HttpClient::Shared().SendAndRead<ReadAnswer<Answer>>(
+      WithHttpLimits(WeatherQueryRequest(Settings::Current().weather, kind.query, id)),
+      [&kind, today](const platform::HttpResponse& response) { return ReadCachedAnswer(kind, today, response); },
+      [self, &kind, id](const platform::HttpResponse& response, ReadAnswer<Answer>& read) {
+        if (WeatherGetter* alive = self.Get()) OnCachedAnswer(*alive, kind, id, response, read);
       });
 }
 
@@ -121,31 +146,44 @@ void RestoreOrFetch(WeatherGetter& getter, const CachedKind<Answer>& kind, const
 void WeatherGetter::Start() {
   IdDic = LoadCityIDDic();
   IsDayTime = IsDaytime(platform::DateTime::Now().Hour());
-  if (SaveDataCom::Instance().NowCityId.value_or("").empty()) {
+  if (NeedsIpLookup()) {
     platform::Ref<WeatherGetter> self(this);
-    platform::HttpClient::Shared().Send(IpLocationRequest(Settings::Current().iplocation),
-                                        [self](const platform::HttpResponse& response) {
-                                          if (WeatherGetter* alive = self.Get()) alive->OnIpAnswer(response);
-                                        });
+    platform::HttpClient::Shared().SendAndRead<std::optional<CityInfo>>(
+        WithHttpLimits(IpLocationRequest(Settings::Current().iplocation)),
+        [](const platform::HttpResponse& response) -> std::optional<CityInfo> {
+          if (response.status != 200) return std::nullopt;
+          std::string error;
+          return TryParseAnswerText<CityInfo>(response.body, "CityInfo", error);
+        },
+        [self](const platform::HttpResponse& response, std::optional<CityInfo>& answer) {
+          if (WeatherGetter* alive = self.Get()) alive->OnIpAnswer(response, answer);
+        });
     return;
   }
   FetchNowCity();
 }
 
-void WeatherGetter::OnIpAnswer(const platform::HttpResponse& response) {
+bool WeatherGetter::NeedsIpLookup() {
+  // A city the player chose or an IP answer matched always has its name; the
+  // default id has none, so a failed first lookup is tried again next start.
+  const SaveDataCom& save = SaveDataCom::Instance();
+  return save.NowCityId.value_or("").empty() || save.NowCity.value_or("").empty();
+}
+
+void WeatherGetter::OnIpAnswer(const platform::HttpResponse& response, const std::optional<CityInfo>& answer) {
   platform::Log::Info(StatusLine(response));
   if (response.status == 200) {
-    platform::Log::Info(response.body);
-    std::string error;
-    if (std::optional<CityInfo> answer = TryParseAnswerText<CityInfo>(response.body, "CityInfo", error)) {
-      if (std::optional<CityChoice> choice = MatchCity(IdDic, *answer)) {
-        SaveDataCom& save = SaveDataCom::Instance();
-        save.NowCityId = choice->cityId;
-        save.NowCity = choice->name;
-      }
-    } else {
-      platform::Log::Error("IP location answer unreadable: " + error);
+    platform::Log::Info(platform::AnswerExcerpt(response.body));
+    // A city the player picked while the answer was on its way stays.
+    if (!answer) {
+      platform::Log::Error("IP location answer unreadable");
+    } else if (std::optional<CityChoice> choice = MatchCity(IdDic, *answer); choice && NeedsIpLookup()) {
+      SaveDataCom& save = SaveDataCom::Instance();
+      save.NowCityId = choice->cityId;
+      save.NowCity = choice->name;
     }
+  } else if (!response.error.empty()) {
+    platform::Log::Error("IP location query failed: " + response.error);
   }
   FetchNowCity();
 }
@@ -184,17 +222,25 @@ void WeatherGetter::GetLifeSuggestById(const std::string& id) { QueryCached(*thi
 
 void WeatherGetter::GetRealTimeWeatherById(const std::string& id) {
   platform::Ref<WeatherGetter> self(this);
-  platform::HttpClient::Shared().Send(
-      WeatherQueryRequest(Settings::Current().weather, WeatherQueryKind::RealTime, id),
-      [self](const platform::HttpResponse& response) {
+  struct Read {
+    std::optional<ReceiveRealWeather> answer;
+    std::string error;
+  };
+  platform::HttpClient::Shared().SendAndRead<Read>(
+      WithHttpLimits(WeatherQueryRequest(Settings::Current().weather, WeatherQueryKind::RealTime, id)),
+      [](const platform::HttpResponse& response) {
+        Read read;
+        if (response.status == 200) read.answer = TryParseAnswerText<ReceiveRealWeather>(response.body, "实时天气", read.error);
+        return read;
+      },
+      [self](const platform::HttpResponse& response, Read& read) {
         WeatherGetter* alive = self.Get();
         if (!alive || response.status != 200) return;
-        platform::Log::Info("实时天气" + response.body);
-        std::string error;
-        if (auto answer = TryParseAnswerText<ReceiveRealWeather>(response.body, "实时天气", error)) {
-          alive->ReceivedReal = std::move(*answer);
+        platform::Log::Info("实时天气" + platform::AnswerExcerpt(response.body));
+        if (read.answer) {
+          alive->ReceivedReal = std::move(*read.answer);
         } else {
-          platform::Log::Error("实时天气 answer unreadable: " + error);
+          platform::Log::Error("实时天气 answer unreadable: " + read.error);
         }
       });
 }
@@ -209,10 +255,20 @@ bool WeatherGetter::IsGetWeatherOther() {
   return now.Day() > stored.Day() || now.Month() > stored.Month() || now.Year() > stored.Year();
 }
 
-void WeatherGetter::RegetData(Query query, const std::string& id) { StartSequence(RegetAfterWait(query, id)); }
+void WeatherGetter::RegetData(Query query, const std::string& id, double delaySeconds) {
+  StartSequence(RegetAfterWait(query, id, delaySeconds));
+}
 
-platform::Sequence WeatherGetter::RegetAfterWait(Query query, std::string id) {
-  co_await platform::Wait(kRetrySeconds);
+double WeatherGetter::QueryFailed(WeatherQueryKind kind) {
+  int& failures = failuresInARow_[static_cast<std::size_t>(kind)];
+  ++failures;
+  return RetryDelaySeconds(failures, Settings::Current().weather.retry_max_seconds, platform::Random::NextDouble());
+}
+
+void WeatherGetter::QuerySucceeded(WeatherQueryKind kind) { failuresInARow_[static_cast<std::size_t>(kind)] = 0; }
+
+platform::Sequence WeatherGetter::RegetAfterWait(Query query, std::string id, double delaySeconds) {
+  co_await platform::Wait(delaySeconds);
   (this->*query)(id);
 }
 

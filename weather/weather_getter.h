@@ -5,9 +5,14 @@
 // first run, guesses the city through the IP-location service.
 //
 // A record is none while its query is in flight; screens wait for the ones
-// they need. Failed queries of the four cached kinds are retried every
-// second without limit; the real-time query is never retried.
+// they need. Failed queries of the four cached kinds are retried without
+// limit: one second after a failure, then backing off (retry_backoff.h); the
+// real-time query is never retried. Answers are read on the HTTP worker.
+//
+// The IP lookup runs on every start until the city was chosen by the player
+// or matched from an answer (both give it a name; the default "2" has none).
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -15,7 +20,9 @@
 #include "platform/runtime/sequence.h"
 #include "platform/runtime/single_instance.h"
 #include "weather/city_id_dic.h"
+#include "weather/city_info.h"
 #include "weather/weather_records.h"
+#include "weather/weather_requests.h"
 
 namespace game {
 
@@ -32,7 +39,7 @@ class WeatherGetter : public platform::SingleInstance<WeatherGetter> {
   std::optional<ReceiveLife> ReceivedLife;
 
   // Loads the city table, fixes IsDayTime, guesses the city when the save
-  // has none (default "2"), then GetWeatherData(NowCityId, false).
+  // has none chosen or matched (default "2"), then GetWeatherData(NowCityId, false).
   void Start() override;
 
   // Clears the four screen records, then fetches each kind whose cache is
@@ -52,15 +59,22 @@ class WeatherGetter : public platform::SingleInstance<WeatherGetter> {
   // year of now above that of WeatherOtherGetTime).
   static bool IsGetWeatherOther();
 
-  // After 1.0 s, query(id) again.
-  void RegetData(Query query, const std::string& id);
+  // After `delaySeconds`, query(id) again.
+  void RegetData(Query query, const std::string& id, double delaySeconds = 1.0);
+
+  // Counts a failure of that kind in a row; returns the wait before its retry.
+  double QueryFailed(WeatherQueryKind kind);
+  void QuerySucceeded(WeatherQueryKind kind);
 
   static bool IsDaytime(int hour) { return hour >= 9 && hour <= 17; }
 
  private:
-  void OnIpAnswer(const platform::HttpResponse& response);
+  static bool NeedsIpLookup();
+  void OnIpAnswer(const platform::HttpResponse& response, const std::optional<CityInfo>& answer);
   void FetchNowCity();
-  platform::Sequence RegetAfterWait(Query query, std::string id);
+  platform::Sequence RegetAfterWait(Query query, std::string id, double delaySeconds);
+
+  std::array<int, 5> failuresInARow_{};  // by WeatherQueryKind
 };
 
 }  // namespace game

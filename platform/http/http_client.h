@@ -3,13 +3,17 @@
 // completion callback runs on the main loop of the runtime that sent the
 // request, at the start of a later frame. A runtime that is gone by then
 // simply never hears back.
+//
+// No request outlives its deadline (connecting and the whole answer), an
+// answer longer than its limit is refused, and destroying the client (the
+// shared one goes at exit) cancels whatever is in flight and waits for its
+// workers for well under a second.
 
-#include <condition_variable>
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -24,7 +28,8 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   std::string content_type;
-  double timeout_seconds = 10;
+  double deadline_seconds = 15;                // connecting plus the whole answer
+  std::size_t max_body_bytes = 1024 * 1024;    // a longer answer is refused
 };
 
 struct HttpResponse {
@@ -35,6 +40,13 @@ struct HttpResponse {
 };
 
 using HttpCallback = std::function<void(const HttpResponse&)>;
+// Runs on the worker once the answer is in, so reading a large answer never
+// holds up the main loop; what it returns runs on the main loop.
+using HttpWorkerStep = std::function<std::function<void()>(HttpResponse)>;
+
+// The start of an answer for a log line: at most `limit` bytes, cut at a
+// UTF-8 character boundary, with the full length told when it was cut.
+std::string AnswerExcerpt(std::string_view body, std::size_t limit = 512);
 
 // The parts of a URL the client needs; false when it is not http(s)://host[:port][/path].
 struct HttpUrl {
@@ -65,24 +77,28 @@ class HttpClient {
   void Send(HttpRequest request, HttpCallback on_done);
   // Sends and hands the completion to `queue` instead.
   void Send(HttpRequest request, HttpCallback on_done, std::weak_ptr<MainThreadQueue> queue);
+  // Sends; `on_worker` takes the answer on the worker thread.
+  void SendWithWorkerStep(HttpRequest request, HttpWorkerStep on_worker);
+  void SendWithWorkerStep(HttpRequest request, HttpWorkerStep on_worker, std::weak_ptr<MainThreadQueue> queue);
 
-  // Performs a request on the calling thread.
-  static HttpResponse Perform(const HttpRequest& request);
+  // Sends; `read` turns the answer into a record on the worker, and
+  // `on_done` gets both on the main loop.
+  template <class Parsed>
+  void SendAndRead(HttpRequest request, std::function<Parsed(const HttpResponse&)> read,
+                   std::function<void(const HttpResponse&, Parsed&)> on_done) {
+    SendWithWorkerStep(std::move(request), [read = std::move(read), on_done = std::move(on_done)](HttpResponse response) {
+      auto parsed = std::make_shared<Parsed>(read(response));
+      return std::function<void()>([on_done, response = std::move(response), parsed] { on_done(response, *parsed); });
+    });
+  }
+
+  // The state the workers share; it lives as long as the last of them.
+  struct State;
 
  private:
-  struct Job {
-    HttpRequest request;
-    HttpCallback on_done;
-    std::weak_ptr<MainThreadQueue> queue;
-  };
-  void WorkerLoop();
-
   int worker_count_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<Job> jobs_;
-  std::vector<std::thread> workers_;
-  bool stopping_ = false;
+  std::shared_ptr<State> state_;
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/native/analytics_event_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,9 +23,25 @@ namespace {
   throw FileError("cannot " + action + " " + path.string() + ": " + std::strerror(error));
 }
 
-void AppendLine(const std::filesystem::path& path, const std::string& line) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+int OpenForAppend(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) ThrowErrno("open", path, errno);
+  return fd;
+}
+
+// A line that would take the file past `limit` first moves it to "<path>.1"
+// (replacing the one kept before), so the events take at most twice the limit.
+void AppendLine(const std::filesystem::path& path, const std::string& line, std::uintmax_t limit) {
+  int fd = OpenForAppend(path);
+  struct stat status;
+  if (::fstat(fd, &status) == 0 && status.st_size > 0 &&
+      static_cast<std::uintmax_t>(status.st_size) + line.size() > limit) {
+    ::close(fd);
+    std::filesystem::path previous = path;
+    previous += ".1";
+    if (::rename(path.c_str(), previous.c_str()) != 0) ThrowErrno("rotate", path, errno);
+    fd = OpenForAppend(path);
+  }
   std::string_view rest = line;
   while (!rest.empty()) {
     const ssize_t written = ::write(fd, rest.data(), rest.size());
@@ -60,10 +77,8 @@ void AnalyticsEventFile::LogEvent(std::string_view event_name, std::string_view 
   line += "}\n";
 
   const std::filesystem::path path = Path();
-  std::error_code error;
-  std::filesystem::create_directories(path.parent_path(), error);
-  if (error) throw FileError("cannot create " + path.parent_path().string() + ": " + error.message());
-  AppendLine(path, line);
+  CreatePrivateDirectories(path.parent_path());
+  AppendLine(path, line, rotate_bytes_);
 }
 
 }  // namespace platform

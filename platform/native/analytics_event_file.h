@@ -4,8 +4,11 @@
 // appended to "analytics-events.jsonl" in the private data directory (mode
 // 0600). The payload is kept as handed over; the time is UTC. Lines are only
 // ever appended, each with one write, so a reader never sees half a line
-// from this process.
+// from this process. A line that would take the file past its size limit
+// first moves the file to "analytics-events.jsonl.1", replacing the one kept
+// before.
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -20,9 +23,15 @@ class AnalyticsEventFile final : public HostActivity {
   // The file in the current private data directory.
   static std::filesystem::path Path();
 
+  static constexpr std::uintmax_t kDefaultRotateBytes = 1024 * 1024;
+  void SetRotateBytes(std::uintmax_t bytes) { rotate_bytes_ = bytes; }
+
   // A payload that is not a JSON object throws ProgrammingError (the phone's
   // host would refuse it too); a file that cannot be written throws FileError.
   void LogEvent(std::string_view event_name, std::string_view json) override;
+
+ private:
+  std::uintmax_t rotate_bytes_ = kDefaultRotateBytes;
 };
 
 }  // namespace platform

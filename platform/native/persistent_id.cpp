@@ -58,9 +58,7 @@ std::string PersistentRandomId(const std::filesystem::path& file) {
     if (IsRandomId(text)) return std::string(text);
   }
   const std::string id = NewRandomId();
-  std::error_code error;
-  std::filesystem::create_directories(file.parent_path(), error);
-  if (error) throw FileError("cannot create " + file.parent_path().string() + ": " + error.message());
+  CreatePrivateDirectories(file.parent_path());
   WriteFileAtomically(file, id + "\n");
   return id;
 }

@@ -21,6 +21,8 @@ double SteadySeconds() {
 void InstallQuitSignalHandlers() {
   std::signal(SIGINT, OnQuitSignal);
   std::signal(SIGTERM, OnQuitSignal);
+  // A closed terminal: the player is gone, the progress must still be kept.
+  std::signal(SIGHUP, OnQuitSignal);
 }
 
 bool QuitSignalReceived() { return quit_signal.load(); }
@@ -54,7 +56,7 @@ int FrameLoop::Run(std::optional<double> quit_after_seconds) {
     if (quit_after_seconds && runtime_.Clock().unscaled_time + 1e-9 >= *quit_after_seconds) break;
   }
   runtime_.Shutdown();
-  return 0;
+  return runtime_.ExitStatus();
 }
 
 }  // namespace platform

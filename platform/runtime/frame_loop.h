@@ -53,7 +53,7 @@ class FrameLoop {
   std::optional<double> last_frame_start_;
 };
 
-// SIGINT and SIGTERM ask the running loop to quit through the normal path.
+// SIGINT, SIGTERM and SIGHUP ask the running loop to quit through the normal path.
 void InstallQuitSignalHandlers();
 bool QuitSignalReceived();
 

@@ -100,7 +100,9 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     }
   } cleanup{temporary, replaced};
 
-  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+  // unlink removes a link itself, never what it points to.
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) ThrowErrno("remove stale", temporary, errno);
+  FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (fd.Get() < 0) ThrowErrno("create", temporary, errno);
   WriteAll(fd.Get(), contents, temporary);
   if (::fsync(fd.Get()) != 0) ThrowErrno("sync", temporary, errno);
@@ -111,6 +113,19 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   if (::rename(temporary.c_str(), path.c_str()) != 0) ThrowErrno("replace", path, errno);
   replaced = true;
   SyncDirectory(DirectoryOf(path));
+}
+
+void CreatePrivateDirectories(const std::filesystem::path& directory) {
+  if (directory.empty()) return;
+  std::filesystem::path made;
+  for (const std::filesystem::path& part : directory) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) == 0 || errno == EEXIST) continue;
+    ThrowErrno("create directory", made, errno);
+  }
+  struct stat status;
+  if (::stat(directory.c_str(), &status) != 0) ThrowErrno("look at", directory, errno);
+  if (!S_ISDIR(status.st_mode)) throw FileError("cannot use " + directory.string() + ": it is not a directory");
 }
 
 std::filesystem::path MoveFileAside(const std::filesystem::path& path, std::string_view tag) {

@@ -32,10 +32,16 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 using BeforeReplaceHook = std::function<void(const std::filesystem::path& temporary)>;
 
 // Replaces the file at `path` (created when absent, mode 0600) with
-// `contents`. The directory must exist. On failure the old file is untouched
-// and the temporary file removed. Throws FileError.
+// `contents`. The directory must exist. The temporary file is created
+// exclusively and never through a symbolic link: a stale one (a crash's
+// leftover, or a link planted there) is removed first. On failure the old
+// file is untouched and the temporary file removed. Throws FileError.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view contents,
                          const BeforeReplaceHook& beforeReplace = {});
+
+// Creates `directory` and its missing parents, each new one readable by the
+// owner only (0700); existing ones are left as they are. Throws FileError.
+void CreatePrivateDirectories(const std::filesystem::path& directory);
 
 // Renames `path` to "<path>.<tag>", or "<path>.<tag>-2", "-3" ... when that
 // name is taken, so no earlier file is replaced. Returns the new path.

@@ -67,6 +67,10 @@ class Runtime {
   bool QuitRequested() const { return quit_requested_; }
   // OnApplicationQuit to every live component, then every object is destroyed.
   void Shutdown();
+  // The process's exit status after the quit path; a part that failed to
+  // keep something at quit sets it.
+  void SetExitStatus(int status) { exit_status_ = status; }
+  int ExitStatus() const { return exit_status_; }
 
   // Per-runtime services, made on first use and kept until the runtime ends
   // (after its objects are gone), such as the pointer event system.
@@ -129,6 +133,7 @@ class Runtime {
   const std::type_info* extension_type_ = nullptr;
   int target_frame_rate_ = 60;
   bool quit_requested_ = false;
+  int exit_status_ = 0;
   bool shut_down_ = false;
 };
 

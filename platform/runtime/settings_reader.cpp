@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <type_traits>
 #include <utility>
 
@@ -117,6 +116,10 @@ void Store(const SettingStore& store, std::size_t index, std::optional<Value> va
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// Far above any real settings file; a device or a runaway file is refused
+// instead of filling memory.
+constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
+
 std::string ReadFile(const fs::path& file) {
   std::error_code error;
   if (fs::is_directory(file, error)) throw SettingsError("cannot read settings file " + file.string() + ": it is a directory");
@@ -126,10 +129,15 @@ std::string ReadFile(const fs::path& file) {
     const int reason = errno;
     throw SettingsError("cannot read settings file " + file.string() + (reason ? ": " + std::string(std::strerror(reason)) : ""));
   }
-  std::ostringstream text;
-  text << stream.rdbuf();
+  std::string text(kMaxSettingsFileBytes + 1, '\0');
+  stream.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (stream.bad()) throw SettingsError("cannot read settings file " + file.string());
-  return std::move(text).str();
+  text.resize(static_cast<std::size_t>(stream.gcount()));
+  if (text.size() > kMaxSettingsFileBytes) {
+    throw SettingsError("settings file " + file.string() + " is larger than " + std::to_string(kMaxSettingsFileBytes) +
+                        " bytes");
+  }
+  return text;
 }
 
 // The parser's own message quotes the input around the fault, which may be a
@@ -192,6 +200,9 @@ void ReadSettingsFile(std::span<const SettingShape> keys, const SettingStore& st
     document = json::parse(text);
   } catch (const json::parse_error& error) {
     throw SettingsError(MalformedJsonMessage(file, text, error));
+  } catch (const json::out_of_range&) {
+    // A number beyond a double (1e400); the parser's message would quote it.
+    throw SettingsError("malformed JSON in settings file " + file.string() + ": a number is out of range");
   }
   if (!document.is_object()) throw SettingsError("settings file " + file.string() + " must hold a JSON object");
   ReadSection(keys, store, document, "", file);

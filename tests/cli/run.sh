@@ -44,6 +44,17 @@ expect 2 'unknown setting "weather.tokenz"' -- --headless --quit-after 1 --setti
 expect 2 'settings' -- --headless --quit-after 1 --settings "$work/absent.json"
 TARNVALE_ADS_STANDIN_LOAD_SECONDS=fast expect 2 'TARNVALE_ADS_STANDIN_LOAD_SECONDS' -- --headless --quit-after 1
 
+# Settings and flags that cannot work: a clear message and status 2 each.
+echo '{"http": {"deadline_seconds": 1e400}}' >"$work/overflow.json"
+expect 2 'settings file .*overflow.json: a number is out of range' -- --headless --quit-after 1 --settings "$work/overflow.json"
+expect 2 'settings file /dev/zero is larger than 1048576 bytes' -- --headless --quit-after 1 --settings /dev/zero
+echo '{"http": {"max_answer_bytes": 0.5}}' >"$work/fraction.json"
+expect 2 'setting "http.max_answer_bytes" in .* must be a whole number of bytes' -- --headless --quit-after 1 --settings "$work/fraction.json"
+touch "$work/a-file"
+expect 2 'private data directory .*a-file is not a directory' -- --headless --quit-after 1 --home "$work/a-file"
+mkdir -p "$work/a-folder"
+expect 2 'cannot read script .*a-folder' -- --headless --script "$work/a-folder"
+
 expect 2 'screenshot needs a window' -- --headless --quit-after 1 --screenshot "$work/shot.png"
 expect 2 'screenshot needs a non-empty path' -- --screenshot=
 printf 'screenshot %s\n' "$work/headless.png" >"$work/headless-shot.txt"
@@ -88,6 +99,66 @@ kill -TERM "$pid"
 wait "$pid"
 status=$?
 if [[ $status -eq 0 ]]; then passes=$((passes + 1)); else echo "FAIL: SIGTERM -> status $status"; failures=$((failures + 1)); fi
+
+# SIGHUP (the terminal closed) takes the quit path too: status 0 and the save
+# written at quit (its quit time is set only there).
+"$game" --headless --log --home "$work/hup" >/dev/null 2>"$work/hup.log" &
+pid=$!
+for _ in $(seq 200); do [[ -s $work/hup.log ]] && break; sleep 0.05; done
+kill -HUP "$pid"
+wait "$pid"
+status=$?
+key=$(printf '%s' tarnvalelocalsavefilecipherkeyab | od -An -tx1 | tr -d ' \n')
+plain=$(openssl enc -d -aes-256-ecb -K "$key" -base64 -A -in "$work/hup/ComData/ComSave" 2>&1)
+if [[ $status -eq 0 ]] && ! grep -q '"LastQuitGameTime":"2019-01-01T00:00:00"' <<<"$plain"; then
+  passes=$((passes + 1))
+else
+  echo "FAIL: SIGHUP -> status $status, save: $(head -c 200 <<<"$plain")"
+  failures=$((failures + 1))
+fi
+
+# A weather service that answers one byte every two seconds holds up
+# neither the quit nor the exit: SIGTERM ends the game within a second.
+python3 -u - >"$work/trickle.port" <<'PY' &
+import socket, threading, time
+listener = socket.socket()
+listener.bind(("127.0.0.1", 0))
+listener.listen(16)
+print(listener.getsockname()[1], flush=True)
+def trickle(connection):
+    try:
+        for byte in b"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}":
+            connection.send(bytes([byte]))
+            time.sleep(2)
+    except OSError:
+        pass
+while True:
+    connection, _ = listener.accept()
+    print("accepted", flush=True)
+    threading.Thread(target=trickle, args=(connection,), daemon=True).start()
+PY
+trickler=$!
+for _ in $(seq 100); do [[ -s $work/trickle.port ]] && break; sleep 0.05; done
+slow=http://127.0.0.1:$(head -n 1 "$work/trickle.port")
+TARNVALE_WEATHER_BASE_URL=$slow TARNVALE_IPLOCATION_BASE_URL=$slow TARNVALE_REPORTING_BASE_URL=$slow \
+  "$game" --headless --home "$work/trickled" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 200); do [[ $(grep -c accepted "$work/trickle.port") -ge 2 ]] && break; sleep 0.05; done
+sleep 0.5
+start=$(date +%s%N)
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+elapsed_ms=$((($(date +%s%N) - start) / 1000000))
+kill "$trickler"
+wait "$trickler" 2>/dev/null
+echo "quit with a trickling service: ${elapsed_ms} ms"
+if [[ $status -eq 0 && $elapsed_ms -lt 1000 ]]; then
+  passes=$((passes + 1))
+else
+  echo "FAIL: quit with a trickling service -> status $status after ${elapsed_ms} ms"
+  failures=$((failures + 1))
+fi
 
 # A real window on a virtual display: the one the test command started for
 # this run (tests/hermetic.sh with TARNVALE_TEST_DISPLAY), or by hand one from

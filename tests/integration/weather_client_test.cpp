@@ -34,6 +34,7 @@
 #include "weather/answer_text.h"
 #include "weather/city_id_dic.h"
 #include "weather/weather_getter.h"
+#include "weather/weather_requests.h"
 
 namespace game {
 namespace {
@@ -129,6 +130,12 @@ class WeatherClientTest : public ::testing::Test {
   }
 
   static SaveDataCom& Save() { return SaveDataCom::Instance(); }
+
+  // As if the player had picked the city with id "2": no IP lookup.
+  static void ChooseCity2() {
+    Save().NowCityId = "2";
+    Save().NowCity = "东城区";
+  }
 
   WeatherGetter& StartClient() {
     WeatherGetter* getter = platform::Node::Create("WeatherGetter")->AddComponent<WeatherGetter>();
@@ -344,7 +351,7 @@ TEST_F(WeatherClientTest, AStoredTextThatNoLongerReadsIsFetchedAgain) {
 
 TEST_F(WeatherClientTest, AnAnswerThatCannotBeReadKeepsTheLastGoodTextAndIsRetried) {
   StartStandin();
-  Save().NowCityId = "2";
+  ChooseCity2();
   WeatherGetter& getter = StartClient();
   ASSERT_TRUE(PumpUntil([&] { return AllFour(getter); }));
   const SaveDataCom good = Save();
@@ -367,7 +374,7 @@ TEST_F(WeatherClientTest, AnAnswerThatCannotBeReadKeepsTheLastGoodTextAndIsRetri
 
 TEST_F(WeatherClientTest, AWrongAppCodeIsRefusedAndRetriedUntilTheCodeIsRight) {
   StartStandin({"--app-code", "ffffffffffffffffffffffffffffffff"});
-  Save().NowCityId = "2";
+  ChooseCity2();
   WeatherGetter& getter = StartClient();
   const std::vector<std::string> kinds = {"hour24", "air", "day15", "life"};
   ASSERT_TRUE(PumpUntil([&] {
@@ -386,9 +393,9 @@ TEST_F(WeatherClientTest, AWrongAppCodeIsRefusedAndRetriedUntilTheCodeIsRight) {
   EXPECT_EQ(Save().Weather24HGetTime, kNow);
 }
 
-TEST_F(WeatherClientTest, AFailingQueryIsRetriedEverySecondUntilItSucceeds) {
+TEST_F(WeatherClientTest, AFailingQueryIsRetriedAfterOneSecondThenBacksOffUntilItSucceeds) {
   StartStandin({"--fault", "day15:fail-first=3"});
-  Save().NowCityId = "2";
+  ChooseCity2();
   WeatherGetter* started = nullptr;
   std::vector<double> retryDelays;
   const std::string logged = Logged([&] {
@@ -401,16 +408,13 @@ TEST_F(WeatherClientTest, AFailingQueryIsRetriedEverySecondUntilItSucceeds) {
       Frame();
       const double failedAt = platform::Time::GameTime();
       EXPECT_FALSE(getter.Received15D);
-      bool retryAwaited = false;
+      // Frames up to 0.1 s before the earliest moment the retry may go, then
+      // one at a time, each awaiting the socket once the retry may be out.
+      const double earliest = failures == 1 ? 1.0 : 0.75 * static_cast<double>(1 << (failures - 1));
       while (RequestsOf("day15").size() == failures) {
-        ASSERT_LT(platform::Time::GameTime() - failedAt, 5.0) << "no retry";
+        ASSERT_LT(platform::Time::GameTime() - failedAt, 10.0) << "no retry";
         Frame();
-        // From the second on the retry is due: its answer is awaited before
-        // the next frame, so the frames do not outrun the socket.
-        if (!retryAwaited && platform::Time::GameTime() - failedAt >= 1.0 - 1e-6) {
-          retryAwaited = true;
-          AwaitAnsweredFor("day15", failures + 1, 10000);
-        }
+        if (platform::Time::GameTime() - failedAt >= earliest - 1e-6) AwaitAnsweredFor("day15", failures + 1, 200);
       }
       retryDelays.push_back(platform::Time::GameTime() - failedAt);
     }
@@ -418,10 +422,14 @@ TEST_F(WeatherClientTest, AFailingQueryIsRetriedEverySecondUntilItSucceeds) {
   });
   WeatherGetter& getter = *started;
 
-  for (double delay : retryDelays) {
-    EXPECT_GE(delay, 1.0 - 1e-6);
-    EXPECT_LE(delay, 1.5);
-  }
+  // One second after the first failure, then doubling less up to a quarter.
+  ASSERT_EQ(retryDelays.size(), 3u);
+  EXPECT_GE(retryDelays[0], 1.0 - 1e-6);
+  EXPECT_LE(retryDelays[0], 1.0 + 2 * kFrameSeconds);
+  EXPECT_GE(retryDelays[1], 1.5 - 1e-6);
+  EXPECT_LE(retryDelays[1], 2.0 + 2 * kFrameSeconds);
+  EXPECT_GE(retryDelays[2], 3.0 - 1e-6);
+  EXPECT_LE(retryDelays[2], 4.0 + 2 * kFrameSeconds);
   const auto asked = RequestsOf("day15");
   ASSERT_EQ(asked.size(), 4u);
   EXPECT_EQ(asked[2]["status"], 500);
@@ -429,11 +437,38 @@ TEST_F(WeatherClientTest, AFailingQueryIsRetriedEverySecondUntilItSucceeds) {
   EXPECT_EQ(RequestsOf("hour24").size(), 1u);
   EXPECT_THAT(logged, HasSubstr("配置：调用500"));
   EXPECT_EQ(getter.Received15D->data->forecast.size(), 16u);
+
+  // A success starts the count again: the next failure is retried after one second.
+  EXPECT_DOUBLE_EQ(getter.QueryFailed(WeatherQueryKind::Day15), 1.0);
+}
+
+TEST_F(WeatherClientTest, AFailedIpLookupIsTriedAgainOnTheNextStart) {
+  StartStandin({"--fault", "ip:status=500"});
+  WeatherGetter& first = StartClient();
+  ASSERT_TRUE(PumpUntil([&] { return AllFour(first); }));
+  EXPECT_EQ(Save().NowCityId, "2");
+  EXPECT_EQ(Save().NowCity.value_or(""), "");
+
+  // The service is well again; the default city without a name is looked up again.
+  ASSERT_EQ(control_->Delete("/standin/faults/ip")->status, 204);
+  ASSERT_EQ(control_->Put("/standin/ip", R"({"province": "黑龙江省", "city": "哈尔滨市"})", "application/json")->status, 200);
+  Restart();
+  WeatherGetter& second = StartClient();
+  ASSERT_TRUE(PumpUntil([&] { return Save().NowCity.has_value() && !Save().NowCity->empty(); }));
+  EXPECT_EQ(Save().NowCityId, IdOf("黑龙江省", "哈尔滨市", "道里区"));
+  ASSERT_TRUE(PumpUntil([&] { return AllFour(second); }));
+
+  // Once matched, later starts leave the city alone.
+  Restart();
+  ClearRequests();
+  ASSERT_TRUE(PumpUntil([&, &third = StartClient()] { return AllFour(third); }));
+  PumpFor(1);
+  EXPECT_TRUE(RequestsOf("ip").empty());
 }
 
 TEST_F(WeatherClientTest, TheRealTimeQueryIsNeverRetriedAndNeverStored) {
   StartStandin({"--fault", "realtime:status=500"});
-  Save().NowCityId = "2";
+  ChooseCity2();
   WeatherGetter& getter = StartClient();
   ASSERT_TRUE(PumpUntil([&] { return AllFour(getter); }));
   const SaveDataCom saved = Save();

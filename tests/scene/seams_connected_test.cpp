@@ -13,6 +13,7 @@
 
 #include "ads/ad_reporting.h"
 #include "board/board_services.h"
+#include "core/game_context.h"
 #include "core/com_panel_type.h"
 #include "core/effect_player_pool.h"
 #include "core/language_texts.h"
@@ -83,6 +84,7 @@ TEST_F(SeamsConnectedTest, EverySeamIsConnectedInTheRunningGame) {
       {"core.languageTexts", LanguageTexts::IsInstalled()},
       {"core.rewardedVideoSource", RewardedVideoSource::IsInstalled()},
       {"core.noAdvertTip", NoAdvertTip::IsInstalled()},
+      {"core.stayingTip", GameContext::Current().stayingTip.IsConnected()},
       {"core.effectPlayerPool", EffectPlayerPoolConnected()},
       {"ads.reporting", AdReportingConnected()},
   };

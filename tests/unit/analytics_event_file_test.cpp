@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -67,6 +69,29 @@ TEST_F(AnalyticsEventFileTest, APayloadThatIsNotAJsonObjectIsRefusedAndNothingIs
     EXPECT_THROW(AnalyticsEventFile::Instance().LogEvent("gt_log_in", payload), ProgrammingError);
   }
   EXPECT_FALSE(std::filesystem::exists(AnalyticsEventFile::Path()));
+}
+
+TEST_F(AnalyticsEventFileTest, TheFileIsRotatedBySizeKeepingOnePreviousFile) {
+  AnalyticsEventFile& file = AnalyticsEventFile::Instance();
+  file.SetRotateBytes(300);
+  const std::filesystem::path previous = AnalyticsEventFile::Path().string() + ".1";
+  std::vector<std::uintmax_t> sizes;
+  for (int i = 0; i < 20; ++i) {
+    file.LogEvent("gt_log_in", "{\"lev\":" + std::to_string(i) + "}");
+    sizes.push_back(std::filesystem::file_size(AnalyticsEventFile::Path()));
+  }
+  file.SetRotateBytes(AnalyticsEventFile::kDefaultRotateBytes);
+  for (std::uintmax_t size : sizes) EXPECT_LE(size, 300u);
+  // The newest events are in the file, the ones before them in the previous file, whole lines each.
+  const std::vector<std::string> current = Lines(AnalyticsEventFile::Path());
+  const std::vector<std::string> before = Lines(previous);
+  ASSERT_FALSE(current.empty());
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(nlohmann::json::parse(current.back())["payload"]["lev"], 19);
+  const int firstCurrent = nlohmann::json::parse(current.front())["payload"]["lev"];
+  EXPECT_EQ(nlohmann::json::parse(before.back())["payload"]["lev"], firstCurrent - 1);
+  EXPECT_EQ(std::filesystem::status(AnalyticsEventFile::Path()).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 }  // namespace

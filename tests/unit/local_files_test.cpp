@@ -54,5 +54,37 @@ TEST(LocalFiles, MovingAsideNeverReplacesAnEarlierFile) {
   EXPECT_THROW(MoveFileAside(file, "corrupt-2"), FileError);
 }
 
+TEST(LocalFiles, AStaleOrPlantedTemporaryFileIsReplacedNeverFollowed) {
+  game::TempHome home;
+  const std::filesystem::path file = home.Path() / "state";
+  const std::filesystem::path victim = home.Path() / "victim";
+  game::WriteBytes(victim, "not yours");
+  std::filesystem::create_symlink(victim, TemporaryPathFor(file));
+  WriteFileAtomically(file, "mine");
+  EXPECT_EQ(ReadFileIfExists(victim), "not yours");
+  EXPECT_EQ(ReadFileIfExists(file), "mine");
+  EXPECT_FALSE(std::filesystem::is_symlink(file));
+  EXPECT_EQ(Names(home.Path()), (std::set<std::string>{"state", "victim"}));
+
+  // A dangling link there (pointing where a file would be created) is no different.
+  std::filesystem::create_symlink(home.Path() / "created-through-the-link", TemporaryPathFor(file));
+  WriteFileAtomically(file, "again");
+  EXPECT_EQ(ReadFileIfExists(file), "again");
+  EXPECT_EQ(Names(home.Path()), (std::set<std::string>{"state", "victim"}));
+}
+
+TEST(LocalFiles, PrivateDirectoriesAreMadeForTheOwnerOnly) {
+  game::TempHome home;
+  const std::filesystem::path nested = home.Path() / "share" / "tarnvale" / "ComData";
+  CreatePrivateDirectories(nested);
+  for (const std::filesystem::path& made : {home.Path() / "share", home.Path() / "share" / "tarnvale", nested}) {
+    EXPECT_EQ(std::filesystem::status(made).permissions(), std::filesystem::perms::owner_all) << made;
+  }
+  CreatePrivateDirectories(nested);  // already there: nothing to do
+  game::WriteBytes(home.Path() / "a-file", "");
+  EXPECT_THROW(CreatePrivateDirectories(home.Path() / "a-file"), FileError);
+  EXPECT_THROW(CreatePrivateDirectories(home.Path() / "a-file" / "below"), FileError);
+}
+
 }  // namespace
 }  // namespace platform
