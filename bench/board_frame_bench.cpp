@@ -5,7 +5,9 @@
 // boards, since a box needs a free slot: all 20 slots holding units that
 // accrue, and 19 units with a video box on the last slot (falling again
 // whenever the last one has gone); and, for comparison, the same game still
-// on the weather screen. Before any
+// on the weather screen. A headless frame builds no draw list unless one is
+// asked for; the last case asks for it every frame, as a window's frame in
+// which something moved builds it. Before any
 // timing the board must really hold its units, the box, the coin-collecting
 // hand and the drawn head-up display, or the benchmark stops with the reason.
 // Prints each frame's time and its share of a 60 fps frame, and how much of
@@ -54,11 +56,13 @@ struct FrameCase {
   int units;
   bool box;          // a box on the slot the units leave free
   bool gardenShown;  // false: the weather screen before the garden button
+  bool drawList = false;  // each frame's draw list built too, as a window builds it
 };
 
 constexpr FrameCase kWeatherScreen{"WeatherScreenFrame", kSlots, false, false};
 constexpr FrameCase kTwentyUnits{"FullBoardFrame/20_units", kSlots, false, true};
 constexpr FrameCase kUnitsAndBox{"FullBoardFrame/19_units_and_box", kSlots - 1, true, true};
+constexpr FrameCase kUnitsDrawn{"BoardFrameAndDrawList/20_units", kSlots, false, true, true};
 
 // The game of one case, brought to the frame to measure and kept across the
 // benchmark's runs.
@@ -258,6 +262,7 @@ void Frames(benchmark::State& state, const FrameCase& shape) {
   int boxFalls = 0;
   for (auto _ : state) {
     game.RunFrame();
+    if (shape.drawList) benchmark::DoNotOptimize(game.LastFrame().Commands().size());
     if (shape.box && !measured.BoxStays()) {
       state.PauseTiming();
       const bool kept = measured.KeepBox();
@@ -297,7 +302,7 @@ void PrintFigures(const RecordingReporter& reporter, const FrameCase& shape) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const std::vector<const FrameCase*> cases = {&kWeatherScreen, &kTwentyUnits, &kUnitsAndBox};
+  const std::vector<const FrameCase*> cases = {&kWeatherScreen, &kTwentyUnits, &kUnitsAndBox, &kUnitsDrawn};
   for (const FrameCase* shape : cases) {
     benchmark::RegisterBenchmark(shape->name, [shape](benchmark::State& state) { Frames(state, *shape); })
         ->Unit(benchmark::kMicrosecond);

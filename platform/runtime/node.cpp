@@ -13,6 +13,7 @@ Node::Node(std::string node_name) : name(std::move(node_name)) {}
 Node::~Node() {
   // Children first, then own components, so no component outlives its node.
   children_.clear();
+  draw_parts_.clear();
   components_.clear();
 }
 
@@ -180,10 +181,16 @@ void Node::SetShown(bool shown) {
 Component* Node::AddComponent(std::unique_ptr<Component> component) {
   Component* added = component.get();
   component->node_ = this;
+  if (added->DrawRole() != DrawPart::None) draw_parts_.push_back(added);
   components_.push_back(std::move(component));
   added->OnAttachedToNode();
   if (IsAttached() && ActiveInHierarchy()) Runtime::Current().Scenes().EnableComponent(*added);
   return added;
+}
+
+void Node::RemoveComponent(const Component& component) {
+  std::erase(draw_parts_, &component);
+  std::erase_if(components_, [&](const auto& owned) { return owned.get() == &component; });
 }
 
 // ---- layout ----

@@ -412,7 +412,7 @@ void SceneManager::DestroyComponentNow(Component& component) {
   }
   if (!alive) return;
   Node* node = component.node_;
-  std::erase_if(node->components_, [&](const auto& owned) { return owned.get() == &component; });
+  node->RemoveComponent(component);
 }
 
 void SceneManager::DestroyAll() {

@@ -37,6 +37,7 @@ import time
 
 INNER = "TARNVALE_WINDOW_FIGURES_INNER"
 GARDEN = "WeatherPanel/Top/btn_Garden"
+SETTINGS = "Canvas/MainUI/SideButtons/btn_Setting"
 TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_KB = os.sysconf("SC_PAGE_SIZE") // 1024
 
@@ -118,12 +119,14 @@ def Script(work, name, lines):
 
 
 def HeadlessFrameMicroseconds(build):
-    out = subprocess.run([os.path.join(build, "bench-board_frame_bench"), "--benchmark_filter=FullBoardFrame/20_units",
-                          "--benchmark_min_time=2s"], capture_output=True, text=True)
-    found = re.search(r"FullBoardFrame/20_units: (\d+(?:\.\d+)?) us a frame", out.stdout)
-    if not found:
-        raise SystemExit("the board frame benchmark gave no figure:\n" + out.stdout[-2000:] + out.stderr[-2000:])
-    return float(found.group(1)), out.stdout.strip().splitlines()[-3:]
+    """Microseconds of a headless frame per full-board case, and the benchmark's own lines."""
+    out = subprocess.run([os.path.join(build, "bench-board_frame_bench"), "--benchmark_filter=FullBoardFrame",
+                          "--benchmark_min_time=2s", "--benchmark_color=false"], capture_output=True, text=True)
+    found = {name: float(us) for name, us in re.findall(r"^(FullBoardFrame/\S+): (\d+(?:\.\d+)?) us a frame",
+                                                         out.stdout, re.M)}
+    if len(found) < 2 or out.returncode != 0:
+        raise SystemExit("the board frame benchmark gave no figures:\n" + out.stdout[-2000:] + out.stderr[-2000:])
+    return found, [line for line in out.stdout.splitlines() if line.startswith("FullBoardFrame/")]
 
 
 def Main():
@@ -151,16 +154,18 @@ def Main():
 
         def IdleGame(name, lines):
             ready = os.path.join(work, name + "-ready.png")
-            script = Script(work, name, ["wait-for %s 30" % GARDEN] + lines + ["screenshot " + ready, "advance 3600"])
+            # A press right as the button appears can leave neither screen on show:
+            # the game settles first.
+            script = Script(work, name, ["wait-for %s 30" % GARDEN, "advance 5"] + lines + ["screenshot " + ready, "advance 3600"])
             return Run(game + ["--home", GameHome(build, work, name), "--script", script], env, work, ready_file=ready,
                        idle=args.idle_seconds)
 
         bare = Run([os.path.join(build, "bench-bare-present-loop"), "3600"], env, work, idle=args.idle_seconds)
         board = IdleGame("board", ["click " + GARDEN, "advance 3"])
         weather = IdleGame("weather", ["advance 3"])
-        # The store over the board: once its opening tweens end, nothing on
-        # show moves unless the board under it does.
-        static = IdleGame("static", ["click " + GARDEN, "advance 3", "click Canvas/MainUI/SideButtons/btn_Setting", "advance 3"])
+        # The settings popup over the board: once its opening tweens end,
+        # nothing on show moves unless the board under it does.
+        static = IdleGame("static", ["click " + GARDEN, "advance 3", "click " + SETTINGS, "advance 3"])
 
         reference_starts, reference_peaks, game_starts = [], [], []
         for i in range(args.starts):
@@ -190,7 +195,7 @@ def Main():
     ratio = weather.cpu_share / bare.cpu_share
     Line("idle CPU, weather screen / bare 60 fps loop", "%.2fx (%.1f %%, %.0f presents/s)" %
          (ratio, 100 * weather.cpu_share, weather.presents_per_second), "<= 2x", ratio <= 2)
-    Line("static screen (store over the board): presents, CPU", "%.1f presents/s, %.1f %% CPU" %
+    Line("static screen (settings over the board): presents, CPU", "%.1f presents/s, %.1f %% CPU" %
          (static.presents_per_second, 100 * static.cpu_share), "0/s, ~0 %",
          static.presents_per_second < 0.5 and static.cpu_share < 0.02)
     ratio = game_start / reference_start
@@ -200,7 +205,8 @@ def Main():
     extra = board.peak_mb - reference_peak
     Line("peak memory above the one-text window", "+%.0f MB (%.0f MB vs %.0f MB)" %
          (extra, board.peak_mb, reference_peak), "<= +30 MB", extra <= 30)
-    Line("headless full-board frame (20 units, box, HUD)", "%.1f us" % frame_us, "<= 10 us", frame_us <= 10)
+    for name, us in sorted(frame_us.items()):
+        Line("headless frame, %s (HUD)" % name, "%.1f us" % us, "<= 10 us", us <= 10)
     for line in frame_lines:
         print("  " + line)
 
