@@ -120,13 +120,14 @@ def Script(work, name, lines):
 
 def HeadlessFrameMicroseconds(build):
     """Microseconds of a headless frame per full-board case, and the benchmark's own lines."""
-    out = subprocess.run([os.path.join(build, "bench-board_frame_bench"), "--benchmark_filter=FullBoardFrame",
-                          "--benchmark_min_time=2s", "--benchmark_color=false"], capture_output=True, text=True)
+    out = subprocess.run([os.path.join(build, "bench-board_frame_bench"), "--benchmark_filter=FullBoardFrame|BoardFrameAndDrawList",
+                          "--benchmark_color=false"], capture_output=True, text=True)
+    stdout = re.sub(r"\x1b\[[0-9;]*m", "", out.stdout)  # the library colours some lines whatever it is told
     found = {name: float(us) for name, us in re.findall(r"^(FullBoardFrame/\S+): (\d+(?:\.\d+)?) us a frame",
-                                                         out.stdout, re.M)}
+                                                         stdout, re.M)}
     if len(found) < 2 or out.returncode != 0:
-        raise SystemExit("the board frame benchmark gave no figures:\n" + out.stdout[-2000:] + out.stderr[-2000:])
-    return found, [line for line in out.stdout.splitlines() if line.startswith("FullBoardFrame/")]
+        raise SystemExit("the board frame benchmark gave no figures:\n" + stdout[-2000:] + out.stderr[-2000:])
+    return found, [line for line in stdout.splitlines() if re.match(r"(FullBoardFrame|BoardFrameAndDrawList)/", line)]
 
 
 def Main():
