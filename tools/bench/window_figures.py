@@ -2,7 +2,9 @@
 """The window figures of the game beside small reference programs, in one run.
 
 Runs under one virtual X server (it starts itself again under xvfb-run when
-it is not inside one of its own) with the programs of a build tree:
+it is not inside one of its own), 1280 x 800 so the game's window, fitted to
+the display, is 405 x 720 as the references' are, with the programs of a
+build tree:
 
   idle CPU     the game idle on a full merge board, then idle on the weather
                screen, each against bench-bare-present-loop (a bare 60 fps
@@ -141,7 +143,9 @@ def Main():
     data_dir = os.path.join(source, "data")
 
     if os.environ.get(INNER) != "1":
-        command = ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable, os.path.abspath(__file__)] + sys.argv[1:]
+        # 800 pixels high: the game fits its window to 90 % of that, 405 x 720,
+        # the references' size, so every program fills the same pixels.
+        command = ["xvfb-run", "-a", "-s", "-screen 0 1280x800x24", sys.executable, os.path.abspath(__file__)] + sys.argv[1:]
         os.execvpe("xvfb-run", command, dict(os.environ, **{INNER: "1"}))
 
     font = subprocess.run(["fc-match", "-f", "%{file}", "WenQuanYi Micro Hei"], capture_output=True, text=True).stdout
