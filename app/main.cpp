@@ -114,7 +114,8 @@ int main(int argc, char** argv) {
     }
   }
   platform::HeadlessBackend headless_backend;
-  platform::HeadlessRenderer headless_renderer;
+  // Nothing looks at a headless run's frames (its automation dumps the node tree).
+  platform::HeadlessRenderer headless_renderer(platform::HeadlessRenderer::Building::OnRequest);
   platform::Backend& backend = window ? static_cast<platform::Backend&>(*window) : headless_backend;
 
   platform::Runtime runtime;

@@ -5,7 +5,9 @@
 // boards, since a box needs a free slot: all 20 slots holding units that
 // accrue, and 19 units with a video box on the last slot (falling again
 // whenever the last one has gone); and, for comparison, the same game still
-// on the weather screen. Before any
+// on the weather screen. A headless frame builds no draw list unless one is
+// asked for; the last case asks for it every frame, as a window's frame in
+// which something moved builds it. Before any
 // timing the board must really hold its units, the box, the coin-collecting
 // hand and the drawn head-up display, or the benchmark stops with the reason.
 // Prints each frame's time and its share of a 60 fps frame, and how much of
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "bench/drawn_nodes.h"
+#include "bench/full_board_save.h"
 #include "bench/headless_game.h"
 #include "bench/recording_reporter.h"
 #include "board/bows_manager.h"
@@ -44,7 +47,7 @@ namespace {
 
 constexpr const char* kGardenButton = "WeatherPanel/Top/btn_Garden";
 constexpr double kFrameBudgetUs = 1e6 / 60;
-constexpr int kSlots = game::SpacesManager::maxSpaceCount;
+constexpr int kSlots = bench::kBoardSlots;
 // The video box: it bounces on its slot and vanishes 15 s later.
 constexpr int kVideoBox = 4;
 
@@ -53,45 +56,20 @@ struct FrameCase {
   int units;
   bool box;          // a box on the slot the units leave free
   bool gardenShown;  // false: the weather screen before the garden button
+  bool drawList = false;  // each frame's draw list built too, as a window builds it
 };
 
 constexpr FrameCase kWeatherScreen{"WeatherScreenFrame", kSlots, false, false};
 constexpr FrameCase kTwentyUnits{"FullBoardFrame/20_units", kSlots, false, true};
 constexpr FrameCase kUnitsAndBox{"FullBoardFrame/19_units_and_box", kSlots - 1, true, true};
-
-// The lowest player level whose row in the level table opens every slot.
-int LevelOpeningEverySlot() {
-  for (const game::PlayerLevelsInfo& row : game::LoadPlayerLevelsTable()) {
-    if (std::stoi(row.maxSpace) >= kSlots) return std::stoi(row.playerLevel);
-  }
-  throw std::runtime_error("no player level opens all " + std::to_string(kSlots) + " slots");
-}
-
-// Past both guides, every slot open, units two of a level from the top
-// level down (the first pair below the top is what the merge hint points
-// at), all accruing from now. The high levels' storage caps (23 to 60
-// minutes of game time) outlast runs many times the default length; the
-// check after each run tells when a unit has stopped.
-void ShapeFullBoard(game::SaveDataCom& save, const FrameCase& shape) {
-  save.WeatherGuide = true;
-  save.WeatherGuideStep = 1;
-  save.CombineGuide = true;
-  save.PlayerLevel = LevelOpeningEverySlot();
-  save.MaxGunLevel = game::BowsManager::kMaxLevelLimit;
-  save.CoinsNum = 4.2e15;
-  save.DiamondNum = 360;
-  save.PlantList = std::vector<std::optional<game::PlantSaveData>>(kSlots);
-  for (int slot = 0; slot < shape.units; ++slot) {
-    (*save.PlantList)[static_cast<size_t>(slot)] = game::PlantSaveData(game::BowsManager::kMaxLevelLimit - 1 - slot / 2);
-  }
-}
+constexpr FrameCase kUnitsDrawn{"BoardFrameAndDrawList/20_units", kSlots, false, true, true};
 
 // The game of one case, brought to the frame to measure and kept across the
 // benchmark's runs.
 class MeasuredGame {
  public:
   explicit MeasuredGame(const FrameCase& shape)
-      : shape_(shape), game_([&shape](game::SaveDataCom& save) { ShapeFullBoard(save, shape); }) {
+      : shape_(shape), game_([&shape](game::SaveDataCom& save) { bench::ShapeFullBoard(save, shape.units); }) {
     problem_ = Open();
   }
 
@@ -284,6 +262,7 @@ void Frames(benchmark::State& state, const FrameCase& shape) {
   int boxFalls = 0;
   for (auto _ : state) {
     game.RunFrame();
+    if (shape.drawList) benchmark::DoNotOptimize(game.LastFrame().Commands().size());
     if (shape.box && !measured.BoxStays()) {
       state.PauseTiming();
       const bool kept = measured.KeepBox();
@@ -323,7 +302,7 @@ void PrintFigures(const RecordingReporter& reporter, const FrameCase& shape) {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const std::vector<const FrameCase*> cases = {&kWeatherScreen, &kTwentyUnits, &kUnitsAndBox};
+  const std::vector<const FrameCase*> cases = {&kWeatherScreen, &kTwentyUnits, &kUnitsAndBox, &kUnitsDrawn};
   for (const FrameCase* shape : cases) {
     benchmark::RegisterBenchmark(shape->name, [shape](benchmark::State& state) { Frames(state, *shape); })
         ->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,8 @@
 #pragma once
 // The game as `tarnvale --headless` runs it: the runtime with the game's
-// components and services, the packaged screens, every frame's draw list
-// built by the headless renderer, frames stepped by the fixed-step loop,
+// components and services, the packaged screens, the headless renderer
+// building a draw list only when one is asked for, frames stepped by the
+// fixed-step loop,
 // started from "StartScene". Around it: a private data directory of its own
 // holding the save a previous run left, a manual wall clock, and the weather
 // stand-in and the report server in this process on free loopback ports, so
@@ -101,7 +102,7 @@ class HeadlessGame {
   report_server::RunningReportServer reports_;
   std::optional<weatherstandin::RunningWeatherStandin> weather_;
   platform::HeadlessBackend backend_;
-  platform::HeadlessRenderer renderer_;
+  platform::HeadlessRenderer renderer_{platform::HeadlessRenderer::Building::OnRequest};
   platform::Runtime runtime_;
   platform::FrameLoop loop_{runtime_, backend_, platform::StepMode::FixedStep};
   platform::AutomationDriver driver_{runtime_, [this] { loop_.RunOneFrame(); }, loop_.FixedStep()};

@@ -60,6 +60,9 @@ class AudioDevice {
   static AudioSourceHandle NewHandle();
 
  private:
+  // It hands its calls, decoding included, to the device it opened.
+  friend class DeferredAudioDevice;
+
   void ReportOnce(const std::string& path, std::string_view what);
 
   std::map<std::string, AudioClipRef, std::less<>> clips_;

@@ -37,20 +37,26 @@ void DrawListBuilder::Visit(const Node& node, const Affine& parent_to_world, Vec
   const Affine to_world = parent_to_world * Affine::Compose(rect.LocalPositionIn(parent_size, parent_pivot),
                                                             rect.localRotation, rect.localScale);
 
-  const MaterialProperties* material = node.GetComponent<MaterialProperties>();
-  if (material && !material->IsActiveAndEnabled()) material = nullptr;
+  // The node's first material tints its graphics while it is live.
+  const MaterialProperties* material = nullptr;
+  for (const Component* part : node.DrawParts()) {
+    if (part->DrawRole() != DrawPart::Material) continue;
+    if (part->IsActiveAndEnabled()) material = static_cast<const MaterialProperties*>(part);
+    break;
+  }
   const RectMask* mask = nullptr;
-  for (const auto& component : node.Components()) {
-    if (!component->IsActiveAndEnabled()) continue;
-    if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+  for (const Component* part : node.DrawParts()) {
+    if (!part->IsActiveAndEnabled()) continue;
+    if (part->DrawRole() == DrawPart::Graphic) {
+      const auto* graphic = static_cast<const Graphic*>(part);
       DrawContext context(list, scratch_, node, to_world, size, rect.pivot, clip);
       const size_t first_command = list.Commands().size();
       RunGuardedAt([&] { return graphic->TypeName() + " drawing " + node.Path(); }, [&] {
         graphic->Draw(context);
         if (material) ApplyMaterial(*material, Runtime::Exists() ? Time::GameTime() : 0.0, list, first_command);
       });
-    } else if (const auto* found = dynamic_cast<const RectMask*>(component.get())) {
-      mask = found;
+    } else if (part->DrawRole() == DrawPart::Mask) {
+      mask = static_cast<const RectMask*>(part);
     }
   }
 

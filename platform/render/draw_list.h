@@ -40,6 +40,8 @@ struct DrawVertex {
   Vec2 position;
   Color color;
   Vec2 uv;  // normalised texture position, (0, 0) at the picture's top left
+
+  friend bool operator==(const DrawVertex&, const DrawVertex&) = default;
 };
 
 // A text to set in a rect. The renderer lays it out; the rect is in the
@@ -52,6 +54,8 @@ struct TextBlock {
   Affine to_world;
   Color color;
   Color outline_color;
+
+  friend bool operator==(const TextBlock&, const TextBlock&) = default;
 };
 
 // How triangles meet what lies below them: blended by their alpha, or added
@@ -82,6 +86,8 @@ struct DrawCommand {
 
   // Text: the list's text block at this index.
   uint32_t text_index = 0;
+
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 class DrawList {
@@ -110,6 +116,10 @@ class DrawList {
   std::span<const int> IndexesOf(const DrawCommand& command) const {
     return std::span<const int>(indexes_).subspan(command.first_index, command.index_count);
   }
+
+  // The same commands from the same nodes, pictures and texts: drawing
+  // either gives the same pixels.
+  friend bool operator==(const DrawList&, const DrawList&) = default;
 
  private:
   std::vector<DrawCommand> commands_;

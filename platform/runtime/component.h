@@ -21,6 +21,11 @@ const std::string* RegisteredTypeName(const std::type_info& type);
 // The registered name, else the readable C++ name.
 std::string TypeNameOf(const std::type_info& type);
 
+// What a component contributes to drawing its node; the node keeps its
+// components of the drawn kinds in a list of their own, so a frame's
+// drawing need not look through every component for them.
+enum class DrawPart { None, Graphic, Mask, Material };
+
 class Component : public Object {
  public:
   Component() = default;
@@ -49,6 +54,9 @@ class Component : public Object {
 
   // Every component of this component's node, in order.
   void ForEachOnNode(const std::function<void(Component&)>& visit) const;
+
+  // Asked once, when the component is put on its node.
+  virtual DrawPart DrawRole() const { return DrawPart::None; }
 
   // Lifecycle.
   virtual void Awake() {}

@@ -27,6 +27,10 @@ void InstallQuitSignalHandlers() {
 
 bool QuitSignalReceived() { return quit_signal.load(); }
 
+void Backend::WaitForEvents(double seconds) {
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
 FrameLoop::FrameLoop(Runtime& runtime, Backend& backend, StepMode mode, double fixed_step)
     : runtime_(runtime), backend_(backend), mode_(mode), fixed_step_(fixed_step) {}
 
@@ -43,11 +47,12 @@ void FrameLoop::RunOneFrame() {
   if (mode_ != StepMode::RealTime) return;
 
   int rate = backend_.Hidden() ? kHiddenFrameRate : runtime_.TargetFrameRate();
-  if (backend_.PacesItself() && !backend_.Hidden()) return;
+  // A frame not presented was not paced by the display either.
+  if (backend_.PacesItself() && backend_.PresentedLastFrame() && !backend_.Hidden()) return;
   if (rate <= 0) rate = 60;  // no busy loop even when no rate was asked for
   const double due = start + 1.0 / rate;
   const double now = SteadySeconds();
-  if (due > now) std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+  if (due > now) backend_.WaitForEvents(due - now);
 }
 
 int FrameLoop::Run(std::optional<double> quit_after_seconds) {

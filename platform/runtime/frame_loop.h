@@ -15,8 +15,13 @@ class Backend {
   virtual ~Backend() = default;
   // Window and input events: focus, quit, pointer input.
   virtual void PollEvents(Runtime& /*runtime*/) {}
-  // Shows the frame just drawn.
+  // Shows the frame just drawn; a frame that drew nothing new is not shown.
   virtual void Present(Runtime& /*runtime*/) {}
+  // True when the last Present showed a frame.
+  virtual bool PresentedLastFrame() const { return false; }
+  // Waits up to `seconds`, or less when an event comes (window input, a task
+  // posted to the main loop).
+  virtual void WaitForEvents(double seconds);
   // True when presenting waits for the display (vsync), so the loop need not sleep.
   virtual bool PacesItself() const { return false; }
   // True while nobody can see the frames (hidden or minimised window).
@@ -36,7 +41,7 @@ class FrameLoop {
   FrameLoop(Runtime& runtime, Backend& backend, StepMode mode, double fixed_step = kDefaultStep);
 
   // One frame: events, the runtime frame, presentation, and (at real time)
-  // the wait until the next frame is due.
+  // the wait until the next frame is due, which an event cuts short.
   void RunOneFrame();
   // Frames until a quit is asked for (by the game, a signal, or `quit_after`
   // seconds of unscaled time), then the quit path. Returns the exit status.

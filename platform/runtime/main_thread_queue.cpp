@@ -5,8 +5,18 @@
 namespace platform {
 
 void MainThreadQueue::Post(std::string where, std::function<void()> task) {
+  std::function<void()> waker;
+  {
+    std::lock_guard lock(mutex_);
+    tasks_.push_back({std::move(where), std::move(task)});
+    waker = waker_;
+  }
+  if (waker) waker();
+}
+
+void MainThreadQueue::SetWaker(std::function<void()> waker) {
   std::lock_guard lock(mutex_);
-  tasks_.push_back({std::move(where), std::move(task)});
+  waker_ = std::move(waker);
 }
 
 void MainThreadQueue::RunPending() {

@@ -16,6 +16,9 @@ class MainThreadQueue {
   // Main thread only: runs what was posted before this call, each guarded.
   void RunPending();
   size_t PendingCount() const;
+  // Called (on the posting thread) after each Post, so a main loop waiting
+  // for events wakes for the task. Set it before other threads post.
+  void SetWaker(std::function<void()> waker);
 
  private:
   struct Task {
@@ -24,6 +27,7 @@ class MainThreadQueue {
   };
   mutable std::mutex mutex_;
   std::vector<Task> tasks_;
+  std::function<void()> waker_;
 };
 
 }  // namespace platform

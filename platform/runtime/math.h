@@ -31,6 +31,8 @@ struct Color {
 struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+  friend bool operator==(const Affine&, const Affine&) = default;
+
   static Affine Compose(Vec2 translation, float rotation_degrees, Vec2 scale) {
     const float radians = rotation_degrees * 3.14159265358979f / 180.0f;
     const float cos_r = std::cos(radians);

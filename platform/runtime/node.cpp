@@ -1,6 +1,7 @@
 #include "platform/runtime/node.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/runtime/failure.h"
 #include "platform/runtime/runtime.h"
@@ -13,6 +14,7 @@ Node::Node(std::string node_name) : name(std::move(node_name)) {}
 Node::~Node() {
   // Children first, then own components, so no component outlives its node.
   children_.clear();
+  draw_parts_.clear();
   components_.clear();
 }
 
@@ -38,6 +40,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
   children_.push_back(std::move(child));
   if (scene_) {
     added->SetSceneRecursive(scene_);
+    Runtime::Current().Scenes().OrderChanged();
     Runtime::Current().Scenes().NodeAttached(*added);
   }
   return added;
@@ -65,6 +68,7 @@ void Node::SetParent(Node* new_parent, bool keep_world_position) {
   const Vec2 world = WorldPosition();
   const bool was_active = IsAttached() && ActiveInHierarchy();
   SceneManager& scenes = Runtime::Current().Scenes();
+  scenes.OrderChanged();
   Scene* scene = scene_ ? scene_ : &scenes.ActiveScene();
   std::unique_ptr<Node> owned = scene_ || parent_ ? DetachFromParent() : nullptr;
   if (!owned) throw ProgrammingError("SetParent on a node that nothing owns: " + name);
@@ -97,6 +101,7 @@ void Node::SetSiblingIndex(int index) {
   const int current = SiblingIndex();
   const int target = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
   if (current == target) return;
+  if (scene_) Runtime::Current().Scenes().OrderChanged();
   std::unique_ptr<Node> owned = std::move(siblings[current]);
   siblings.erase(siblings.begin() + current);
   siblings.insert(siblings.begin() + target, std::move(owned));
@@ -180,10 +185,16 @@ void Node::SetShown(bool shown) {
 Component* Node::AddComponent(std::unique_ptr<Component> component) {
   Component* added = component.get();
   component->node_ = this;
+  if (added->DrawRole() != DrawPart::None) draw_parts_.push_back(added);
   components_.push_back(std::move(component));
   added->OnAttachedToNode();
   if (IsAttached() && ActiveInHierarchy()) Runtime::Current().Scenes().EnableComponent(*added);
   return added;
+}
+
+void Node::RemoveComponent(const Component& component) {
+  std::erase(draw_parts_, &component);
+  std::erase_if(components_, [&](const auto& owned) { return owned.get() == &component; });
 }
 
 // ---- layout ----
@@ -201,8 +212,34 @@ Vec2 Node::LocalPosition() const { return rect.LocalPositionIn(ParentSize(), Par
 void Node::SetLocalPosition(Vec2 position) { rect.SetLocalPositionIn(position, ParentSize(), ParentPivot()); }
 
 Affine Node::LocalToWorld() const {
-  const Affine local = Affine::Compose(LocalPosition(), rect.localRotation, rect.localScale);
-  return parent_ ? parent_->LocalToWorld() * local : local;
+  // From the top down, carrying each parent's size along: asking every node
+  // on the way for its own position would walk up to the top again each time.
+  constexpr size_t kUsualDepth = 32;
+  std::array<const Node*, kUsualDepth> usual{};
+  std::vector<const Node*> deep;
+  size_t depth = 0;
+  for (const Node* node = this; node; node = node->parent_) {
+    if (depth < kUsualDepth) {
+      usual[depth] = node;
+    } else {
+      if (deep.empty()) deep.assign(usual.begin(), usual.end());
+      deep.push_back(node);
+    }
+    ++depth;
+  }
+  const auto at = [&](size_t i) { return deep.empty() ? usual[i] : deep[i]; };
+  Vec2 parent_size{kReferenceWidth, kReferenceHeight};
+  Vec2 parent_pivot{0, 0};
+  Affine to_world;
+  for (size_t i = depth; i-- > 0;) {
+    const RectTransform& own = at(i)->rect;
+    const Affine local =
+        Affine::Compose(own.LocalPositionIn(parent_size, parent_pivot), own.localRotation, own.localScale);
+    to_world = i + 1 == depth ? local : to_world * local;
+    parent_size = own.SizeIn(parent_size);
+    parent_pivot = own.pivot;
+  }
+  return to_world;
 }
 
 Vec2 Node::WorldPosition() const { return LocalToWorld().Apply({0, 0}); }

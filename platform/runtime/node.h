@@ -85,6 +85,8 @@ class Node final : public Object {
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // The components whose DrawRole is not None, in the order they were added.
+  const std::vector<Component*>& DrawParts() const { return draw_parts_; }
 
   // Layout in world space (the reference layout's coordinates).
   Vec2 Size() const;
@@ -107,10 +109,12 @@ class Node final : public Object {
   Vec2 ParentSize() const;
   Vec2 ParentPivot() const;
   std::unique_ptr<Node> DetachFromParent();
+  void RemoveComponent(const Component& component);
   void SetSceneRecursive(Scene* scene);
 
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Component*> draw_parts_;
   Node* parent_ = nullptr;
   Scene* scene_ = nullptr;
   bool active_self_ = true;

@@ -129,6 +129,7 @@ void SceneManager::AdvanceScreenLoading() {
 }
 
 void SceneManager::SwitchTo(const std::string& name, std::vector<std::unique_ptr<Node>> roots, bool additive) {
+  OrderChanged();
   if (additive) {
     active_->name_ = name;
   } else {
@@ -146,6 +147,7 @@ void SceneManager::SwitchTo(const std::string& name, std::vector<std::unique_ptr
 }
 
 void SceneManager::MarkSurvivor(Node* node) {
+  OrderChanged();
   if (!node || !node->IsAttached()) return;
   Node* root = node;
   while (root->Parent()) root = root->Parent();
@@ -188,6 +190,7 @@ void SceneManager::ForEachNode(const std::function<void(Node&)>& visit) const {
 // ---- lifecycle ----
 
 void SceneManager::AttachRoot(std::unique_ptr<Node> node, Scene& scene) {
+  OrderChanged();
   Node& attached = *node;
   node->parent_ = nullptr;
   node->SetSceneRecursive(&scene);
@@ -240,6 +243,7 @@ void SceneManager::NotifyShown(Node& node, bool shown) {
 }
 
 void SceneManager::EnableComponent(Component& component) {
+  OrderChanged();
   if (component.destroy_pending_ && component.awake_ && !component.live_) return;
   if (!component.awake_) {
     component.awake_ = true;
@@ -258,6 +262,7 @@ void SceneManager::EnableComponent(Component& component) {
 }
 
 void SceneManager::DisableComponent(Component& component) {
+  OrderChanged();
   if (!component.live_) return;
   component.live_ = false;
   Runtime::Current().Sequences().StopAll(component);
@@ -274,6 +279,7 @@ void SceneManager::RunStartPass() {
       component->start_queued_ = false;
       if (component->started_ || !component->live_) continue;  // queued again when enabled
       component->started_ = true;
+      OrderChanged();
       CallComponent(*component, "Start", [&] { component->Start(); });
     }
   }
@@ -297,7 +303,10 @@ void SceneManager::CollectLive(std::vector<Component*>& out, Visit&& keep) const
 void SceneManager::RunUpdatePass() {
   std::vector<Component*> pass;
   pass.swap(update_pass_);
-  CollectLive(pass, [](const Component& c) { return c.started_; });
+  if (update_pass_generation_ != order_generation_) {
+    CollectLive(pass, [](const Component& c) { return c.started_; });
+    update_pass_generation_ = order_generation_;
+  }
   for (Component* component : pass) {
     if (component->live_) CallComponent(*component, "Update", [&] { component->Update(); });
   }
@@ -312,7 +321,6 @@ void SceneManager::RunLateUpdatePass() {
   for (Component* component : pass) {
     if (component->live_) CallComponent(*component, "LateUpdate", [&] { component->LateUpdate(); });
   }
-  pass.clear();
   pass.swap(update_pass_);
 }
 
@@ -394,6 +402,7 @@ void SceneManager::CallOnDestroy(Node& node) {
 }
 
 void SceneManager::DestroyNodeNow(Node& node) {
+  OrderChanged();
   Ref<Node> alive(&node);
   if (node.IsAttached() && node.ActiveInHierarchy()) DeactivateSubtree(node);
   if (!alive) return;
@@ -404,6 +413,7 @@ void SceneManager::DestroyNodeNow(Node& node) {
 }
 
 void SceneManager::DestroyComponentNow(Component& component) {
+  OrderChanged();
   Ref<Component> alive(&component);
   DisableComponent(component);
   if (alive && component.awake_) {
@@ -412,10 +422,11 @@ void SceneManager::DestroyComponentNow(Component& component) {
   }
   if (!alive) return;
   Node* node = component.node_;
-  std::erase_if(node->components_, [&](const auto& owned) { return owned.get() == &component; });
+  node->RemoveComponent(component);
 }
 
 void SceneManager::DestroyAll() {
+  OrderChanged();
   loading_.reset();
   pending_switch_.reset();
   for (Scene* scene : {active_.get(), &survivors_}) {

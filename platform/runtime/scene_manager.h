@@ -152,6 +152,9 @@ class SceneManager {
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
   void QueueDestroy(Object& object, float delay_seconds);
+  // The tree's order changed (a node was added, moved or reordered): the
+  // update pass collects its components again.
+  void OrderChanged() { ++order_generation_; }
 
  private:
   template <class Visit>
@@ -179,7 +182,12 @@ class SceneManager {
   std::vector<TimedDestroy> timed_destroys_;
   std::shared_ptr<ScreenLoad> loading_;
   std::shared_ptr<ScreenLoad> pending_switch_;
+  // The started live components in tree order, kept while nothing that
+  // decides them changes (order_generation_): collecting them walks the
+  // whole tree.
   std::vector<Component*> update_pass_;
+  uint64_t order_generation_ = 1;
+  uint64_t update_pass_generation_ = 0;
 };
 
 template <class T>

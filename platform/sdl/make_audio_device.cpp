@@ -1,5 +1,6 @@
 #include "platform/sdl/make_audio_device.h"
 
+#include "platform/audio/deferred_audio_device.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/runtime/log.h"
 #include "platform/sdl/sdl_mixer_audio_device.h"
@@ -8,9 +9,12 @@ namespace platform {
 
 std::unique_ptr<AudioDevice> MakeAudioDevice(bool headless) {
   if (!headless) {
-    auto output = std::make_unique<SdlMixerAudioDevice>();
-    if (output->Open()) return output;
-    Log::Warning("no sound output (" + output->LastError() + "); running silent");
+    return std::make_unique<DeferredAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
+      auto output = std::make_unique<SdlMixerAudioDevice>();
+      if (output->Open()) return output;
+      Log::Warning("no sound output (" + output->LastError() + "); running silent");
+      return nullptr;
+    });
   }
   auto silent = std::make_unique<NullAudioDevice>();
   silent->Open();

@@ -107,6 +107,7 @@ SdlBackend::SdlBackend(WindowOptions options) {
     Log::Info(std::string("window: video ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
               (vsync_ ? ", vsync" : ", no vsync") + ", font " + font.family + " (" + font.file.string() + ")");
     renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_, std::move(font));
+    wake_event_ = SDL_RegisterEvents(1);
   } catch (...) {
     renderer_.reset();
     if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
@@ -164,16 +165,34 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtim
     case SDL_WINDOWEVENT_CLOSE:
       runtime.RequestQuit();
       break;
+    // What was presented may be gone or the wrong size: draw it again.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      renderer_->RequestRedraw();
+      break;
     default:
       break;
   }
 }
 
 void SdlBackend::PollEvents(Runtime& runtime) {
+  if (woken_runtime_ != &runtime && wake_event_ != static_cast<uint32_t>(-1)) {
+    // Only the event's number is kept: a late post from a worker thread
+    // after the window is gone pushes into a closed queue, harmlessly.
+    runtime.MainQueue().SetWaker([type = wake_event_] {
+      SDL_Event wake{};
+      wake.type = type;
+      SDL_PushEvent(&wake);
+    });
+    woken_runtime_ = &runtime;
+  }
   SDL_Event event;
   const Letterbox points = InputLetterbox();
   Screen::SetSize(points.window_size);
   while (SDL_PollEvent(&event)) {
+    if (event.type == wake_event_) continue;
     if (event.type == SDL_QUIT) {
       runtime.RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
@@ -184,7 +203,14 @@ void SdlBackend::PollEvents(Runtime& runtime) {
   }
 }
 
+void SdlBackend::WaitForEvents(double seconds) {
+  const int milliseconds = static_cast<int>(seconds * 1000);
+  if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 void SdlBackend::Present(Runtime& /*runtime*/) {
+  presented_ = renderer_->DrewLastFrame();
+  if (!presented_) return;
   SDL_RenderPresent(sdl_renderer_);
   if (!PacesItself()) return;
   const double now = SteadySeconds();

@@ -42,6 +42,8 @@ class SdlBackend final : public Backend {
 
   void PollEvents(Runtime& runtime) override;
   void Present(Runtime& runtime) override;
+  bool PresentedLastFrame() const override { return presented_; }
+  void WaitForEvents(double seconds) override;
   bool PacesItself() const override;
   bool Hidden() const override;
 
@@ -77,6 +79,10 @@ class SdlBackend final : public Backend {
   double last_present_ = 0;
   double refresh_interval_ = 1.0 / 60.0;
   int focus_ = -1;  // -1 not yet known, else 0 or 1
+  bool presented_ = false;
+  // The event a task posted to the main loop pushes to end a wait.
+  uint32_t wake_event_ = 0;
+  const Runtime* woken_runtime_ = nullptr;
 };
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
 
 #include "platform/render/render_error.h"
@@ -66,13 +65,9 @@ size_t TextTextureKeyHash::operator()(const TextTextureKey& key) const {
   return hash;
 }
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, FontFace font) : renderer_(renderer), font_(std::move(font)) {
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, FontFace font)
+    : renderer_(renderer), font_(std::move(font)), font_bytes_(font_.file) {
   if (!TTF_WasInit() && TTF_Init() != 0) throw RenderError(std::string("SDL_ttf: ") + TTF_GetError());
-  // The font file is read once; every size opens from memory.
-  std::ifstream stream(font_.file, std::ios::binary);
-  font_bytes_.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-  if (!stream.good() && !stream.eof()) throw RenderError("cannot read font " + font_.file.string());
-  if (font_bytes_.empty()) throw RenderError("font file " + font_.file.string() + " is empty or unreadable");
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   max_texture_width_ = info.max_texture_width > 0 ? info.max_texture_width : 8192;
@@ -92,7 +87,7 @@ SdlTextCache::~SdlTextCache() {
 TTF_Font* SdlTextCache::FontFor(int pixel_size, FontStyle style, int outline) {
   const auto key = std::make_tuple(pixel_size, style, outline);
   if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  SDL_RWops* bytes = SDL_RWFromConstMem(font_bytes_.data(), static_cast<int>(font_bytes_.size()));
+  SDL_RWops* bytes = SDL_RWFromConstMem(font_bytes_.Bytes().data(), static_cast<int>(font_bytes_.Bytes().size()));
   TTF_Font* font = TTF_OpenFontIndexRW(bytes, 1, pixel_size, font_.index);
   if (!font) throw RenderError("cannot open font " + font_.file.string() + ": " + TTF_GetError());
   TTF_SetFontStyle(font, TtfStyle(style));

@@ -17,6 +17,7 @@
 
 #include "platform/render/text_style.h"
 #include "platform/sdl/font_lookup.h"
+#include "platform/sdl/mapped_file.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -78,7 +79,7 @@ class SdlTextCache {
 
   SDL_Renderer* renderer_;
   FontFace font_;
-  std::vector<char> font_bytes_;
+  MappedFile font_bytes_;  // every size opens from the one mapping
   std::map<std::tuple<int, FontStyle, int>, _TTF_Font*> fonts_;
   std::unordered_map<TextTextureKey, TextTexture, TextTextureKeyHash> textures_;
   uint64_t frame_ = 0;

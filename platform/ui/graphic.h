@@ -24,6 +24,7 @@ class Graphic : public Component {
   // Adds what this graphic shows to the frame's draw list (draw_context.h).
   // A bare Graphic shows nothing: it only takes touches.
   virtual void Draw(DrawContext& /*context*/) const {}
+  DrawPart DrawRole() const final { return DrawPart::Graphic; }
 
   // The layout fields every graphic has; a subclass's list starts with them.
   static constexpr auto Fields() {

@@ -37,6 +37,7 @@ inline constexpr std::string_view kSheenColor = "_SheenColor";
 
 class MaterialProperties : public Component {
  public:
+  DrawPart DrawRole() const final { return DrawPart::Material; }
   std::string material_name;
   std::map<std::string, float, std::less<>> floats;
   std::map<std::string, Color, std::less<>> colors;

@@ -12,6 +12,7 @@ class RectMask : public Component {
  public:
   // The clipping rect in layout coordinates.
   ClipRect WorldRect() const;
+  DrawPart DrawRole() const final { return DrawPart::Mask; }
 };
 
 // Whether a layout point is inside every live RectMask above `node` (its own

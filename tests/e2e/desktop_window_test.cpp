@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "e2e/display_promised.h"
@@ -373,6 +374,42 @@ TEST_F(DesktopWindowTest, TheLoopIsPacedAndThrottlesWhileHidden) {
   EXPECT_TRUE(window_->Hidden());
   const int hidden = frames_in(1.0);
   EXPECT_LE(hidden, FrameLoop::kHiddenFrameRate + 2);
+}
+
+// A window shows a frame only when it differs from the one shown before.
+TEST_F(DesktopWindowTest, AStillWindowPresentsNothingUntilSomethingChanges) {
+  driver_->Frames(3);
+  const uint64_t drawn = window_->GetRenderer().FramesDrawn();
+  driver_->Frames(20);
+  EXPECT_EQ(window_->GetRenderer().FramesDrawn(), drawn);
+  EXPECT_FALSE(window_->PresentedLastFrame());
+
+  driver_->Require("Canvas/Title").GetComponent<Text>()->text = "晴转多云";
+  driver_->Frames(1);
+  EXPECT_TRUE(window_->PresentedLastFrame());
+  EXPECT_EQ(window_->GetRenderer().FramesDrawn(), drawn + 1);
+  driver_->Frames(5);
+  EXPECT_EQ(window_->GetRenderer().FramesDrawn(), drawn + 1);
+  // What stays on the screen is the changed frame.
+  const DrawList& shown = window_->GetRenderer().LastFrame();
+  bool shows_new_title = false;
+  for (const DrawCommand& command : shown.Commands()) {
+    shows_new_title |= command.kind == DrawCommand::Kind::Text && shown.Text(command).text == "晴转多云";
+  }
+  EXPECT_TRUE(shows_new_title);
+}
+
+// A task handed to the main loop from another thread puts an event in the
+// window's queue, so a loop waiting for events wakes for it.
+TEST_F(DesktopWindowTest, ATaskPostedFromAnotherThreadWakesTheWaitingWindow) {
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  bool ran = false;
+  std::thread worker([this, &ran] { runtime_->MainQueue().Post("test task", [&ran] { ran = true; }); });
+  worker.join();
+  EXPECT_GE(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT), 1) << SDL_GetError();
+  driver_->Frames(1);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT), 0) << "the wake is consumed";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/audio/deferred_audio_device.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/runtime/log.h"
 #include "platform/sdl/make_audio_device.h"
@@ -111,9 +112,15 @@ TEST_F(SdlMixerAudioDeviceTest, OneDeviceHoldsTheOutputAtATime) {
 
 TEST_F(SdlMixerAudioDeviceTest, MakeAudioDeviceIsSilentWhenHeadlessOrWithoutOutput) {
   EXPECT_NE(dynamic_cast<NullAudioDevice*>(MakeAudioDevice(true).get()), nullptr);
+  // A window's device opens its output on a thread of its own; its first use waits for it.
+  const auto Opened = [](AudioDevice& device) -> AudioDevice* {
+    auto* deferred = dynamic_cast<DeferredAudioDevice*>(&device);
+    return deferred ? &deferred->Opened() : nullptr;
+  };
   {
     const auto windowed = MakeAudioDevice(false);
-    EXPECT_NE(dynamic_cast<SdlMixerAudioDevice*>(windowed.get()), nullptr);
+    EXPECT_TRUE(windowed->IsOpen());
+    EXPECT_NE(dynamic_cast<SdlMixerAudioDevice*>(Opened(*windowed)), nullptr);
   }
 
   UseDriver("no-such-driver");
@@ -121,10 +128,12 @@ TEST_F(SdlMixerAudioDeviceTest, MakeAudioDeviceIsSilentWhenHeadlessOrWithoutOutp
   Log::SetEnabled(true);
   ::testing::internal::CaptureStderr();
   const auto fallback = MakeAudioDevice(false);
+  AudioDevice* silent = Opened(*fallback);
   const std::string warned = ::testing::internal::GetCapturedStderr();
   Log::SetEnabled(was_logging);
-  ASSERT_NE(dynamic_cast<NullAudioDevice*>(fallback.get()), nullptr);
+  ASSERT_NE(dynamic_cast<NullAudioDevice*>(silent), nullptr);
   EXPECT_TRUE(fallback->IsOpen());
+  EXPECT_TRUE(silent->IsOpen());
   EXPECT_EQ(warned.find("no sound output"), warned.rfind("no sound output")) << warned;
   EXPECT_NE(warned.find("no sound output"), std::string::npos) << warned;
 }
