@@ -13,6 +13,7 @@ packages=(
   libfontconfig-dev fonts-wqy-microhei
   xvfb xauth
   chromium libpng-dev
+  python3-matplotlib
 )
 # The dashboard's chart library comes from npm at build time. Any Node.js
 # with npm will do (one from elsewhere may already provide both).
