@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/drawn_nodes.h"
+#include "bench/full_board_save.h"
 #include "bench/headless_game.h"
 #include "bench/recording_reporter.h"
 #include "board/bows_manager.h"
@@ -35,7 +36,6 @@
 #include "core/com_event_center.h"
 #include "core/panel_manager.h"
 #include "core/save_data_com.h"
-#include "core/tables/json_tables.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "weather/weather_getter.h"
 #include "weather/weather_panel.h"
@@ -44,7 +44,7 @@ namespace {
 
 constexpr const char* kGardenButton = "WeatherPanel/Top/btn_Garden";
 constexpr double kFrameBudgetUs = 1e6 / 60;
-constexpr int kSlots = game::SpacesManager::maxSpaceCount;
+constexpr int kSlots = bench::kSlots;
 // The video box: it bounces on its slot and vanishes 15 s later.
 constexpr int kVideoBox = 4;
 
@@ -59,31 +59,11 @@ constexpr FrameCase kWeatherScreen{"WeatherScreenFrame", kSlots, false, false};
 constexpr FrameCase kTwentyUnits{"FullBoardFrame/20_units", kSlots, false, true};
 constexpr FrameCase kUnitsAndBox{"FullBoardFrame/19_units_and_box", kSlots - 1, true, true};
 
-// The lowest player level whose row in the level table opens every slot.
-int LevelOpeningEverySlot() {
-  for (const game::PlayerLevelsInfo& row : game::LoadPlayerLevelsTable()) {
-    if (std::stoi(row.maxSpace) >= kSlots) return std::stoi(row.playerLevel);
-  }
-  throw std::runtime_error("no player level opens all " + std::to_string(kSlots) + " slots");
-}
-
-// Past both guides, every slot open, units two of a level from the top
-// level down (the first pair below the top is what the merge hint points
-// at), all accruing from now. The high levels' storage caps (23 to 60
+// Units from the top level down; the high levels' storage caps (23 to 60
 // minutes of game time) outlast runs many times the default length; the
 // check after each run tells when a unit has stopped.
 void ShapeFullBoard(game::SaveDataCom& save, const FrameCase& shape) {
-  save.WeatherGuide = true;
-  save.WeatherGuideStep = 1;
-  save.CombineGuide = true;
-  save.PlayerLevel = LevelOpeningEverySlot();
-  save.MaxGunLevel = game::BowsManager::kMaxLevelLimit;
-  save.CoinsNum = 4.2e15;
-  save.DiamondNum = 360;
-  save.PlantList = std::vector<std::optional<game::PlantSaveData>>(kSlots);
-  for (int slot = 0; slot < shape.units; ++slot) {
-    (*save.PlantList)[static_cast<size_t>(slot)] = game::PlantSaveData(game::BowsManager::kMaxLevelLimit - 1 - slot / 2);
-  }
+  bench::ShapeFullBoard(save, shape.units, game::BowsManager::kMaxLevelLimit - 1, 4.2e15);
 }
 
 // The game of one case, brought to the frame to measure and kept across the

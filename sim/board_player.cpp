@@ -1,5 +1,6 @@
 #include "sim/board_player.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,9 +34,11 @@ bool PressFirstShown(Simulation& simulation, const game::PanelBase& panel, const
 }  // namespace
 
 void BoardPlayer::Act(Simulation& simulation) {
-  const double now = simulation.Game().VirtualSeconds();
+  // Decisions fall on whole seconds (Simulation::kDecisionGrid); an input
+  // that ran past one waits for the next.
+  const double now = simulation.Game().VirtualSeconds() + 1e-9;
   if (now < nextDecision_) return;
-  nextDecision_ = now + kDecisionSeconds;
+  nextDecision_ = std::floor(now / kDecisionSeconds + 1) * kDecisionSeconds;
   const BoardView& view = simulation.View();
   if (!view.BoardReady()) return;
   if (AnswerVideo(simulation) || OpenGarden(simulation) || AnswerPopup(simulation)) return;

@@ -113,7 +113,9 @@ bool BoardView::VideoCloseable() const {
 bool BoardView::VideoReady() const { return game::BoardServices::IsVideoReady(); }
 
 std::string BoardView::GuideClosingButton() const {
-  const auto* guide = game_.Runtime().Scenes().FindObjectOfType<game::CombineGuide>(false);
+  // Looked up once a board screen: the guide stays until the screen goes.
+  if (!guide_.Get()) guide_ = game_.Runtime().Scenes().FindObjectOfType<game::CombineGuide>(true);
+  const game::CombineGuide* guide = guide_.Get();
   if (!guide || !guide->Setp3.Get() || !guide->Btn_Setp3.Get()) return "";
   if (!guide->Setp3->ActiveInHierarchy()) return "";
   return guide->Btn_Setp3->Path();

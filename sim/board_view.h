@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/object.h"
 #include "sim/simulated_game.h"
 
 namespace game {
 class BoxScript;
+class CombineGuide;
 class Draggable;
 class PanelBase;
 }  // namespace game
@@ -84,6 +86,7 @@ class BoardView {
 
  private:
   const SimulatedGame& game_;
+  mutable platform::Ref<game::CombineGuide> guide_;
 };
 
 }  // namespace sim

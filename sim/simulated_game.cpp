@@ -6,6 +6,7 @@
 
 #include "app/game_registration.h"
 #include "app/game_services.h"
+#include "support/save_fixtures.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
@@ -26,7 +27,9 @@ constexpr auto kForecastWait = std::chrono::seconds(30);
 
 }  // namespace
 
-SimulatedGame::SimulatedGame(double step, uint32_t seed) : step_(step), seed_(seed) {
+SimulatedGame::SimulatedGame(double step, uint32_t seed,
+                             const std::function<void(game::SaveDataCom&)>& previousRun)
+    : step_(step), seed_(seed) {
   platform::Log::SetEnabled(false);
   platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
   weather_.emplace(game::Settings{}, kStart);
@@ -34,6 +37,17 @@ SimulatedGame::SimulatedGame(double step, uint32_t seed) : step_(step), seed_(se
   settings.reporting.base_url = kNoReportServer;
   game::Settings::SetCurrent(settings);
   app::RegisterGameComponents(platform::ComponentRegistry::Global());
+  if (previousRun) {
+    game::SaveDataCom save = game::SaveDataCom::GetDefaultSaveData();
+    previousRun(save);
+    game::WriteSaveFile(save);
+  }
+}
+
+std::filesystem::path SimulatedGame::HomeParent() {
+  std::error_code ignored;
+  const std::filesystem::path memory = "/dev/shm";
+  return std::filesystem::is_directory(memory, ignored) ? memory : std::filesystem::temp_directory_path();
 }
 
 SimulatedGame::~SimulatedGame() {
@@ -47,7 +61,7 @@ void SimulatedGame::MakeRuntime() {
   // Each launch draws the same numbers after the same history.
   platform::Random::Seed(seed_ + static_cast<uint32_t>(frames_));
   runtime_ = std::make_unique<platform::Runtime>();
-  driver_ = std::make_unique<platform::AutomationDriver>(*runtime_, [this] { Frame(); }, step_);
+  driver_ = std::make_unique<platform::AutomationDriver>(*runtime_, [this] { Frame(kInputStep); }, kInputStep);
   app::MakeGameContext(*runtime_);
   platform::InstallPackagedScreens(runtime_->Scenes());
   platform::EventSystem::Current();
@@ -89,11 +103,11 @@ void SimulatedGame::Absent(double seconds) {
   virtual_seconds_ += seconds;
 }
 
-void SimulatedGame::Frame() {
-  clock_.Advance(platform::TimeSpan::FromSeconds(step_));
-  runtime_->RunFrame(step_);
+void SimulatedGame::Frame(double seconds) {
+  clock_.Advance(platform::TimeSpan::FromSeconds(seconds));
+  runtime_->RunFrame(seconds);
   ++frames_;
-  virtual_seconds_ += step_;
+  virtual_seconds_ += seconds;
 }
 
 platform::Node* SimulatedGame::Find(std::string_view path) const {

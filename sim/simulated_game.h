@@ -12,12 +12,14 @@
 // pocket for hours does.
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/save_data_com.h"
 #include "core/settings.h"
 #include "platform/automation/automation_driver.h"
 #include "platform/runtime/date_time.h"
@@ -35,8 +37,13 @@ class SimulatedGame {
   // Local time of the first launch (UTC+8, as the players' phones).
   inline static const platform::DateTime kStart{2025, 3, 1, 10, 0, 0};
 
-  // `step` is the virtual time of one frame; `seed` seeds the game's random numbers.
-  SimulatedGame(double step, uint32_t seed);
+  static constexpr double kInputStep = 1.0 / 60.0;
+
+  // `step` is the virtual time of one frame between inputs; `seed` seeds the
+  // game's random numbers.
+  // `previousRun` shapes the save the first launch finds (a new player's
+  // state, written to disk as the game writes it); none: a new player.
+  SimulatedGame(double step, uint32_t seed, const std::function<void(game::SaveDataCom&)>& previousRun = {});
   ~SimulatedGame();
   SimulatedGame(const SimulatedGame&) = delete;
   SimulatedGame& operator=(const SimulatedGame&) = delete;
@@ -52,8 +59,11 @@ class SimulatedGame {
   void Absent(double seconds);
   bool Running() const { return runtime_ != nullptr; }
 
-  void Frame();
-  // The frames the driver's commands run count like any other.
+  // One frame of `seconds` of virtual time (at most the step).
+  void Frame(double seconds);
+  void Frame() { Frame(step_); }
+  // The driver's presses and drags run at the display's rate whatever the
+  // step, as a finger moves on a phone; their frames count like any other.
   platform::AutomationDriver& Driver() { return *driver_; }
   platform::Runtime& Runtime() const { return *runtime_; }
   platform::Node* Find(std::string_view path) const;
@@ -66,13 +76,16 @@ class SimulatedGame {
   double VirtualSeconds() const { return virtual_seconds_; }
 
  private:
+  // Memory-backed when the machine has it: the game syncs its save to disk
+  // at every write, and the checks save once a virtual minute.
+  static std::filesystem::path HomeParent();
   void MakeRuntime();
 
   double step_;
   uint32_t seed_;
   int64_t frames_ = 0;
   double virtual_seconds_ = 0;
-  game::TempHome home_;
+  game::TempHome home_{HomeParent()};
   platform::ManualWallClock clock_{kStart, platform::TimeSpan::FromHours(8)};
   platform::ScopedWallClock scoped_clock_{clock_};
   game::Settings previous_settings_ = game::Settings::Current();

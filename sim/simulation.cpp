@@ -1,5 +1,6 @@
 #include "sim/simulation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -8,7 +9,7 @@
 namespace sim {
 
 Simulation::Simulation(const SimulationOptions& options)
-    : options_(options), game_(options.step, options.seed), view_(game_), checks_(game_, options.fault) {
+    : options_(options), game_(options.step, options.seed, options.previousRun), view_(game_), checks_(game_, options.fault) {
   if (options_.record) {
     WriteHeader(*options_.record, {options_.strategy, options_.seed, options_.step, options_.spanSeconds});
   }
@@ -21,17 +22,23 @@ void Simulation::Run(Player& player, const std::function<void(double)>& progress
     if (game_.Running() && !boardSeen_ && view_.BoardReady()) {
       boardSeen_ = true;
       checks_.GameLaunched();
+      lastCoins_ = view_.Money().coins;
     }
     if (boardSeen_ && game_.VirtualSeconds() >= nextSecond_) {
       nextSecond_ = std::floor(game_.VirtualSeconds()) + 1;
       checks_.EverySecond();
+      const double coins = view_.Money().coins;
+      if (coins > lastCoins_) coinsGained_ += coins - lastCoins_;
+      lastCoins_ = coins;
       timeline_.SeeLevels(game_.VirtualSeconds(), view_.PlayerLevel(), view_.TopUnitLevel());
     }
     const int64_t frame = game_.FrameCount();
     const double seconds = game_.VirtualSeconds();
     player.Act(*this);
     if (game_.Running()) {
-      game_.Frame();
+      const double now = game_.VirtualSeconds();
+      const double nextDecision = (std::floor(now / kDecisionGrid + 1e-9) + 1) * kDecisionGrid;
+      game_.Frame(std::min(options_.step, nextDecision - now));
       AfterFrames();
     } else if (frame == game_.FrameCount() && seconds == game_.VirtualSeconds()) {
       throw std::logic_error("the player left the game closed without coming back");

@@ -27,10 +27,17 @@ struct SimulationOptions {
   Fault fault = Fault::None;
   std::ostream* record = nullptr;  // the input stream, when asked for
   std::string strategy;            // named in the recording
+  // The save a previous run left (SimulatedGame); none: a new player.
+  std::function<void(game::SaveDataCom&)> previousRun;
 };
 
 class Simulation {
  public:
+  // Frames between inputs end on every whole virtual second, where the
+  // players decide: a coarse step then delays no decision, and a replay,
+  // knowing only the inputs, runs the same frames.
+  static constexpr double kDecisionGrid = 1;
+
   explicit Simulation(const SimulationOptions& options);
 
   // Plays until the span has passed. `progress` hears the virtual seconds done
@@ -53,6 +60,8 @@ class Simulation {
   const InvariantChecks& Checks() const { return checks_; }
   const SimulationOptions& Options() const { return options_; }
   int VideosWatched() const { return videosWatched_; }
+  // The coins the player gained, second by second (spending left out).
+  double CoinsGained() const { return coinsGained_; }
   bool RewardOwed() const { return checks_.RewardOwed(); }
 
  private:
@@ -68,6 +77,8 @@ class Simulation {
   double nextSecond_ = 0;
   double nextMinute_ = 60;
   int videosWatched_ = 0;
+  double coinsGained_ = 0;
+  double lastCoins_ = 0;
 };
 
 }  // namespace sim
