@@ -1,12 +1,13 @@
 #include "sim/simulated_game.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
-#include <thread>
 
 #include "app/game_registration.h"
 #include "app/game_services.h"
 #include "support/save_fixtures.h"
+#include "platform/http/http_client.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
@@ -24,6 +25,9 @@ namespace {
 // Reports go to a port nothing listens on: they never influence the game.
 constexpr const char* kNoReportServer = "http://127.0.0.1:1";
 constexpr auto kForecastWait = std::chrono::seconds(30);
+// Loading "demo" takes a few frames on the loading screen, as on a phone.
+constexpr size_t kScreenPartsPerFrame = 8;
+constexpr auto kNetworkWait = std::chrono::milliseconds(30000);
 
 }  // namespace
 
@@ -45,6 +49,8 @@ SimulatedGame::SimulatedGame(double step, uint32_t seed,
 }
 
 std::filesystem::path SimulatedGame::HomeParent() {
+  // A temporary folder the caller names is the one to use.
+  if (std::getenv("TMPDIR")) return std::filesystem::temp_directory_path();
   std::error_code ignored;
   const std::filesystem::path memory = "/dev/shm";
   return std::filesystem::is_directory(memory, ignored) ? memory : std::filesystem::temp_directory_path();
@@ -64,6 +70,7 @@ void SimulatedGame::MakeRuntime() {
   driver_ = std::make_unique<platform::AutomationDriver>(*runtime_, [this] { Frame(kInputStep); }, kInputStep);
   app::MakeGameContext(*runtime_);
   platform::InstallPackagedScreens(runtime_->Scenes());
+  runtime_->Scenes().SetPartsPerFrame(kScreenPartsPerFrame);
   platform::EventSystem::Current();
 }
 
@@ -77,16 +84,11 @@ void SimulatedGame::Launch() {
     return weather && weather->LoadImage.Get() && !weather->LoadImage->ActiveSelf();
   };
   const auto deadline = std::chrono::steady_clock::now() + kForecastWait;
-  while (runtime_->Scenes().ActiveScene().Name() != "demo") {
-    if (std::chrono::steady_clock::now() >= deadline) throw std::runtime_error("the game never reached \"demo\"");
-    Frame();
-  }
   while (!forecastDrawn()) {
     if (std::chrono::steady_clock::now() >= deadline) {
       throw std::runtime_error("the weather screen never drew its forecast");
     }
-    runtime_->RunFrame(0);
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    Frame();
   }
 }
 
@@ -104,6 +106,11 @@ void SimulatedGame::Absent(double seconds) {
 }
 
 void SimulatedGame::Frame(double seconds) {
+  // Answers over the loopback sockets arrive at the frame after their
+  // request, however busy the machine is.
+  if (!platform::HttpClient::Shared().WaitUntilIdle(kNetworkWait)) {
+    throw std::runtime_error("a request to the local services has had no answer for 30 s");
+  }
   clock_.Advance(platform::TimeSpan::FromSeconds(seconds));
   runtime_->RunFrame(seconds);
   ++frames_;

@@ -49,9 +49,9 @@ class SimulatedGame {
   SimulatedGame& operator=(const SimulatedGame&) = delete;
 
   // Starts the game from its start-up screen and runs it until the weather
-  // screen has drawn its forecast. The forecast comes over a real socket:
-  // while it is on its way the frames run without moving either clock, so a
-  // run's virtual times do not depend on how fast the answer is.
+  // screen has drawn its forecast. Every frame first waits for the answers
+  // to the requests made so far (the forecast, the reports), so a run's
+  // frames do not depend on how fast the sockets are.
   void Launch();
   // The quit path, as closing the window takes it: the save is on disk after.
   void Quit();
@@ -76,8 +76,9 @@ class SimulatedGame {
   double VirtualSeconds() const { return virtual_seconds_; }
 
  private:
-  // Memory-backed when the machine has it: the game syncs its save to disk
-  // at every write, and the checks save once a virtual minute.
+  // TMPDIR when set, else memory-backed when the machine has it: the game
+  // syncs its save to disk at every write, and the checks save once a
+  // virtual minute.
   static std::filesystem::path HomeParent();
   void MakeRuntime();
 

@@ -113,6 +113,7 @@ void HttpClient::WorkerLoop() {
       if (jobs_.empty()) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
+      ++performing_;
     }
     HttpResponse response = Perform(job.request);
     if (auto queue = job.queue.lock()) {
@@ -120,7 +121,17 @@ void HttpClient::WorkerLoop() {
         if (on_done) on_done(response);
       });
     }
+    {
+      std::lock_guard lock(mutex_);
+      --performing_;
+    }
+    idle_.notify_all();
   }
+}
+
+bool HttpClient::WaitUntilIdle(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return idle_.wait_for(lock, timeout, [this] { return jobs_.empty() && performing_ == 0; });
 }
 
 HttpResponse HttpClient::Perform(const HttpRequest& request) {

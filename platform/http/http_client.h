@@ -4,6 +4,7 @@
 // request, at the start of a later frame. A runtime that is gone by then
 // simply never hears back.
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -66,6 +67,11 @@ class HttpClient {
   // Sends and hands the completion to `queue` instead.
   void Send(HttpRequest request, HttpCallback on_done, std::weak_ptr<MainThreadQueue> queue);
 
+  // Blocks until every request sent so far has its answer posted to its
+  // queue, so that a run on virtual time sees each answer at the same frame
+  // whatever the network's speed. False when `timeout` passes first.
+  bool WaitUntilIdle(std::chrono::milliseconds timeout);
+
   // Performs a request on the calling thread.
   static HttpResponse Perform(const HttpRequest& request);
 
@@ -80,7 +86,9 @@ class HttpClient {
   int worker_count_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
   std::deque<Job> jobs_;
+  int performing_ = 0;
   std::vector<std::thread> workers_;
   bool stopping_ = false;
 };
