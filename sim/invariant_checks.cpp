@@ -65,6 +65,7 @@ void InvariantChecks::RewardAnnounced(int diamond, double coin) {
   const Balances now = view_.Money();
   if (fault_ == Fault::UnpaidReward) coin = coin * 2 + 1e30;
   owed_.push_back({Now(), now.coins, now.diamonds, coin, diamond});
+  ++rewardsAnnounced_;
 }
 
 Balances InvariantChecks::ReadBalances() const {

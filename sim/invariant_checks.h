@@ -56,6 +56,7 @@ class InvariantChecks {
   int64_t Checks() const { return checks_; }
   int BoxesOpened() const { return boxesOpened_; }
   int PanelsOpened() const { return panelsOpened_; }
+  int RewardsAnnounced() const { return rewardsAnnounced_; }
   // A reward announced and not paid yet: the player waits for the popup.
   bool RewardOwed() const { return !owed_.empty(); }
 
@@ -94,6 +95,7 @@ class InvariantChecks {
   std::vector<BoxOnBoard> boxes_;
   int boxesOpened_ = 0;
   std::vector<OwedReward> owed_;
+  int rewardsAnnounced_ = 0;
   RewardListener listener_{this};
   std::unique_ptr<game::EventSubscriptions> subscriptions_;
   platform::Ref<game::PanelBase> topPanel_;

@@ -44,7 +44,8 @@ std::string SummaryText(const Simulation& simulation) {
   }
   const InvariantChecks& checks = simulation.Checks();
   if (checks.Failures().empty()) {
-    out << "invariants: all held (" << checks.Checks() << " checks)\n";
+    out << "invariants: all held (" << checks.Checks() << " checks, " << checks.RewardsAnnounced()
+        << " rewards announced)\n";
   } else {
     out << "invariants: " << checks.Failures().size() << " failures\n";
     for (const std::string& failure : checks.Failures()) out << "  " << failure << "\n";

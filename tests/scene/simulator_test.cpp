@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save_data_com.h"
 #include "sim/board_player.h"
 #include "sim/idler_player.h"
 #include "sim/input_command.h"
@@ -75,6 +76,18 @@ TEST(SimulatorTest, EachStrategyPlaysHoursWithEveryInvariantHolding) {
     EXPECT_EQ(last.videosWatched > 0, run.videos);
     EXPECT_TRUE(simulation.Results().PlayerLevelsReached().count(4)) << "milestones are recorded";
   }
+}
+
+// Past the cash ladder the player levels pay through the reward popup, and
+// the popup pays what was announced.
+TEST(SimulatorTest, AnnouncedRewardsArePaid) {
+  SimulationOptions options = Options("video", 1);
+  options.previousRun = [](game::SaveDataCom& save) { save.RMB_Number = 19.6f; };
+  Simulation simulation(options);
+  BoardPlayer video(true);
+  simulation.Run(video);
+  EXPECT_GE(simulation.Checks().RewardsAnnounced(), 3);
+  EXPECT_EQ(Failures(simulation), "");
 }
 
 // The idler's absence is time on the wall clock with the game closed; the
@@ -155,10 +168,15 @@ TEST(SimulatorTest, ABrokenInvariantIsReportedWithItsVirtualTime) {
     SCOPED_TRACE(broken.reported);
     SimulationOptions options = Options("video", 0.25);
     options.fault = broken.fault;
+    // Past the cash ladder, a player level pays coins through the reward popup.
+    options.previousRun = [](game::SaveDataCom& save) { save.RMB_Number = 19.6f; };
     Simulation simulation(options);
     BoardPlayer video(true);
     simulation.Run(video);
     const std::string failures = Failures(simulation);
+    if (broken.fault == Fault::UnpaidReward) {
+      ASSERT_GT(simulation.Checks().RewardsAnnounced(), 0);
+    }
     EXPECT_NE(failures.find(broken.reported), std::string::npos) << failures;
     EXPECT_EQ(failures.rfind("at 0d 0", 0), 0u) << failures;
   }
