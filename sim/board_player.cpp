@@ -42,6 +42,8 @@ void BoardPlayer::Act(Simulation& simulation) {
   const BoardView& view = simulation.View();
   if (!view.BoardReady()) return;
   if (AnswerVideo(simulation) || OpenGarden(simulation) || AnswerPopup(simulation)) return;
+  // A reward on its way to the counters is watched arriving, not spent.
+  if (simulation.RewardOwed()) return;
   const std::string guide = view.GuideClosingButton();
   if (!guide.empty()) {
     simulation.Click(guide);
