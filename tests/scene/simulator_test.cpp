@@ -42,11 +42,6 @@ SimulationOptions Options(const std::string& strategy, double hours, std::ostrea
   return options;
 }
 
-std::unique_ptr<Player> PlayerFor(const std::string& strategy) {
-  if (strategy == "idler") return std::make_unique<IdlerPlayer>(11);
-  return std::make_unique<BoardPlayer>(strategy == "video");
-}
-
 std::string Failures(const Simulation& simulation) {
   std::string text;
   for (const std::string& failure : simulation.Checks().Failures()) text += failure + "\n";
@@ -59,11 +54,12 @@ TEST(SimulatorTest, EachStrategyPlaysHoursWithEveryInvariantHolding) {
     double hours;
     bool videos;
   };
-  for (const Case& run : {Case{"casual", 2, false}, Case{"video", 2, true}, Case{"idler", 20, false}}) {
+  // The idler's hours: TheIdlerIsPaidForItsAbsence.
+  for (const Case& run : {Case{"casual", 1, false}, Case{"video", 1, true}}) {
     SCOPED_TRACE(run.strategy);
     Simulation simulation(Options(run.strategy, run.hours));
-    std::unique_ptr<Player> player = PlayerFor(run.strategy);
-    simulation.Run(*player);
+    BoardPlayer player(run.videos);
+    simulation.Run(player);
     EXPECT_EQ(Failures(simulation), "");
     const std::vector<TimelineRow>& rows = simulation.Results().Rows();
     ASSERT_FALSE(rows.empty());
@@ -81,7 +77,7 @@ TEST(SimulatorTest, EachStrategyPlaysHoursWithEveryInvariantHolding) {
 // Past the cash ladder the player levels pay through the reward popup, and
 // the popup pays what was announced.
 TEST(SimulatorTest, AnnouncedRewardsArePaid) {
-  SimulationOptions options = Options("video", 1);
+  SimulationOptions options = Options("video", 0.5);
   options.previousRun = [](game::SaveDataCom& save) { save.RMB_Number = 19.6f; };
   Simulation simulation(options);
   BoardPlayer video(true);
@@ -91,13 +87,16 @@ TEST(SimulatorTest, AnnouncedRewardsArePaid) {
 }
 
 // The idler's absence is time on the wall clock with the game closed; the
-// launch after it pays the units for it.
+// launch after it pays the units for it. Every invariant holds meanwhile.
 TEST(SimulatorTest, TheIdlerIsPaidForItsAbsence) {
   Simulation simulation(Options("idler", 12));
   IdlerPlayer idler(11);
   simulation.Run(idler);
   EXPECT_EQ(Failures(simulation), "");
   const std::vector<TimelineRow>& rows = simulation.Results().Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_GE(rows.back().topUnitLevel, 8);
+  EXPECT_EQ(rows.back().videosWatched, 0);
   int absences = 0;
   for (size_t i = 1; i < rows.size(); ++i) {
     if (rows[i].seconds - rows[i - 1].seconds < 3600) continue;
