@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates docs/balance.md: the three simulated players (tarnvale-sim)
 # over 30 virtual days from a new player's start, one chart comparing them
-# (docs/balance-chart.png and .svg) and their summaries.
+# (docs/balance-chart.png; its SVG stays in build/balance/) and their
+# summaries.
 #
 #   tools/sim/balance_report.sh [--days N] [--seed S]
 #
@@ -43,7 +44,8 @@ done
 timelines=()
 for strategy in "${strategies[@]}"; do timelines+=("$strategy=build/balance/$strategy/timeline.csv"); done
 /usr/bin/python3 tools/sim/plot_timeline.py --title "Tarnvale: three players over $days virtual days (seed $seed)" \
-  --out docs/balance-chart "${timelines[@]}"
+  --out build/balance/comparison "${timelines[@]}"
+cp build/balance/comparison.png docs/balance-chart.png
 
 {
   echo "# Balance report"
@@ -62,7 +64,7 @@ for strategy in "${strategies[@]}"; do timelines+=("$strategy=build/balance/$str
   echo "Coins on a log scale above; player level (solid) and top unit level"
   echo "(dashed) below."
   echo
-  echo "![coins and levels of the three players](balance-chart.svg)"
+  echo "![coins and levels of the three players](balance-chart.png)"
   for strategy in "${strategies[@]}"; do
     echo
     echo "## $strategy"
@@ -72,4 +74,4 @@ for strategy in "${strategies[@]}"; do timelines+=("$strategy=build/balance/$str
     echo '```'
   done
 } >docs/balance.md
-echo "wrote docs/balance.md, docs/balance-chart.png and docs/balance-chart.svg"
+echo "wrote docs/balance.md and docs/balance-chart.png"
