@@ -38,7 +38,6 @@
 #include "core/com_event_center.h"
 #include "core/panel_manager.h"
 #include "core/save_data_com.h"
-#include "core/tables/json_tables.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "weather/weather_getter.h"
 #include "weather/weather_panel.h"

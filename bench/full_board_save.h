@@ -1,9 +1,6 @@
 #pragma once
-// The save of a player whose board is full: past both guides, every slot
-// open, units two of a level from the top level down (the first pair below
-// the top is what the merge hint points at), all accruing from the time the
-// game starts. The high levels' storage caps (23 to 60 minutes of game time)
-// outlast long runs.
+// The save of a player whose 20 slots are all open and full, for the
+// benchmarks that measure the game on a full board.
 
 #include <optional>
 #include <stdexcept>
@@ -27,18 +24,22 @@ inline int LevelOpeningEverySlot() {
   throw std::runtime_error("no player level opens all " + std::to_string(kBoardSlots) + " slots");
 }
 
-// `units` units on the first slots; the others stay free.
-inline void ShapeFullBoard(game::SaveDataCom& save, int units) {
+// Past both guides, every slot open, `units` units two of a level from the
+// unit index `topUnit` down (the first pair below the top is what the merge
+// hint points at), all accruing from now. By default from the top level,
+// whose storage caps (23 to 60 minutes of game time) outlast long runs.
+inline void ShapeFullBoard(game::SaveDataCom& save, int units, int topUnit = game::BowsManager::kMaxLevelLimit - 1,
+                           double coins = 4.2e15) {
   save.WeatherGuide = true;
   save.WeatherGuideStep = 1;
   save.CombineGuide = true;
   save.PlayerLevel = LevelOpeningEverySlot();
-  save.MaxGunLevel = game::BowsManager::kMaxLevelLimit;
-  save.CoinsNum = 4.2e15;
+  save.MaxGunLevel = topUnit + 1;
+  save.CoinsNum = coins;
   save.DiamondNum = 360;
   save.PlantList = std::vector<std::optional<game::PlantSaveData>>(kBoardSlots);
   for (int slot = 0; slot < units; ++slot) {
-    (*save.PlantList)[static_cast<size_t>(slot)] = game::PlantSaveData(game::BowsManager::kMaxLevelLimit - 1 - slot / 2);
+    (*save.PlantList)[static_cast<size_t>(slot)] = game::PlantSaveData(topUnit - slot / 2);
   }
 }
 

@@ -17,6 +17,7 @@ packages=(
   # validators of the desktop entry and the AppStream metadata.
   dpkg-dev file desktop-file-utils appstream
   librsvg2-bin
+  python3-matplotlib
 )
 # The dashboard's chart library comes from npm at build time. Any Node.js
 # with npm will do (one from elsewhere may already provide both).

@@ -121,10 +121,12 @@ struct HttpClient::State {
   std::condition_variable wake;      // workers: a job or the stop
   std::condition_variable watch;     // watchdog: a request began, or the stop
   std::condition_variable finished;  // the destructor: a thread has ended
+  std::condition_variable idle;      // WaitUntilIdle: a request's answer is posted
   std::deque<Job> jobs;
   std::list<InFlight*> in_flight;
   bool stopping = false;
   int running_threads = 0;
+  int performing = 0;  // jobs taken by a worker whose answer is not posted yet
 
   void WorkerLoop();
   void WatchdogLoop();
@@ -145,6 +147,7 @@ void HttpClient::State::WorkerLoop() {
       if (stopping) break;
       job = std::move(jobs.front());
       jobs.pop_front();
+      ++performing;
     }
     HttpResponse response = Perform(job.request);
     {
@@ -157,6 +160,11 @@ void HttpClient::State::WorkerLoop() {
     if (auto queue = job.queue.lock(); queue && readable && on_main) {
       queue->Post(Describe(job.request), std::move(on_main));
     }
+    {
+      std::lock_guard lock(mutex);
+      --performing;
+    }
+    idle.notify_all();
   }
   ThreadEnded();
 }
@@ -182,6 +190,11 @@ void HttpClient::State::WatchdogLoop() {
   }
   lock.unlock();
   ThreadEnded();
+}
+
+bool HttpClient::WaitUntilIdle(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(state_->mutex);
+  return state_->idle.wait_for(lock, timeout, [this] { return state_->jobs.empty() && state_->performing == 0; });
 }
 
 HttpResponse HttpClient::State::Perform(const HttpRequest& request) {

@@ -9,6 +9,7 @@
 // shared one goes at exit) cancels whatever is in flight and waits for its
 // workers for well under a second.
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -94,6 +95,11 @@ class HttpClient {
 
   // The state the workers share; it lives as long as the last of them.
   struct State;
+
+  // Blocks until every request sent so far has its answer posted to its
+  // queue, so that a run on virtual time sees each answer at the same frame
+  // whatever the network's speed. False when `timeout` passes first.
+  bool WaitUntilIdle(std::chrono::milliseconds timeout);
 
  private:
   int worker_count_;

@@ -106,8 +106,11 @@ void SceneManager::AdvanceScreenLoading() {
   if (loading_) {
     ScreenLoad& load = *loading_;
     const auto deadline = std::chrono::steady_clock::now() + kBuildBudget;
+    size_t built = 0;
     while (!load.failed_ && load.next_part_ < load.recipe_.parts.size()) {
-      if (!BuildStep(load) || std::chrono::steady_clock::now() >= deadline) break;
+      if (!BuildStep(load)) break;
+      ++built;
+      if (parts_per_frame_ > 0 ? built >= parts_per_frame_ : std::chrono::steady_clock::now() >= deadline) break;
     }
     if (load.failed_) {
       loading_.reset();

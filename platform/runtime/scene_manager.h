@@ -112,6 +112,10 @@ class SceneManager {
   // Builds a screen over the next frames; it is shown when its activation is
   // allowed.
   std::shared_ptr<ScreenLoad> LoadSceneAsync(std::string name, LoadMode mode = LoadMode::Single);
+  // A frame builds parts of a screen being loaded for at most 8 ms of wall
+  // time. A run on virtual time that must take the same frames on any
+  // machine builds a fixed number of parts a frame instead (0: the budget).
+  void SetPartsPerFrame(size_t parts) { parts_per_frame_ = parts; }
 
   // Keeps a top-level object (the top of `node`'s tree) across screen changes.
   void MarkSurvivor(Node* node);
@@ -181,6 +185,7 @@ class SceneManager {
   };
   std::vector<TimedDestroy> timed_destroys_;
   std::shared_ptr<ScreenLoad> loading_;
+  size_t parts_per_frame_ = 0;
   std::shared_ptr<ScreenLoad> pending_switch_;
   // The started live components in tree order, kept while nothing that
   // decides them changes (order_generation_): collecting them walks the

@@ -201,6 +201,23 @@ TEST(HttpClientTest, ErrorStatusesAndRefusedConnectionsAreReported) {
   EXPECT_EQ(refused.status, 0);
 }
 
+// A run on virtual time waits for the answers before its next frame, which
+// then delivers them all.
+TEST(HttpClientTest, WaitUntilIdleHoldsUntilEveryAnswerIsPosted) {
+  LoopbackServer server;
+  Runtime runtime;
+  HttpClient client;
+  EXPECT_TRUE(client.WaitUntilIdle(std::chrono::milliseconds(0))) << "nothing sent yet";
+  int finished = 0;
+  HttpRequest request;
+  request.url = server.Url("/status/503");
+  for (int i = 0; i < 3; ++i) client.Send(request, [&finished](const HttpResponse&) { ++finished; });
+  ASSERT_TRUE(client.WaitUntilIdle(std::chrono::seconds(10)));
+  EXPECT_EQ(finished, 0) << "answers wait for the main loop";
+  runtime.RunFrame(1.0 / 60);
+  EXPECT_EQ(finished, 3);
+}
+
 TEST(HttpClientTest, CompletionAfterTheRuntimeIsGoneIsDropped) {
   LoopbackServer server;
   HttpClient client;

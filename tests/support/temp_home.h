@@ -1,6 +1,6 @@
 #pragma once
 // A fresh private data directory for one test: made under the system's
-// temporary directory, installed as platform::PrivateDataDirectory(), and
+// temporary directory (or another parent), installed as platform::PrivateDataDirectory(), and
 // removed with everything in it afterwards. A runtime made after it loads
 // the player state from this directory.
 
@@ -17,12 +17,12 @@ namespace game {
 
 class TempHome {
  public:
-  TempHome() {
+  explicit TempHome(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
     try {
       previous_ = platform::PrivateDataDirectory();
     } catch (const platform::AppPathsError&) {
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarnvale-home-XXXXXX").string();
+    std::string pattern = (parent / "tarnvale-home-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary home");
     path_ = pattern;
     platform::SetPrivateDataDirectory(path_);

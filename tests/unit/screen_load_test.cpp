@@ -121,6 +121,21 @@ TEST_F(ScreenLoading, AllowedLoadSwitchesInTheFrameItsLastPartIsBuilt) {
   EXPECT_EQ(scenes().ActiveScene().Name(), "Level");
 }
 
+// A fixed number of parts a frame, however long each takes (or how fast the
+// machine is): the same frames on every run.
+TEST_F(ScreenLoading, APartsPerFrameLimitReplacesTheTimeBudget) {
+  scenes().SetPartsPerFrame(2);
+  RegisterSlowScreen("Level", {1, 1, 1, 1, 1});
+  auto load = scenes().LoadSceneAsync("Level");
+  load->SetAllowActivation(false);
+  std::vector<float> progress;
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    progress.push_back(load->Progress());
+  }
+  EXPECT_THAT(progress, ElementsAre(FloatEq(0.36f), FloatEq(0.72f), FloatEq(0.9f)));
+}
+
 TEST_F(ScreenLoading, SecondLoadWhileOneIsRunningIsAProgrammingError) {
   RegisterSlowScreen("Level", {1, 1});
   auto load = scenes().LoadSceneAsync("Level");

@@ -9,7 +9,8 @@
 
 Run from anywhere; paths are taken from the repository root. The numbers are
 the design: change a parameter here, regenerate, and check the result with
-simulate.py (see README.md).
+the simulated players on the real game (tools/sim/balance_report.sh, see
+README.md).
 """
 
 import csv
@@ -53,7 +54,7 @@ INCOME_GROWTH = 2.72
 # The price of level L is chosen so that the 2^(COIN_GAP+1) units of level L
 # that make a unit two levels higher cost about PACE(L + COIN_GAP) of the
 # board's income; PRICE_SCALE absorbs the rest of the board and the price
-# multipliers (calibrated with simulate.py).
+# multipliers (calibrated against simulated play).
 PRICE_SCALE = 4.0
 # Price multiplier growth per coin purchase of the same unit.
 COEFFICIENT_LEVEL1 = 1.10
@@ -126,7 +127,7 @@ def unit_rows():
 MERGE_EXP_LEVEL1 = 1
 MERGE_EXP_GROWTH = 1.45
 # Experience gathered by the time unit level M is first reached, as measured
-# with `simulate.py --experience` for these tables: about 321 at level 10,
+# by a simulated player on these tables: about 321 at level 10,
 # growing by 1.82 per level below and by 1.56 per level above it.
 EXP_AT_LEVEL10 = 321.0
 EXP_GROWTH_BELOW10 = 1.82

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds every authored table from generate_tables.py, imports the pool
-# sheets and prints the balance figures. Extra arguments go to simulate.py.
+# sheets and regenerates the balance report, the simulated players on the
+# real game (docs/balance.md). Extra arguments go to tools/sim/balance_report.sh.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 python3 tools/tables/generate_tables.py
@@ -9,4 +10,4 @@ if [[ ! -f build/build.ninja ]]; then
 fi
 cmake --build build --target import-sheets
 build/import-sheets
-python3 tools/tables/simulate.py "$@"
+tools/sim/balance_report.sh "$@"
