@@ -15,7 +15,9 @@ namespace {
 
 // A popup's buttons by what they do.
 constexpr const char* kVideoButtons[] = {"btn_Ad", "btn_Free"};
-constexpr const char* kDeclineButtons[] = {"btn_Close", "btn_Get"};
+// Without a video: close, take what is given, or (the card offer) buy it, as
+// it only opens when the player can pay.
+constexpr const char* kDeclineButtons[] = {"btn_Close", "btn_Get", "getBtn", "closeBtn"};
 // A unit pays its storage when the hand passes over it; the hand goes out for
 // the units more than half full.
 constexpr double kCollectFill = 0.5;

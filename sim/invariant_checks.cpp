@@ -20,7 +20,7 @@ namespace {
 constexpr double kRewardPaidWithin = 60;
 constexpr double kPanelAnsweredWithin = 180;
 // The names of the buttons that take a panel away.
-constexpr const char* kClosingButtons[] = {"btn_Close", "btn_Get", "btn_Ad", "btn_Free"};
+constexpr const char* kClosingButtons[] = {"btn_Close", "btn_Get", "btn_Ad", "btn_Free", "getBtn", "closeBtn"};
 
 }  // namespace
 

@@ -77,7 +77,7 @@ void SimulatedGame::MakeRuntime() {
 void SimulatedGame::Launch() {
   if (runtime_) throw std::logic_error("the game is running already");
   MakeRuntime();
-  runtime_->Scenes().LoadScene("StartScene");
+  app::StartGame(*runtime_);
   auto forecastDrawn = [this] {
     if (runtime_->Scenes().ActiveScene().Name() != "demo") return false;
     auto* weather = runtime_->Scenes().FindObjectOfType<game::WeatherPanel>(true);

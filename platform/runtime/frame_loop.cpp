@@ -52,7 +52,14 @@ void FrameLoop::RunOneFrame() {
   if (rate <= 0) rate = 60;  // no busy loop even when no rate was asked for
   const double due = start + 1.0 / rate;
   const double now = SteadySeconds();
-  if (due > now) backend_.WaitForEvents(due - now);
+  if (due <= now) return;
+  // A hidden window shows nothing: it keeps its slow rate whatever events
+  // come in; a shown one answers an event at once.
+  if (backend_.Hidden()) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+  } else {
+    backend_.WaitForEvents(due - now);
+  }
 }
 
 int FrameLoop::Run(std::optional<double> quit_after_seconds) {
