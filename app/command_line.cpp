@@ -90,7 +90,7 @@ CommandLineParse ParseCommandLine(int argc, const char* const* argv) {
         if (text->empty()) {
           result.error = std::string(flag) + " needs a non-empty path";
         } else {
-          std::optional<std::string>& target = flag == "--data-dir"   ? line.data_dir
+          std::optional<std::string>& target = flag == "--data-dir"     ? line.data_dir
                                                : flag == "--home"       ? line.home
                                                : flag == "--settings"   ? line.settings
                                                : flag == "--screenshot" ? line.screenshot

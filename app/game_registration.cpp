@@ -11,14 +11,14 @@
 #include "panels/feature_panels_registration.h"
 #include "panels/guide_registration.h"
 #include "panels/panels_registration.h"
-#include "reporting/reporting_registration.h"
-#include "weather/weather_registration.h"
-#include "weather/weather_screen_registration.h"
 #include "platform/audio/audio_registration.h"
 #include "platform/res/component_registry.h"
 #include "platform/ui/effect_registration.h"
 #include "platform/ui/ui_registration.h"
 #include "platform/ui/ui_widgets_registration.h"
+#include "reporting/reporting_registration.h"
+#include "weather/weather_registration.h"
+#include "weather/weather_screen_registration.h"
 
 namespace app {
 

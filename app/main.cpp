@@ -13,8 +13,8 @@
 #include "platform/audio/audio.h"
 #include "platform/automation/automation_script.h"
 #include "platform/drawing/headless_renderer.h"
-#include "platform/render/render_error.h"
 #include "platform/native/app_version.h"
+#include "platform/render/render_error.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/data_location.h"
 #include "platform/res/resources.h"
@@ -145,7 +145,8 @@ int main(int argc, char** argv) {
 
   if (!script) return save_screenshot_at_quit(loop.Run(line.quit_after_seconds));
 
-  platform::AutomationDriver driver(runtime, [&loop] { loop.RunOneFrame(); }, loop.FixedStep());
+  platform::AutomationDriver driver(
+      runtime, [&loop] { loop.RunOneFrame(); }, loop.FixedStep());
   if (window) driver.SetScreenshotTaker([&window](const std::string& file) { window->SaveScreenshot(file); });
   const platform::ScriptResult result = platform::RunAutomationScript(driver, *script, *line.script, std::cout);
   runtime.Shutdown();

@@ -53,8 +53,8 @@ constexpr int kVideoBox = 4;
 struct FrameCase {
   const char* name;
   int units;
-  bool box;          // a box on the slot the units leave free
-  bool gardenShown;  // false: the weather screen before the garden button
+  bool box;               // a box on the slot the units leave free
+  bool gardenShown;       // false: the weather screen before the garden button
   bool drawList = false;  // each frame's draw list built too, as a window builds it
 };
 
@@ -90,7 +90,7 @@ class MeasuredGame {
     const game::SpacesManager* spaces = Spaces();
     if (!spaces || spaces->GetUnoccupied().empty()) return false;
     game::ComEventCenter::Broadcast<game::ComEventTypeEnum::AddItem>(game::SaveDataCom::Instance().MaxGunLevel - 1,
-                                    kVideoBox);
+                                                                     kVideoBox);
     return FindBox();
   }
 
@@ -205,8 +205,8 @@ class MeasuredGame {
     const game::ComposeUIManager* hud = game_.Runtime().Scenes().FindObjectOfType<game::ComposeUIManager>();
     if (!hud) return "the head-up display is not up";
     // The income and speed texts sit in the income box, which opens on a press only.
-    for (const platform::Ref<platform::Text>* label : {&hud->text_Gold, &hud->text_Diamond, &hud->text_Level,
-                                                       &hud->text_BuyMoney, &hud->text_Money}) {
+    for (const platform::Ref<platform::Text>* label :
+         {&hud->text_Gold, &hud->text_Diamond, &hud->text_Level, &hud->text_BuyMoney, &hud->text_Money}) {
       if (!drawn.ShowsItsText(label->Get())) {
         const platform::Text* text = label->Get();
         return "the head-up display does not draw " + (text ? text->GetNode()->name : std::string("a counter"));
@@ -217,7 +217,8 @@ class MeasuredGame {
     const game::PanelManager* panels = game::PanelManager::ExistingInstance();
     if (!panels) return "there is no panel manager";
     const auto reward = panels->panelDict.find(game::ComPanelType::RewardPanel);
-    if (reward == panels->panelDict.end() || !reward->second.Get()) return "the main screen did not make the reward panel";
+    if (reward == panels->panelDict.end() || !reward->second.Get())
+      return "the main screen did not make the reward panel";
     return std::nullopt;
   }
 
@@ -285,12 +286,13 @@ void Frames(benchmark::State& state, const FrameCase& shape) {
 void PrintFigures(const RecordingReporter& reporter, const FrameCase& shape) {
   const double real = reporter.Time(shape.name);
   if (real <= 0) return;
-  std::printf("%s: %.0f us a frame %s (CPU %.0f us), %.1f%% of a 60 fps frame; %.0f draw commands: %.0f of the "
-              "board, %.0f of the weather screen%s\n",
-              shape.name, real, shape.gardenShown ? "with the board shown" : "on the weather screen",
-              reporter.CpuTime(shape.name), 100 * real / kFrameBudgetUs, reporter.Counter(shape.name, "draws"),
-              reporter.Counter(shape.name, "board_draws"), reporter.Counter(shape.name, "weather_draws"),
-              shape.gardenShown ? " underneath" : "");
+  std::printf(
+      "%s: %.0f us a frame %s (CPU %.0f us), %.1f%% of a 60 fps frame; %.0f draw commands: %.0f of the "
+      "board, %.0f of the weather screen%s\n",
+      shape.name, real, shape.gardenShown ? "with the board shown" : "on the weather screen",
+      reporter.CpuTime(shape.name), 100 * real / kFrameBudgetUs, reporter.Counter(shape.name, "draws"),
+      reporter.Counter(shape.name, "board_draws"), reporter.Counter(shape.name, "weather_draws"),
+      shape.gardenShown ? " underneath" : "");
   const double weather = reporter.Time(kWeatherScreen.name);
   if (shape.gardenShown && weather > 0) {
     std::printf("  the board adds %.0f us to the weather screen's %.0f us\n", real - weather, weather);
@@ -303,8 +305,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const std::vector<const FrameCase*> cases = {&kWeatherScreen, &kTwentyUnits, &kUnitsAndBox, &kUnitsDrawn};
   for (const FrameCase* shape : cases) {
-    benchmark::RegisterBenchmark(shape->name, [shape](benchmark::State& state) { Frames(state, *shape); })
-        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(shape->name, [shape](benchmark::State& state) {
+      Frames(state, *shape);
+    })->Unit(benchmark::kMicrosecond);
   }
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

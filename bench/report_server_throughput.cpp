@@ -44,11 +44,16 @@ class NoopReportService final : public ReportService {
 };
 
 std::string EventBody(int connection, int post) {
-  const nlohmann::json record = {
-      {"name", "bench-" + std::to_string(connection) + "-" + std::to_string(post)},
-      {"uid", "device-7f3a"}, {"uid_field", "adid"}, {"app_name", "Tarnvale"},
-      {"phone_platform", "android"}, {"value", post}, {"income", 0}, {"version", "0.1.0"},
-      {"created", 1609459200}, {"adid", ""}};
+  const nlohmann::json record = {{"name", "bench-" + std::to_string(connection) + "-" + std::to_string(post)},
+                                 {"uid", "device-7f3a"},
+                                 {"uid_field", "adid"},
+                                 {"app_name", "Tarnvale"},
+                                 {"phone_platform", "android"},
+                                 {"value", post},
+                                 {"income", 0},
+                                 {"version", "0.1.0"},
+                                 {"created", 1609459200},
+                                 {"adid", ""}};
   return nlohmann::json{{"event", record}}.dump();
 }
 

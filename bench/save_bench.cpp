@@ -29,7 +29,8 @@ std::string WeatherText(const char* kind, int entries) {
     if (i) text += ',';
     text += "{\"time\":\"2024-03-15 " + std::to_string(i % 24) +
             ":00\",\"condition\":\"\xe5\xa4\x9a\xe4\xba\x91\",\"temp\":\"" + std::to_string(10 + i % 9) +
-            "\",\"humidity\":\"" + std::to_string(40 + i % 50) + "\",\"windDir\":\"\xe4\xb8\x9c\xe5\x8c\x97\xe9\xa3\x8e\"}";
+            "\",\"humidity\":\"" + std::to_string(40 + i % 50) +
+            "\",\"windDir\":\"\xe4\xb8\x9c\xe5\x8c\x97\xe9\xa3\x8e\"}";
   }
   return text + "]}";
 }

@@ -18,9 +18,8 @@ class AddExpParticle : public platform::Component {
   platform::Ref<platform::Node> boomPar;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("movePar", &AddExpParticle::movePar),
-        platform::FieldOf("boomPar", &AddExpParticle::boomPar));
+    return platform::FieldList(platform::FieldOf("movePar", &AddExpParticle::movePar),
+                               platform::FieldOf("boomPar", &AddExpParticle::boomPar));
   }
 
   // Flies to world position `endPos` and awards the merge experience of unit

@@ -13,9 +13,8 @@ class AirDrop : public platform::Component {
   platform::Ref<platform::Node> box;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("parachute", &AirDrop::parachute),
-        platform::FieldOf("box", &AirDrop::box));
+    return platform::FieldList(platform::FieldOf("parachute", &AirDrop::parachute),
+                               platform::FieldOf("box", &AirDrop::box));
   }
 
   void Start() override { Reset(); }

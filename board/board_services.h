@@ -45,8 +45,8 @@ struct BoardServices {
   // Opens the gift box panel on a tapped video box, handing it the unit, the
   // slot and the box (it opens the box after a video). Unconnected: a log
   // line; the box stays on its slot and may be tapped again.
-  platform::Seam<void(int unitIndex, DroppableSpace* space, BoxScript* box)> openGiftBoxPanel{
-      "board.openGiftBoxPanel", LogGiftBox};
+  platform::Seam<void(int unitIndex, DroppableSpace* space, BoxScript* box)> openGiftBoxPanel{"board.openGiftBoxPanel",
+                                                                                              LogGiftBox};
   // Where the experience particle of a merge flies to (the level text), in
   // world coordinates. Unconnected: where the level text sits in the layout.
   platform::Seam<platform::Vec2()> expTarget{"board.expTarget", DefaultExpTarget};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/add_exp_particle.h"
 #include "board/board_services.h"
 #include "board/box_script.h"
 #include "board/compose_game_controller.h"
@@ -12,7 +13,6 @@
 #include "core/com_event_center.h"
 #include "core/game_manager.h"
 #include "core/save_data_com.h"
-#include "board/add_exp_particle.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/node.h"

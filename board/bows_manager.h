@@ -36,10 +36,9 @@ class BowsManager : public platform::Component {
   platform::Ref<platform::Node> fallLayer;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("Image_Drag", &BowsManager::Image_Drag),
-        platform::FieldOf("handImage", &BowsManager::handImage),
-        platform::FieldOf("fallLayer", &BowsManager::fallLayer));
+    return platform::FieldList(platform::FieldOf("Image_Drag", &BowsManager::Image_Drag),
+                               platform::FieldOf("handImage", &BowsManager::handImage),
+                               platform::FieldOf("fallLayer", &BowsManager::fallLayer));
   }
 
   FreeLevelUpPool freeLevelUpPool;

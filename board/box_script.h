@@ -30,10 +30,9 @@ class BoxScript : public platform::Component {
   bool isAdBox = false;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("btn_Box", &BoxScript::btn_Box),
-        platform::FieldOf("isAdBox", &BoxScript::isAdBox),
-        platform::FieldOf("parachute", &BoxScript::parachute));
+    return platform::FieldList(platform::FieldOf("btn_Box", &BoxScript::btn_Box),
+                               platform::FieldOf("isAdBox", &BoxScript::isAdBox),
+                               platform::FieldOf("parachute", &BoxScript::parachute));
   }
 
   void Start() override;

@@ -24,10 +24,8 @@ class Bubble : public platform::Component {
   platform::Ref<platform::Node> Btn;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("TextValue", &Bubble::TextValue),
-        platform::FieldOf("Icon", &Bubble::Icon),
-        platform::FieldOf("Btn", &Bubble::Btn));
+    return platform::FieldList(platform::FieldOf("TextValue", &Bubble::TextValue),
+                               platform::FieldOf("Icon", &Bubble::Icon), platform::FieldOf("Btn", &Bubble::Btn));
   }
 
   int _Coin = 70;

@@ -28,13 +28,12 @@ class BubbleManager : public platform::Component {
   std::vector<platform::Ref<platform::Node>> Points;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("BubbleIconCoin", &BubbleManager::BubbleIconCoin),
-        platform::FieldOf("BubbleIconDiamond", &BubbleManager::BubbleIconDiamond),
-        platform::FieldOf("BubbleIconMoney", &BubbleManager::BubbleIconMoney),
-        platform::FieldOf("Templete", &BubbleManager::Templete),
-        platform::FieldOf("BubbleRewardPanel", &BubbleManager::BubbleRewardPanel),
-        platform::FieldOf("Points", &BubbleManager::Points));
+    return platform::FieldList(platform::FieldOf("BubbleIconCoin", &BubbleManager::BubbleIconCoin),
+                               platform::FieldOf("BubbleIconDiamond", &BubbleManager::BubbleIconDiamond),
+                               platform::FieldOf("BubbleIconMoney", &BubbleManager::BubbleIconMoney),
+                               platform::FieldOf("Templete", &BubbleManager::Templete),
+                               platform::FieldOf("BubbleRewardPanel", &BubbleManager::BubbleRewardPanel),
+                               platform::FieldOf("Points", &BubbleManager::Points));
   }
 
   platform::Ref<Bubble> ClickedBubble;

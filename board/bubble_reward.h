@@ -35,15 +35,11 @@ class BubbleReward : public platform::Component {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("BtnClose", &BubbleReward::BtnClose),
-        platform::FieldOf("BtnAd", &BubbleReward::BtnAd),
-        platform::FieldOf("Title", &BubbleReward::Title),
-        platform::FieldOf("Reward", &BubbleReward::Reward),
+        platform::FieldOf("BtnClose", &BubbleReward::BtnClose), platform::FieldOf("BtnAd", &BubbleReward::BtnAd),
+        platform::FieldOf("Title", &BubbleReward::Title), platform::FieldOf("Reward", &BubbleReward::Reward),
         platform::FieldOf("RewardType", &BubbleReward::RewardType),
-        platform::FieldOf("BtnText", &BubbleReward::BtnText),
-        platform::FieldOf("P_Coin", &BubbleReward::P_Coin),
-        platform::FieldOf("P_Diamond", &BubbleReward::P_Diamond),
-        platform::FieldOf("P_Money", &BubbleReward::P_Money));
+        platform::FieldOf("BtnText", &BubbleReward::BtnText), platform::FieldOf("P_Coin", &BubbleReward::P_Coin),
+        platform::FieldOf("P_Diamond", &BubbleReward::P_Diamond), platform::FieldOf("P_Money", &BubbleReward::P_Money));
   }
 
   platform::Ref<Bubble> _bubble;

@@ -9,9 +9,9 @@
 #include "core/game_manager.h"
 #include "core/get_const.h"
 #include "core/save_data_com.h"
-#include "core/wallet.h"
 #include "core/tables/json_tables.h"
 #include "core/tables/pool_files.h"
+#include "core/wallet.h"
 #include "platform/res/resources.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/log.h"
@@ -92,9 +92,7 @@ void ComposeGameController::OnApplicationFocus(bool focused) {
   platform::Log::Info(focused ? "返回到游戏 刷新用户数据" : "离开游戏 激活推送");
 }
 
-bool ComposeGameController::HasFreeSlot() const {
-  return spacesManager && !spacesManager->GetUnoccupied().empty();
-}
+bool ComposeGameController::HasFreeSlot() const { return spacesManager && !spacesManager->GetUnoccupied().empty(); }
 
 void ComposeGameController::AddCoins(double coin) { Wallet::AddCoins(coin); }
 
@@ -269,8 +267,8 @@ platform::Sequence ComposeGameController::FreeGunsLoop() {
     const float u = platform::Random::Value();
     const FreeGiftInfo& row = FreeGiftRow();
     const float weight = static_cast<float>(BoardTableDouble(row.randomWeight, "randomWeight")) * 0.01f;
-    const int level = u >= weight ? BoardTableInt(row.randomLevel2, "randomLevel2")
-                                  : BoardTableInt(row.randomLevel1, "randomLevel1");
+    const int level =
+        u >= weight ? BoardTableInt(row.randomLevel2, "randomLevel2") : BoardTableInt(row.randomLevel1, "randomLevel1");
     ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(level - 1, 2);
     freeNum -= 1;
     if (freeNum <= 0) break;

@@ -68,19 +68,18 @@ class ComposeGameController
   std::vector<platform::Ref<platform::Node>> PanelList;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("recyleButtonImage", &ComposeGameController::recyleButtonImage),
-        platform::FieldOf("ParticlePool", &ComposeGameController::ParticlePool),
-        platform::FieldOf("coinsImage", &ComposeGameController::coinsImage),
-        platform::FieldOf("diamondImage", &ComposeGameController::diamondImage),
-        platform::FieldOf("ComposeParticle", &ComposeGameController::ComposeParticle),
-        platform::FieldOf("OpenBoxParticle", &ComposeGameController::OpenBoxParticle),
-        platform::FieldOf("RecoverParticle", &ComposeGameController::RecoverParticle),
-        platform::FieldOf("BolingbolingParticle", &ComposeGameController::BolingbolingParticle),
-        platform::FieldOf("DiamondParticle", &ComposeGameController::DiamondParticle),
-        platform::FieldOf("CoinsParticle", &ComposeGameController::CoinsParticle),
-        platform::FieldOf("DropCoinsParticle", &ComposeGameController::DropCoinsParticle),
-        platform::FieldOf("PanelList", &ComposeGameController::PanelList));
+    return platform::FieldList(platform::FieldOf("recyleButtonImage", &ComposeGameController::recyleButtonImage),
+                               platform::FieldOf("ParticlePool", &ComposeGameController::ParticlePool),
+                               platform::FieldOf("coinsImage", &ComposeGameController::coinsImage),
+                               platform::FieldOf("diamondImage", &ComposeGameController::diamondImage),
+                               platform::FieldOf("ComposeParticle", &ComposeGameController::ComposeParticle),
+                               platform::FieldOf("OpenBoxParticle", &ComposeGameController::OpenBoxParticle),
+                               platform::FieldOf("RecoverParticle", &ComposeGameController::RecoverParticle),
+                               platform::FieldOf("BolingbolingParticle", &ComposeGameController::BolingbolingParticle),
+                               platform::FieldOf("DiamondParticle", &ComposeGameController::DiamondParticle),
+                               platform::FieldOf("CoinsParticle", &ComposeGameController::CoinsParticle),
+                               platform::FieldOf("DropCoinsParticle", &ComposeGameController::DropCoinsParticle),
+                               platform::FieldOf("PanelList", &ComposeGameController::PanelList));
   }
 
   platform::Ref<platform::Image> recyleButtonImage;

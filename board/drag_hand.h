@@ -18,9 +18,8 @@ class DragHand : public platform::Component,
   platform::Ref<platform::Node> icon;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("dragedImage", &DragHand::dragedImage),
-        platform::FieldOf("icon", &DragHand::icon));
+    return platform::FieldList(platform::FieldOf("dragedImage", &DragHand::dragedImage),
+                               platform::FieldOf("icon", &DragHand::icon));
   }
 
   void Awake() override;

@@ -123,7 +123,8 @@ void Draggable::PlayTick() {
               [turn, turning](float degrees) {
                 *turn = degrees;
                 if (Node* node = turning.Get()) {
-                  node->rect.localScale.x = std::abs(node->rect.localScale.y) * std::cos(degrees * 3.14159265f / 180.0f);
+                  node->rect.localScale.x =
+                      std::abs(node->rect.localScale.y) * std::cos(degrees * 3.14159265f / 180.0f);
                 }
               },
               180.0f, 0.3f)

@@ -53,15 +53,11 @@ class Draggable : public platform::Component,
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("levelText", &Draggable::levelText),
-        platform::FieldOf("incomeText", &Draggable::incomeText),
-        platform::FieldOf("image_Gun", &Draggable::image_Gun),
-        platform::FieldOf("image_Left", &Draggable::image_Left),
+        platform::FieldOf("levelText", &Draggable::levelText), platform::FieldOf("incomeText", &Draggable::incomeText),
+        platform::FieldOf("image_Gun", &Draggable::image_Gun), platform::FieldOf("image_Left", &Draggable::image_Left),
         platform::FieldOf("image_Right", &Draggable::image_Right),
-        platform::FieldOf("dragedImage", &Draggable::dragedImage),
-        platform::FieldOf("CoinGet", &Draggable::CoinGet),
-        platform::FieldOf("CoinFly", &Draggable::CoinFly),
-        platform::FieldOf("Points", &Draggable::Points),
+        platform::FieldOf("dragedImage", &Draggable::dragedImage), platform::FieldOf("CoinGet", &Draggable::CoinGet),
+        platform::FieldOf("CoinFly", &Draggable::CoinFly), platform::FieldOf("Points", &Draggable::Points),
         platform::FieldOf("effectImage", &Draggable::effectImage),
         platform::FieldOf("levelMask", &Draggable::levelMask));
   }

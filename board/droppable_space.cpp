@@ -9,7 +9,7 @@
 namespace game {
 
 namespace {
-constexpr std::array<int, DroppableSpace::kSlotCount> kUnlockLevels{17, 16, 15, 14, 4, 3, 2, 13, 5, 0,
+constexpr std::array<int, DroppableSpace::kSlotCount> kUnlockLevels{17, 16, 15, 14, 4, 3,  2, 13, 5, 0,
                                                                     0,  12, 6,  0,  0, 11, 7, 8,  9, 10};
 }
 

@@ -17,10 +17,9 @@ class DroppableSpace : public Droppable {
   platform::Ref<platform::Text> text_UnlockLv;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("Lock", &DroppableSpace::Lock),
-        platform::FieldOf("UnlockedBG", &DroppableSpace::UnlockedBG),
-        platform::FieldOf("text_UnlockLv", &DroppableSpace::text_UnlockLv));
+    return platform::FieldList(platform::FieldOf("Lock", &DroppableSpace::Lock),
+                               platform::FieldOf("UnlockedBG", &DroppableSpace::UnlockedBG),
+                               platform::FieldOf("text_UnlockLv", &DroppableSpace::text_UnlockLv));
   }
 
   bool isOccupied = false;

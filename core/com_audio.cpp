@@ -47,7 +47,8 @@ platform::AudioSource& ComAudio::SourceOf(platform::Node& player) {
 void ComAudio::PlayEffect(AudioType type) {
   if (SaveDataCom::Instance().MuteEffect) return;
   platform::AudioClipRef clip = SetDic(type);
-  platform::Node* player = Pool().CreateObject(std::string(AudioTypeName(type)), effectClip, GetNode(), kEffectLifetime);
+  platform::Node* player =
+      Pool().CreateObject(std::string(AudioTypeName(type)), effectClip, GetNode(), kEffectLifetime);
   player->SetActive(true);
   platform::AudioSource& source = SourceOf(*player);
   source.clip = std::move(clip);

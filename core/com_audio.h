@@ -34,7 +34,7 @@ class ComAudio : public platform::SingleInstance<ComAudio> {
   std::map<AudioType, platform::AudioClipRef> clipDic;  // filled on first use, never emptied
   platform::TemplateRef effectClip;
   platform::TemplateRef bgmClip;
-  platform::Ref<platform::AudioSource> bgm;                  // none until music first starts
+  platform::Ref<platform::AudioSource> bgm;                   // none until music first starts
   std::vector<platform::Ref<platform::AudioSource>> effects;  // every effect source that has played
   AudioType m_AudioType = AudioType::Click;                   // the effect played last
   platform::Ref<platform::AudioSource> m_source;

@@ -23,8 +23,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "core/com_event_type.h"
@@ -34,8 +34,9 @@ namespace game {
 
 // Whether `Given` converts implicitly to a parameter of type `Param`, without narrowing.
 template <class Given, class Param>
-concept EventArgConverts =
-    std::is_convertible_v<const Given&, Param> && requires(const Given& given) { Param{given}; };
+concept EventArgConverts = std::is_convertible_v<const Given&, Param> && requires(const Given& given) {
+  Param{given};
+};
 
 template <class Kind, class... Given>
 struct EventKindAccepts : std::false_type {};
@@ -50,8 +51,7 @@ concept ComEventArgs = EventKindAccepts<ComEventKind<E>, Given...>::value;
 
 // Whether a member function is a listener of event E (takes its argument list).
 template <ComEventTypeEnum E, class Method>
-concept ComEventHandler =
-    std::is_member_function_pointer_v<Method> &&
+concept ComEventHandler = std::is_member_function_pointer_v<Method> &&
     std::is_same_v<typename EventCallBackOf<Method>::type, ComEventKind<E>>;
 
 class ComEventCenter {

@@ -12,20 +12,20 @@
 namespace game {
 
 #define TARNVALE_COM_PANEL_TYPES(X) \
-  X(RotateWheelPanel, 0) \
-  X(StorePanel, 1) \
-  X(LevelUpPanel, 2) \
-  X(SignInPanel, 3) \
-  X(PlayerLevelPanel, 4) \
-  X(UnlockPanel, 5) \
-  X(RewardPanel, 6) \
-  X(TutorialPanel, 7) \
-  X(StorePopPanel, 8) \
-  X(GiftBoxPanel, 9) \
-  X(VIPPanel, 10) \
-  X(CashOutPanel, 11) \
-  X(GetCashPanel, 12) \
-  X(WeatherPanel, 13) \
+  X(RotateWheelPanel, 0)            \
+  X(StorePanel, 1)                  \
+  X(LevelUpPanel, 2)                \
+  X(SignInPanel, 3)                 \
+  X(PlayerLevelPanel, 4)            \
+  X(UnlockPanel, 5)                 \
+  X(RewardPanel, 6)                 \
+  X(TutorialPanel, 7)               \
+  X(StorePopPanel, 8)               \
+  X(GiftBoxPanel, 9)                \
+  X(VIPPanel, 10)                   \
+  X(CashOutPanel, 11)               \
+  X(GetCashPanel, 12)               \
+  X(WeatherPanel, 13)               \
   X(ComposeUIManager, 14)
 
 enum class ComPanelType : std::int32_t { TARNVALE_COM_PANEL_TYPES(PLATFORM_ENUM_MEMBER) };

@@ -12,15 +12,14 @@ namespace game {
 inline constexpr std::string_view kConfigurationPath = "Config/Config";
 
 struct Configuration {
-  int MaxVIP = 0;        // from this VIP level on the VIP panel shows "∞"
-  float VIP_Gold = 0;    // added to the income factor at each VIP level
-  int VIP_Offline = 0;   // minutes of offline income added per VIP level
+  int MaxVIP = 0;       // from this VIP level on the VIP panel shows "∞"
+  float VIP_Gold = 0;   // added to the income factor at each VIP level
+  int VIP_Offline = 0;  // minutes of offline income added per VIP level
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("MaxVIP", &Configuration::MaxVIP),
-        platform::FieldOf("VIP_Gold", &Configuration::VIP_Gold),
-        platform::FieldOf("VIP_Offline", &Configuration::VIP_Offline));
+    return platform::FieldList(platform::FieldOf("MaxVIP", &Configuration::MaxVIP),
+                               platform::FieldOf("VIP_Gold", &Configuration::VIP_Gold),
+                               platform::FieldOf("VIP_Offline", &Configuration::VIP_Offline));
   }
 };
 

@@ -7,7 +7,7 @@
 namespace game {
 
 struct DailyResetChanges {
-  bool newDay = false;              // set `AdGiftIndex` to 1
+  bool newDay = false;               // set `AdGiftIndex` to 1
   bool advanceLastOpenTime = false;  // set `LastOpenGameTime` to now
 };
 

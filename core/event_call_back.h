@@ -24,22 +24,46 @@ namespace game {
 template <class T>
 struct EventArgName;
 
-template <> struct EventArgName<int> { static constexpr std::string_view value = "int"; };
-template <> struct EventArgName<long> { static constexpr std::string_view value = "long"; };
-template <> struct EventArgName<long long> { static constexpr std::string_view value = "long long"; };
-template <> struct EventArgName<unsigned> { static constexpr std::string_view value = "unsigned"; };
-template <> struct EventArgName<float> { static constexpr std::string_view value = "float"; };
-template <> struct EventArgName<double> { static constexpr std::string_view value = "double"; };
-template <> struct EventArgName<bool> { static constexpr std::string_view value = "bool"; };
-template <> struct EventArgName<std::string> { static constexpr std::string_view value = "std::string"; };
+template <>
+struct EventArgName<int> {
+  static constexpr std::string_view value = "int";
+};
+template <>
+struct EventArgName<long> {
+  static constexpr std::string_view value = "long";
+};
+template <>
+struct EventArgName<long long> {
+  static constexpr std::string_view value = "long long";
+};
+template <>
+struct EventArgName<unsigned> {
+  static constexpr std::string_view value = "unsigned";
+};
+template <>
+struct EventArgName<float> {
+  static constexpr std::string_view value = "float";
+};
+template <>
+struct EventArgName<double> {
+  static constexpr std::string_view value = "double";
+};
+template <>
+struct EventArgName<bool> {
+  static constexpr std::string_view value = "bool";
+};
+template <>
+struct EventArgName<std::string> {
+  static constexpr std::string_view value = "std::string";
+};
 
 template <class T>
 std::string EventArgTypeName() {
   if constexpr (std::is_pointer_v<T>) {
     return EventArgTypeName<std::remove_cv_t<std::remove_pointer_t<T>>>() + "*";
   } else {
-    static_assert(requires { EventArgName<T>::value; },
-                  "a type carried by an event needs an EventArgName specialization");
+    static_assert(
+        requires { EventArgName<T>::value; }, "a type carried by an event needs an EventArgName specialization");
     return std::string(EventArgName<T>::value);
   }
 }
@@ -72,8 +96,7 @@ class EventCallBack {
       : handler_(Bind<Owner, Params...>(owner, handler)), alive_(std::move(alive)) {}
 
   template <class Owner, class... Params>
-  EventCallBack(const std::type_identity_t<Owner>* owner,
-                void (Owner::*handler)(Params...) const,
+  EventCallBack(const std::type_identity_t<Owner>* owner, void (Owner::*handler)(Params...) const,
                 std::shared_ptr<const bool> alive = nullptr)
       : handler_(Bind<const Owner, Params...>(owner, handler)), alive_(std::move(alive)) {}
 
@@ -85,9 +108,7 @@ class EventCallBack {
   }
 
   // Same owner object and same member function; the liveness flag plays no part.
-  friend bool operator==(const EventCallBack& a, const EventCallBack& b) {
-    return a.handler_->SameAs(*b.handler_);
-  }
+  friend bool operator==(const EventCallBack& a, const EventCallBack& b) { return a.handler_->SameAs(*b.handler_); }
 
  private:
   struct Handler {

@@ -73,8 +73,9 @@ void GameManager::WatchADToGetDiamond() {
 bool GameManager::TryGetMoney() { return TryGetMoney(AddNum); }
 
 bool GameManager::TryGetMoney(float& value) {
-  return game::TryGetMoney(SaveDataCom::Instance().RMB_Number,
-                           [](float min, float max) { return platform::Random::Range(min, max); }, value);
+  return game::TryGetMoney(
+      SaveDataCom::Instance().RMB_Number, [](float min, float max) { return platform::Random::Range(min, max); },
+      value);
 }
 
 void GameManager::ResetInNewDay() { ApplyDailyReset(SaveDataCom::Instance(), platform::DateTime::Now()); }

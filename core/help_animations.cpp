@@ -23,7 +23,9 @@ void Help::TextRollShow(platform::Node* text, int Start, int exit) {
   if (!text) return;
   auto count = std::make_shared<float>(0.0f);
   platform::Ref<platform::Node> node(text);
-  auto show = [node, count, Start] { WriteText(node, std::to_string(Start) + " + " + std::to_string(CountOf(*count))); };
+  auto show = [node, count, Start] {
+    WriteText(node, std::to_string(Start) + " + " + std::to_string(CountOf(*count)));
+  };
   platform::Tween::To([count] { return *count; }, [count](float value) { *count = value; }, static_cast<float>(exit),
                       0.5f)
       .SetEase(platform::Ease::Linear)

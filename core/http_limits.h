@@ -7,6 +7,7 @@
 
 namespace game {
 
-platform::HttpRequest WithHttpLimits(platform::HttpRequest request, const Settings::Http& http = Settings::Current().http);
+platform::HttpRequest WithHttpLimits(platform::HttpRequest request,
+                                     const Settings::Http& http = Settings::Current().http);
 
 }  // namespace game

@@ -19,9 +19,8 @@ class LoadManager : public platform::Component {
   float nowProcess = 0;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("ProgressSliderText", &LoadManager::ProgressSliderText),
-        platform::FieldOf("nowProcess", &LoadManager::nowProcess));
+    return platform::FieldList(platform::FieldOf("ProgressSliderText", &LoadManager::ProgressSliderText),
+                               platform::FieldOf("nowProcess", &LoadManager::nowProcess));
   }
 
   void Start() override;

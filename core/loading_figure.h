@@ -23,8 +23,8 @@ float LoadingStep(int loadingCount, bool isEnterGame);
 std::string LoadingFigureText(float nowProcess);
 
 struct LoadingFrame {
-  std::string text;   // what the progress text shows this frame
-  bool reached_end;   // the figure is exactly 100: allow activation
+  std::string text;  // what the progress text shows this frame
+  bool reached_end;  // the figure is exactly 100: allow activation
 };
 
 // One frame: raises `nowProcess` by `step` when it is below the target,

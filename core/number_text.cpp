@@ -12,8 +12,7 @@ namespace game {
 namespace {
 
 [[noreturn]] void ThrowMalformed(std::string_view kind, std::string_view text) {
-  throw platform::ProgrammingError("malformed " + std::string(kind) + " text \"" +
-                                   std::string(text) + "\"");
+  throw platform::ProgrammingError("malformed " + std::string(kind) + " text \"" + std::string(text) + "\"");
 }
 
 // from_chars also reads "inf", "nan" and "infinity"; a table number never

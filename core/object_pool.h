@@ -17,8 +17,8 @@ namespace game {
 // What a pooled object is copied from: an object template or a live object.
 class PoolSource {
  public:
-  PoolSource(platform::TemplateRef source);    // NOLINT(google-explicit-constructor): either kind stands for "go"
-  PoolSource(const platform::Node* source);    // NOLINT(google-explicit-constructor)
+  PoolSource(platform::TemplateRef source);  // NOLINT(google-explicit-constructor): either kind stands for "go"
+  PoolSource(const platform::Node* source);  // NOLINT(google-explicit-constructor)
   platform::Node* MakeCopy(platform::Node* parent) const;
 
  private:

@@ -42,11 +42,9 @@ void PanelBase::ToSmall() {
   const platform::Ref<platform::Node> panel(self);
   for (const auto& child : self->Children()) {
     platform::Tween::KillTweensOf(child.get());
-    platform::Tween::Scale(child.get(), 0.0f, kGrowSeconds)
-        .SetEase(platform::Ease::InBack)
-        .OnComplete([panel] {
-          if (platform::Node* node = panel.Get()) node->rect.localScale = {0, 0};
-        });
+    platform::Tween::Scale(child.get(), 0.0f, kGrowSeconds).SetEase(platform::Ease::InBack).OnComplete([panel] {
+      if (platform::Node* node = panel.Get()) node->rect.localScale = {0, 0};
+    });
   }
 }
 

@@ -18,9 +18,8 @@ class Resource : public platform::Component {
   std::vector<platform::TemplateRef> Particles;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("HeadIcon", &Resource::HeadIcon),
-        platform::FieldOf("Particles", &Resource::Particles));
+    return platform::FieldList(platform::FieldOf("HeadIcon", &Resource::HeadIcon),
+                               platform::FieldOf("Particles", &Resource::Particles));
   }
 
   void Awake() override;

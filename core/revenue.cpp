@@ -17,8 +17,8 @@ double FreshRevenue(std::span<const std::string_view> unitProfitTexts, int card1
   const auto rowCount = static_cast<long long>(incomeCardDiscountTexts.size());
   const long long level = std::min<long long>(card1Level, rowCount);
   if (level < 1) {
-    throw std::out_of_range("income card level " + std::to_string(card1Level) + " with " +
-                            std::to_string(rowCount) + " card rows");
+    throw std::out_of_range("income card level " + std::to_string(card1Level) + " with " + std::to_string(rowCount) +
+                            " card rows");
   }
   const float percent = ParseFloat(incomeCardDiscountTexts[static_cast<std::size_t>(level - 1)]);
   // The boost factor is a single-precision value: 0.01f is 0.009999999776...

@@ -31,15 +31,16 @@ class Repairs {
   template <class Number>
   void Factor(std::string_view field, Number& value, Number neutral) {
     if (std::isfinite(static_cast<double>(value)) && value > 0) return;
-    Tell(std::string(field) + " " + std::to_string(value) + " is not a positive number; set to " + std::to_string(neutral));
+    Tell(std::string(field) + " " + std::to_string(value) + " is not a positive number; set to " +
+         std::to_string(neutral));
     value = neutral;
   }
 
   template <class List>
   void Cut(std::string_view field, List& list, std::size_t most) {
     if (list.size() <= most) return;
-    Tell(std::string(field) + " has " + std::to_string(list.size()) + " entries; the ones after " + std::to_string(most) +
-         " are dropped");
+    Tell(std::string(field) + " has " + std::to_string(list.size()) + " entries; the ones after " +
+         std::to_string(most) + " are dropped");
     list.resize(most);
   }
 

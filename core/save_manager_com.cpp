@@ -71,8 +71,8 @@ std::string WithoutLineEnd(std::string text) {
 // Keeps the unusable file aside and starts the player over.
 SaveDataCom StartOverFrom(const std::string& fileName, const std::string& problem) {
   const std::filesystem::path aside = platform::MoveFileAside(fileName, TagAt("corrupt"));
-  platform::ReportFailure(kReportWhere, fileName + " cannot be read (" + problem + "); kept as " +
-                                            aside.string() + ", starting from the default state");
+  platform::ReportFailure(kReportWhere, fileName + " cannot be read (" + problem + "); kept as " + aside.string() +
+                                            ", starting from the default state");
   SaveDataCom fresh = SaveDataCom::GetDefaultSaveData();
   // A failed write leaves no file; the next start writes the default again.
   platform::RunGuarded(kReportWhere, [&] { IOHelper::SetData(fileName, fresh); });

@@ -15,8 +15,8 @@
 namespace game {
 
 struct Key_Text {
-  std::string key;                       // key of the language table
-  platform::Ref<platform::Text> text;    // the label to fill
+  std::string key;                     // key of the language table
+  platform::Ref<platform::Text> text;  // the label to fill
 };
 
 // The scaler's match for a screen: 0 (width) below the ratio 0.6, else 1 (height).
@@ -26,9 +26,7 @@ class SetTextValue : public platform::Component {
  public:
   std::vector<Key_Text> TextK_V;
 
-  static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("TextK_V", &SetTextValue::TextK_V));
-  }
+  static constexpr auto Fields() { return platform::FieldList(platform::FieldOf("TextK_V", &SetTextValue::TextK_V)); }
 
   void Awake() override;
   void Start() override;

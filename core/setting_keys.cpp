@@ -63,55 +63,117 @@ std::optional<std::string_view> FullCodeIdsRule(const Strings& ids) {
 }
 
 const std::array kKeys = {
-    SettingKey{"save.cipher_key",
-               Slot<std::string>{[](Settings& s) -> auto& { return s.save.cipher_key; }, CipherKeyRule}},
-    SettingKey{"save.periodic_seconds",
-               Slot<double>{[](Settings& s) -> auto& { return s.save.periodic_seconds; }, PositiveRule}},
-    SettingKey{"save.change_seconds",
-               Slot<double>{[](Settings& s) -> auto& { return s.save.change_seconds; }, SecondsRule}},
-    SettingKey{"weather.base_url",
-               Slot<std::string>{[](Settings& s) -> auto& { return s.weather.base_url; }}},
-    SettingKey{"weather.app_code",
-               Slot<std::string>{[](Settings& s) -> auto& { return s.weather.app_code; }}},
-    SettingKey{"weather.tokens.realtime",
-               Slot<std::string>{[](Settings& s) -> auto& { return s.weather.tokens.realtime; }}},
-    SettingKey{"weather.tokens.hour24",
-               Slot<std::string>{[](Settings& s) -> auto& { return s.weather.tokens.hour24; }}},
-    SettingKey{"weather.tokens.air",
-               Slot<std::string>{[](Settings& s) -> auto& { return s.weather.tokens.air; }}},
-    SettingKey{"weather.tokens.day15",
-               Slot<std::string>{[](Settings& s) -> auto& { return s.weather.tokens.day15; }}},
-    SettingKey{"weather.tokens.life",
-               Slot<std::string>{[](Settings& s) -> auto& { return s.weather.tokens.life; }}},
-    SettingKey{"weather.retry_max_seconds",
-               Slot<double>{[](Settings& s) -> auto& { return s.weather.retry_max_seconds; }, RetryMaxRule}},
-    SettingKey{"iplocation.base_url",
-               Slot<std::string>{[](Settings& s) -> auto& { return s.iplocation.base_url; }}},
-    SettingKey{"iplocation.ak",
-               Slot<std::string>{[](Settings& s) -> auto& { return s.iplocation.ak; }}},
-    SettingKey{"reporting.base_url",
-               Slot<std::string>{[](Settings& s) -> auto& { return s.reporting.base_url; }}},
-    SettingKey{"http.deadline_seconds",
-               Slot<double>{[](Settings& s) -> auto& { return s.http.deadline_seconds; }, PositiveRule}},
-    SettingKey{"http.max_answer_bytes",
-               Slot<double>{[](Settings& s) -> auto& { return s.http.max_answer_bytes; }, ByteCountRule}},
-    SettingKey{"analytics.max_file_bytes",
-               Slot<double>{[](Settings& s) -> auto& { return s.analytics.max_file_bytes; }, ByteCountRule}},
-    SettingKey{"ads.reward_code_ids",
-               Slot<Strings>{[](Settings& s) -> auto& { return s.ads.reward_code_ids; }, RewardCodeIdsRule}},
-    SettingKey{"ads.full_code_ids",
-               Slot<Strings>{[](Settings& s) -> auto& { return s.ads.full_code_ids; }, FullCodeIdsRule}},
-    SettingKey{"ads.standin.available",
-               Slot<bool>{[](Settings& s) -> auto& { return s.ads.standin.available; }}},
-    SettingKey{"ads.standin.load_seconds",
-               Slot<double>{[](Settings& s) -> auto& { return s.ads.standin.load_seconds; }, SecondsRule}},
-    SettingKey{"ads.standin.fail_rate",
-               Slot<double>{[](Settings& s) -> auto& { return s.ads.standin.fail_rate; }, FractionRule}},
-    SettingKey{"ads.standin.video_seconds",
-               Slot<double>{[](Settings& s) -> auto& { return s.ads.standin.video_seconds; }, SecondsRule}},
-    SettingKey{"ads.standin.fail_message",
-               Slot<std::string>{[](Settings& s) -> auto& { return s.ads.standin.fail_message; }}},
-};
+    SettingKey{"save.cipher_key", Slot<std::string>{[](Settings & s) -> auto& {return s.save.cipher_key;
+}  // namespace
+, CipherKeyRule
+}  // namespace game
+}
+, SettingKey{"save.periodic_seconds", Slot<double>{[](Settings & s) -> auto& {return s.save.periodic_seconds;
+}
+, PositiveRule
+}
+}
+, SettingKey{"save.change_seconds", Slot<double>{[](Settings & s) -> auto& {return s.save.change_seconds;
+}
+, SecondsRule
+}
+}
+, SettingKey{"weather.base_url", Slot<std::string>{[](Settings & s) -> auto& {return s.weather.base_url;
+}
+}
+}
+, SettingKey{"weather.app_code", Slot<std::string>{[](Settings & s) -> auto& {return s.weather.app_code;
+}
+}
+}
+, SettingKey{"weather.tokens.realtime", Slot<std::string>{[](Settings & s) -> auto& {return s.weather.tokens.realtime;
+}
+}
+}
+, SettingKey{"weather.tokens.hour24", Slot<std::string>{[](Settings & s) -> auto& {return s.weather.tokens.hour24;
+}
+}
+}
+, SettingKey{"weather.tokens.air", Slot<std::string>{[](Settings & s) -> auto& {return s.weather.tokens.air;
+}
+}
+}
+, SettingKey{"weather.tokens.day15", Slot<std::string>{[](Settings & s) -> auto& {return s.weather.tokens.day15;
+}
+}
+}
+, SettingKey{"weather.tokens.life", Slot<std::string>{[](Settings & s) -> auto& {return s.weather.tokens.life;
+}
+}
+}
+, SettingKey{"weather.retry_max_seconds", Slot<double>{[](Settings & s) -> auto& {return s.weather.retry_max_seconds;
+}
+, RetryMaxRule
+}
+}
+, SettingKey{"iplocation.base_url", Slot<std::string>{[](Settings & s) -> auto& {return s.iplocation.base_url;
+}
+}
+}
+, SettingKey{"iplocation.ak", Slot<std::string>{[](Settings & s) -> auto& {return s.iplocation.ak;
+}
+}
+}
+, SettingKey{"reporting.base_url", Slot<std::string>{[](Settings & s) -> auto& {return s.reporting.base_url;
+}
+}
+}
+, SettingKey{"http.deadline_seconds", Slot<double>{[](Settings & s) -> auto& {return s.http.deadline_seconds;
+}
+, PositiveRule
+}
+}
+, SettingKey{"http.max_answer_bytes", Slot<double>{[](Settings & s) -> auto& {return s.http.max_answer_bytes;
+}
+, ByteCountRule
+}
+}
+, SettingKey{"analytics.max_file_bytes", Slot<double>{[](Settings & s) -> auto& {return s.analytics.max_file_bytes;
+}
+, ByteCountRule
+}
+}
+, SettingKey{"ads.reward_code_ids", Slot<Strings>{[](Settings & s) -> auto& {return s.ads.reward_code_ids;
+}
+, RewardCodeIdsRule
+}
+}
+, SettingKey{"ads.full_code_ids", Slot<Strings>{[](Settings & s) -> auto& {return s.ads.full_code_ids;
+}
+, FullCodeIdsRule
+}
+}
+, SettingKey{"ads.standin.available", Slot<bool>{[](Settings & s) -> auto& {return s.ads.standin.available;
+}
+}
+}
+, SettingKey{"ads.standin.load_seconds", Slot<double>{[](Settings & s) -> auto& {return s.ads.standin.load_seconds;
+}
+, SecondsRule
+}
+}
+, SettingKey{"ads.standin.fail_rate", Slot<double>{[](Settings & s) -> auto& {return s.ads.standin.fail_rate;
+}
+, FractionRule
+}
+}
+, SettingKey{"ads.standin.video_seconds", Slot<double>{[](Settings & s) -> auto& {return s.ads.standin.video_seconds;
+}
+, SecondsRule
+}
+}
+, SettingKey{"ads.standin.fail_message", Slot<std::string>{[](Settings & s) -> auto& {return s.ads.standin.fail_message;
+}
+}
+}
+,
+}
+;
 
 }  // namespace
 

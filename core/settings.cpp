@@ -19,11 +19,13 @@ const Settings& Settings::Current() { return CurrentStorage(); }
 
 void Settings::SetCurrent(Settings settings) {
   platform::AdStandinOptions::SetCurrent(settings.ads.standin);
-  platform::AnalyticsEventFile::Instance().SetRotateBytes(static_cast<std::uintmax_t>(settings.analytics.max_file_bytes));
+  platform::AnalyticsEventFile::Instance().SetRotateBytes(
+      static_cast<std::uintmax_t>(settings.analytics.max_file_bytes));
   CurrentStorage() = std::move(settings);
 }
 
-Settings LoadSettings(const std::optional<std::filesystem::path>& explicitFile, const platform::EnvironmentLookup& env) {
+Settings LoadSettings(const std::optional<std::filesystem::path>& explicitFile,
+                      const platform::EnvironmentLookup& env) {
   return platform::LoadSettings(SettingKeys(), explicitFile, env);
 }
 

@@ -84,9 +84,8 @@ struct Settings {
 
   struct Ads {
     // One rewarded slot per id; the ad client only ever loads the first.
-    std::vector<std::string> reward_code_ids = {"948000001", "948000002", "948000003", "948000004",
-                                                "948000005", "948000006", "948000007", "948000008",
-                                                "948000009", "948000010"};
+    std::vector<std::string> reward_code_ids = {"948000001", "948000002", "948000003", "948000004", "948000005",
+                                                "948000006", "948000007", "948000008", "948000009", "948000010"};
     std::vector<std::string> full_code_ids = {"948000101"};
     platform::AdStandinOptions standin;
 

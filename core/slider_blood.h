@@ -15,9 +15,7 @@ class SliderBlood : public platform::Image {
   platform::Ref<platform::Slider> Slider;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::Image::Fields(),
-        platform::FieldOf("Slider", &SliderBlood::Slider));
+    return platform::FieldList(platform::Image::Fields(), platform::FieldOf("Slider", &SliderBlood::Slider));
   }
 
   void Start() override;

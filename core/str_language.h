@@ -19,10 +19,8 @@ struct StrLanguage {
   std::string EN;  // English text
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("key", &StrLanguage::key),
-        platform::FieldOf("CH", &StrLanguage::CH),
-        platform::FieldOf("EN", &StrLanguage::EN));
+    return platform::FieldList(platform::FieldOf("key", &StrLanguage::key), platform::FieldOf("CH", &StrLanguage::CH),
+                               platform::FieldOf("EN", &StrLanguage::EN));
   }
 };
 

@@ -20,16 +20,15 @@ class SubScroll : public platform::ScrollView {
 
   // The scroll view's layout fields (a plain ScrollView has none), then its own.
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("content", &platform::ScrollView::content),
-        platform::FieldOf("viewport", &platform::ScrollView::viewport),
-        platform::FieldOf("horizontal", &platform::ScrollView::horizontal),
-        platform::FieldOf("vertical", &platform::ScrollView::vertical),
-        platform::FieldOf("movementType", &platform::ScrollView::movementType),
-        platform::FieldOf("elasticity", &platform::ScrollView::elasticity),
-        platform::FieldOf("inertia", &platform::ScrollView::inertia),
-        platform::FieldOf("decelerationRate", &platform::ScrollView::decelerationRate),
-        platform::FieldOf("routeToParent", &SubScroll::routeToParent));
+    return platform::FieldList(platform::FieldOf("content", &platform::ScrollView::content),
+                               platform::FieldOf("viewport", &platform::ScrollView::viewport),
+                               platform::FieldOf("horizontal", &platform::ScrollView::horizontal),
+                               platform::FieldOf("vertical", &platform::ScrollView::vertical),
+                               platform::FieldOf("movementType", &platform::ScrollView::movementType),
+                               platform::FieldOf("elasticity", &platform::ScrollView::elasticity),
+                               platform::FieldOf("inertia", &platform::ScrollView::inertia),
+                               platform::FieldOf("decelerationRate", &platform::ScrollView::decelerationRate),
+                               platform::FieldOf("routeToParent", &SubScroll::routeToParent));
   }
 };
 

@@ -56,33 +56,33 @@ void ChangeNamePanel::OnEnter() {
   ShowElement(WaitNetwork.Get(), false);
   SaveDataCom& save = SaveDataCom::Instance();
   if (!save.PlayerName || save.PlayerName->empty()) {
-    save.PlayerName = "Player" + std::to_string(platform::Random::Range(kFirstDrawnNumber, kFirstDrawnNumber + kDrawnNumbers));
+    save.PlayerName =
+        "Player" + std::to_string(platform::Random::Range(kFirstDrawnNumber, kFirstDrawnNumber + kDrawnNumbers));
   }
   SetLabel(NowName, *save.PlayerName);
   if (platform::InputField* input = InputName.Get()) input->SetTextWithoutNotify(*save.PlayerName);
 
   ResourceMananger* pictures = ResourceMananger::Instance();
   const std::string current = std::to_string(save.HeadIcon);
-  Help::FillGrid(
-      HeadIconParent.Get(), pictures->GetHeadIconCount(),
-      [this, pictures, &current](platform::Node* item, int, int index, bool isNew, const std::any&) {
-        const platform::PictureRef picture = pictures->GetHeadIcon(index + 1);
-        item->name = std::to_string(HeadIconNumber(*picture));
-        PlaceInGrid(item, index);
-        if (platform::Node* head = item->Find("Head")) {
-          if (auto* image = head->GetComponent<platform::Image>()) image->sprite = picture;
-        }
-        auto* toggle = item->GetComponent<platform::Toggle>();
-        if (!toggle) return;
-        if (index == 0) toggle->onValueChanged.RemoveAllListeners();
-        if (index == 0 || isNew) {
-          toggle->onValueChanged.AddListener([this, toggle](bool on) { OnChangeHeadIcon(on, toggle); });
-        }
-        const bool chosen = item->name == current;
-        toggle->SetIsOnWithoutNotify(chosen);
-        OnChangeHeadIcon(chosen, toggle);
-      },
-      {});
+  Help::FillGrid(HeadIconParent.Get(), pictures->GetHeadIconCount(),
+                 [this, pictures, &current](platform::Node* item, int, int index, bool isNew, const std::any&) {
+                   const platform::PictureRef picture = pictures->GetHeadIcon(index + 1);
+                   item->name = std::to_string(HeadIconNumber(*picture));
+                   PlaceInGrid(item, index);
+                   if (platform::Node* head = item->Find("Head")) {
+                     if (auto* image = head->GetComponent<platform::Image>()) image->sprite = picture;
+                   }
+                   auto* toggle = item->GetComponent<platform::Toggle>();
+                   if (!toggle) return;
+                   if (index == 0) toggle->onValueChanged.RemoveAllListeners();
+                   if (index == 0 || isNew) {
+                     toggle->onValueChanged.AddListener([this, toggle](bool on) { OnChangeHeadIcon(on, toggle); });
+                   }
+                   const bool chosen = item->name == current;
+                   toggle->SetIsOnWithoutNotify(chosen);
+                   OnChangeHeadIcon(chosen, toggle);
+                 },
+                 {});
 }
 
 void ChangeNamePanel::OnChangeHeadIcon(bool isOn, platform::Toggle* toggle) {

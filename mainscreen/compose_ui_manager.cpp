@@ -19,8 +19,8 @@
 #include "core/panel_manager.h"
 #include "core/resource_mananger.h"
 #include "core/save_data_com.h"
-#include "core/wallet.h"
 #include "core/tables/property_manager.h"
+#include "core/wallet.h"
 #include "mainscreen/change_name_panel.h"
 #include "mainscreen/main_screen_texts.h"
 #include "mainscreen/quick_buy_choice.h"
@@ -34,9 +34,9 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene_manager.h"
+#include "platform/tween/tween_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
-#include "platform/tween/tween_manager.h"
 #include "platform/ui/ui_event_listener.h"
 #include "reporting/log_server_manager.h"
 #include "weather/weather_panel.h"
@@ -106,7 +106,8 @@ void ComposeUIManager::Start() {
   // The gift button takes presses without an action of its own.
   if (platform::Node* gift = btn_Gift.Get()) platform::UIEventListener::Get(gift)->OnMouseDown = [](platform::Node*) {};
   if (platform::Node* close = smallPopStoreCloseBtn.Get()) {
-    if (auto* button = close->GetComponent<platform::Button>()) button->onClick.AddListener([this] { CloseStorePopSmall(); });
+    if (auto* button = close->GetComponent<platform::Button>())
+      button->onClick.AddListener([this] { CloseStorePopSmall(); });
   }
 
   subscriptions_.Add<ComEventTypeEnum::FreshDiamond>(this, &ComposeUIManager::FreshDiamond);
@@ -162,9 +163,7 @@ void ComposeUIManager::RefreshOnShowing() {
   }
   if (platform::Node* level = text_Level.Get() ? text_Level->GetNode() : nullptr) {
     platform::Ref<platform::Node> target(level);
-    BoardServices::Current().expTarget = [target] {
-      return target.Get() ? target->WorldPosition() : platform::Vec2{};
-    };
+    BoardServices::Current().expTarget = [target] { return target.Get() ? target->WorldPosition() : platform::Vec2{}; };
   }
   if (GoldFly* coinFly = FlyAnimation.Get()) InstallBoardCoinFly(coinFly);
   FreshDiamond();
@@ -340,7 +339,8 @@ void ComposeUIManager::GetFreshItem() {
   SaveDataCom& save = SaveDataCom::Instance();
   const QuickBuyData& row = quickPool.quickBuyPools.at(static_cast<size_t>(save.MaxGunLevel - 1));
   std::vector<int> candidates(row.coinsBuy.begin(), row.coinsBuy.end());
-  save.NowRandomGun = ChooseQuickBuyUnit(candidates, [this](int unit) { return UnitPrice(unit); }, biNum);
+  save.NowRandomGun = ChooseQuickBuyUnit(
+      candidates, [this](int unit) { return UnitPrice(unit); }, biNum);
 }
 
 void ComposeUIManager::FreshBuyItem() {
@@ -413,7 +413,10 @@ void ComposeUIManager::ClickMenu() {
     if (auto* image = backdrop->GetComponent<platform::Image>()) {
       platform::Ref<platform::Image> target(image);
       platform::Tween::To([target] { return target.Get() ? target->Alpha() : 0.0f; },
-                          [target](float a) { if (target.Get()) target->SetAlpha(a); }, 80.0f / 255.0f, 0.2f)
+                          [target](float a) {
+                            if (target.Get()) target->SetAlpha(a);
+                          },
+                          80.0f / 255.0f, 0.2f)
           .SetTarget(image);
     }
   }
@@ -437,7 +440,10 @@ void ComposeUIManager::CloseMenu() {
     if (auto* image = backdrop->GetComponent<platform::Image>()) {
       platform::Ref<platform::Image> target(image);
       platform::Tween::To([target] { return target.Get() ? target->Alpha() : 0.0f; },
-                          [target](float a) { if (target.Get()) target->SetAlpha(a); }, 0.0f, 0.2f)
+                          [target](float a) {
+                            if (target.Get()) target->SetAlpha(a);
+                          },
+                          0.0f, 0.2f)
           .SetTarget(image);
     }
   }
@@ -528,7 +534,8 @@ void ComposeUIManager::ClickSpeed() {
 }
 
 void ComposeUIManager::GiveSpeedBoost() {
-  if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddSpeedBoost(kSpeedBoostSeconds);
+  if (ComposeGameController* controller = ComposeGameController::Instance())
+    controller->AddSpeedBoost(kSpeedBoostSeconds);
 }
 
 void ComposeUIManager::OpenRewardPanel(int diamond, double coin) {
@@ -548,7 +555,8 @@ void ComposeUIManager::CheckAllRedPoint() {
   const platform::DateTime now = platform::DateTime::Now();
   const bool canSignIn = now.DayOfYear() > save.LastSignInDay.DayOfYear() || now.Year() > save.LastSignInDay.Year();
   platform::SetActive(redPointCheckIn, canSignIn);
-  platform::SetActive(VIP_RedPoint, VIPLevelUpWaiting(save.VIPLevel, save.RewardAdTimes, GameManager::Instance()->Config));
+  platform::SetActive(VIP_RedPoint,
+                      VIPLevelUpWaiting(save.VIPLevel, save.RewardAdTimes, GameManager::Instance()->Config));
   if (save.MaxGunLevel > 6) {
     platform::SetActive(Store_RedPoint, true);
     if (!_StoreRedTween.IsActive() && Store_RedPoint.Get()) {

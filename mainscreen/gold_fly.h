@@ -24,9 +24,7 @@ class GoldFly : public platform::Component {
 
   platform::Ref<platform::Node> Template;
 
-  static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("Template", &GoldFly::Template));
-  }
+  static constexpr auto Fields() { return platform::FieldList(platform::FieldOf("Template", &GoldFly::Template)); }
 
   std::deque<platform::Ref<platform::Node>> _Pool;
 

@@ -19,11 +19,10 @@ class GunsLiuGuang : public platform::Component {
   float loopOnecTime = 0;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("width", &GunsLiuGuang::width),
-        platform::FieldOf("intervalTime", &GunsLiuGuang::intervalTime),
-        platform::FieldOf("offestX", &GunsLiuGuang::offestX),
-        platform::FieldOf("loopOnecTime", &GunsLiuGuang::loopOnecTime));
+    return platform::FieldList(platform::FieldOf("width", &GunsLiuGuang::width),
+                               platform::FieldOf("intervalTime", &GunsLiuGuang::intervalTime),
+                               platform::FieldOf("offestX", &GunsLiuGuang::offestX),
+                               platform::FieldOf("loopOnecTime", &GunsLiuGuang::loopOnecTime));
   }
 
   std::vector<platform::Ref<platform::Graphic>> rs;

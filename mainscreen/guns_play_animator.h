@@ -24,9 +24,8 @@ class GunsPlayAnimator : public platform::Component {
   platform::Ref<platform::Node> particles;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("canClick", &GunsPlayAnimator::canClick),
-        platform::FieldOf("particles", &GunsPlayAnimator::particles));
+    return platform::FieldList(platform::FieldOf("canClick", &GunsPlayAnimator::canClick),
+                               platform::FieldOf("particles", &GunsPlayAnimator::particles));
   }
 
   // Working values, found at set-up.

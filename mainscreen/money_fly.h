@@ -26,9 +26,8 @@ class MoneyFly : public platform::Component {
   platform::Ref<platform::Node> TargetTF;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("Items", &MoneyFly::Items),
-        platform::FieldOf("TargetTF", &MoneyFly::TargetTF));
+    return platform::FieldList(platform::FieldOf("Items", &MoneyFly::Items),
+                               platform::FieldOf("TargetTF", &MoneyFly::TargetTF));
   }
 
   // Runs the flight from where the element now stands; `landed` (optional)
@@ -41,9 +40,7 @@ class MoneyFlyManager : public platform::Component {
  public:
   platform::Ref<::game::MoneyFly> Fly;
 
-  static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("Fly", &MoneyFlyManager::Fly));
-  }
+  static constexpr auto Fields() { return platform::FieldList(platform::FieldOf("Fly", &MoneyFlyManager::Fly)); }
 
   // With `isPass` the flight starts at the flight element's home (local
   // position 0), otherwise at world position `pos`.

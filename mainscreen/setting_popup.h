@@ -31,12 +31,11 @@ class SettingPopup : public platform::Component {
   platform::Ref<platform::Node> btn_Close;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("Backdrop", &SettingPopup::Backdrop),
-        platform::FieldOf("Card", &SettingPopup::Card),
-        platform::FieldOf("MusicSwitch", &SettingPopup::MusicSwitch),
-        platform::FieldOf("SoundSwitch", &SettingPopup::SoundSwitch),
-        platform::FieldOf("btn_Close", &SettingPopup::btn_Close));
+    return platform::FieldList(platform::FieldOf("Backdrop", &SettingPopup::Backdrop),
+                               platform::FieldOf("Card", &SettingPopup::Card),
+                               platform::FieldOf("MusicSwitch", &SettingPopup::MusicSwitch),
+                               platform::FieldOf("SoundSwitch", &SettingPopup::SoundSwitch),
+                               platform::FieldOf("btn_Close", &SettingPopup::btn_Close));
   }
 
   // The popup of `screen` (the main screen's root), made hidden on first use.

@@ -29,10 +29,8 @@ class SettingSwitch : public platform::Component {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("Track", &SettingSwitch::Track),
-        platform::FieldOf("Knob", &SettingSwitch::Knob),
-        platform::FieldOf("State", &SettingSwitch::State),
-        platform::FieldOf("Icon", &SettingSwitch::Icon));
+        platform::FieldOf("Track", &SettingSwitch::Track), platform::FieldOf("Knob", &SettingSwitch::Knob),
+        platform::FieldOf("State", &SettingSwitch::State), platform::FieldOf("Icon", &SettingSwitch::Icon));
   }
 
   bool IsOn() const { return on_; }

@@ -16,10 +16,9 @@ class SpeedBtnAnimation : public platform::Component {
   platform::Ref<platform::Node> selfRect;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("zhizhenRect", &SpeedBtnAnimation::zhizhenRect),
-        platform::FieldOf("buffParticle", &SpeedBtnAnimation::buffParticle),
-        platform::FieldOf("selfRect", &SpeedBtnAnimation::selfRect));
+    return platform::FieldList(platform::FieldOf("zhizhenRect", &SpeedBtnAnimation::zhizhenRect),
+                               platform::FieldOf("buffParticle", &SpeedBtnAnimation::buffParticle),
+                               platform::FieldOf("selfRect", &SpeedBtnAnimation::selfRect));
   }
 
   void Awake() override;

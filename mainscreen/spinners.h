@@ -23,9 +23,7 @@ class Rotate : public platform::Component {
 
   AsixRotate rotAsix = AsixRotate::y;
 
-  static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("rotAsix", &Rotate::rotAsix));
-  }
+  static constexpr auto Fields() { return platform::FieldList(platform::FieldOf("rotAsix", &Rotate::rotAsix)); }
 
   EulerAngles angle;
 
@@ -40,9 +38,7 @@ class RotateBow : public platform::Component {
  public:
   float speed = 30;
 
-  static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("speed", &RotateBow::speed));
-  }
+  static constexpr auto Fields() { return platform::FieldList(platform::FieldOf("speed", &RotateBow::speed)); }
 
   void Start() override;
   void Update() override;

@@ -31,8 +31,8 @@ void CashOutPanel::Awake() {
   if (btn_Close) OnPressDown(btn_Close->GetNode(), [this] { Close(); });
   if (btn_WeChat) OnPressDown(btn_WeChat->GetNode(), [this] { ShowTip(); });
   if (btn_Alipay) OnPressDown(btn_Alipay->GetNode(), [this] { ShowTip(); });
-  const std::array<std::pair<platform::Toggle*, int>, 4> connected{{
-      {Tog_20.Get(), 2}, {Tog_50.Get(), 3}, {Tog_100.Get(), 4}, {Tog_200.Get(), 5}}};
+  const std::array<std::pair<platform::Toggle*, int>, 4> connected{
+      {{Tog_20.Get(), 2}, {Tog_50.Get(), 3}, {Tog_100.Get(), 4}, {Tog_200.Get(), 5}}};
   for (const auto& [toggle, option] : connected) {
     if (toggle) toggle->onValueChanged.AddListener([this, option = option](bool isOn) { SetTip(isOn, option); });
   }

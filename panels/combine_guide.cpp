@@ -31,15 +31,9 @@ void CombineGuide::OnEnable() {
     return;
   }
   switch (save.CombineGuideStep) {
-    case 0:
-      Step1();
-      break;
-    case 1:
-      GuideSetp2();
-      break;
-    case 2:
-      Step3();
-      break;
+    case 0: Step1(); break;
+    case 1: GuideSetp2(); break;
+    case 2: Step3(); break;
     default:
       save.CombineGuide = true;
       GetNode()->SetActive(false);
@@ -127,7 +121,8 @@ CombineGuide* ShowCombineGuide(platform::Node* parent) {
     guide->GetNode()->SetActive(false);
     guide->GetNode()->SetActive(true);
   } else {
-    guide = platform::Instantiate(platform::LoadTemplate(CombineGuide::kTemplate), parent)->GetComponent<CombineGuide>();
+    guide =
+        platform::Instantiate(platform::LoadTemplate(CombineGuide::kTemplate), parent)->GetComponent<CombineGuide>();
   }
   if (!guide || !guide->GetNode()->ActiveInHierarchy()) return nullptr;
   guide->GetNode()->SetAsLastSibling();

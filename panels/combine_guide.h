@@ -24,12 +24,9 @@ class CombineGuide : public platform::Component {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("Setp1", &CombineGuide::Setp1),
-        platform::FieldOf("Setp2", &CombineGuide::Setp2),
-        platform::FieldOf("Setp3", &CombineGuide::Setp3),
-        platform::FieldOf("Finger1", &CombineGuide::Finger1),
-        platform::FieldOf("Finger2", &CombineGuide::Finger2),
-        platform::FieldOf("Btn_Setp3", &CombineGuide::Btn_Setp3));
+        platform::FieldOf("Setp1", &CombineGuide::Setp1), platform::FieldOf("Setp2", &CombineGuide::Setp2),
+        platform::FieldOf("Setp3", &CombineGuide::Setp3), platform::FieldOf("Finger1", &CombineGuide::Finger1),
+        platform::FieldOf("Finger2", &CombineGuide::Finger2), platform::FieldOf("Btn_Setp3", &CombineGuide::Btn_Setp3));
   }
 
   void Awake() override;

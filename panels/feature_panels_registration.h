@@ -20,7 +20,7 @@
   X(CashOutPanel)                  \
   X(StorePanel)                    \
   X(StorePopPanel)                 \
-  X(VIPPanel)                     \
+  X(VIPPanel)                      \
   X(RotateWheelPanel)              \
   X(SignInPanel)
 

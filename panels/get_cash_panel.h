@@ -27,14 +27,12 @@ class GetCashPanel : public PanelBase {
   platform::Ref<platform::Button> btn_Ad;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        PanelBase::Fields(),
-        platform::FieldOf("text_CashNum", &GetCashPanel::text_CashNum),
-        platform::FieldOf("text_RewardNum", &GetCashPanel::text_RewardNum),
-        platform::FieldOf("Space", &GetCashPanel::Space),
-        platform::FieldOf("image_PlantType", &GetCashPanel::image_PlantType),
-        platform::FieldOf("btn_Close", &GetCashPanel::btn_Close),
-        platform::FieldOf("btn_Ad", &GetCashPanel::btn_Ad));
+    return platform::FieldList(PanelBase::Fields(), platform::FieldOf("text_CashNum", &GetCashPanel::text_CashNum),
+                               platform::FieldOf("text_RewardNum", &GetCashPanel::text_RewardNum),
+                               platform::FieldOf("Space", &GetCashPanel::Space),
+                               platform::FieldOf("image_PlantType", &GetCashPanel::image_PlantType),
+                               platform::FieldOf("btn_Close", &GetCashPanel::btn_Close),
+                               platform::FieldOf("btn_Ad", &GetCashPanel::btn_Ad));
   }
 
   void Awake() override;

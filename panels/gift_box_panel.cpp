@@ -35,8 +35,7 @@ void GiftBoxPanel::SetData(int id, DroppableSpace* slot, BoxScript* box) {
 void GiftBoxPanel::ClickAd() { RequestVideo(kVideoRewardId); }
 
 void GiftBoxPanel::GiveBigBoxGun() {
-  ComEventCenter::Broadcast<ComEventTypeEnum::AddItemNeedObj>(PlantSaveData(_getid),
-                                                            _targetSpace.Get());
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddItemNeedObj>(PlantSaveData(_getid), _targetSpace.Get());
   PlayEffect(AudioType::ComboSuccess);
   if (BoxScript* box = _Box.Get()) box->AddParticle();
   RemoveBox(_Box);

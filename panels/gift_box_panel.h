@@ -25,13 +25,11 @@ class GiftBoxPanel : public PanelBase {
   platform::Ref<platform::Text> text_LeftLv;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        PanelBase::Fields(),
-        platform::FieldOf("btn_Close", &GiftBoxPanel::btn_Close),
-        platform::FieldOf("btn_Free", &GiftBoxPanel::btn_Free),
-        platform::FieldOf("LeftImage", &GiftBoxPanel::LeftImage),
-        platform::FieldOf("text_LeftName", &GiftBoxPanel::text_LeftName),
-        platform::FieldOf("text_LeftLv", &GiftBoxPanel::text_LeftLv));
+    return platform::FieldList(PanelBase::Fields(), platform::FieldOf("btn_Close", &GiftBoxPanel::btn_Close),
+                               platform::FieldOf("btn_Free", &GiftBoxPanel::btn_Free),
+                               platform::FieldOf("LeftImage", &GiftBoxPanel::LeftImage),
+                               platform::FieldOf("text_LeftName", &GiftBoxPanel::text_LeftName),
+                               platform::FieldOf("text_LeftLv", &GiftBoxPanel::text_LeftLv));
   }
 
   int _getid = 0;

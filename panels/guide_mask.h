@@ -16,10 +16,8 @@ class GuideMask : public platform::Shape, public platform::ITouchFilter {
   bool IsRaycast = true;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        Graphic::Fields(),
-        platform::FieldOf("TargetItem", &GuideMask::TargetItem),
-        platform::FieldOf("IsRaycast", &GuideMask::IsRaycast));
+    return platform::FieldList(Graphic::Fields(), platform::FieldOf("TargetItem", &GuideMask::TargetItem),
+                               platform::FieldOf("IsRaycast", &GuideMask::IsRaycast));
   }
 
   // The hole's corners in the mask's local space, as last drawn.

@@ -28,9 +28,7 @@ class GuideTarget : public platform::Image, public platform::ITouchFilter {
 
   // The graphic's fields and the picture; the rest of the image is not laid out.
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::Graphic::Fields(),
-        platform::FieldOf("sprite", &platform::Image::sprite));
+    return platform::FieldList(platform::Graphic::Fields(), platform::FieldOf("sprite", &platform::Image::sprite));
   }
 };
 

@@ -6,7 +6,8 @@
 namespace game {
 
 void LanguageLabel::Awake() {
-  if (auto* text = GetNode()->GetComponent<platform::Text>()) text->SetText(PanelManager::Instance()->GetStrLanguage(key));
+  if (auto* text = GetNode()->GetComponent<platform::Text>())
+    text->SetText(PanelManager::Instance()->GetStrLanguage(key));
 }
 
 }  // namespace game

@@ -37,15 +37,13 @@ void LevelUpPanel::SetData() {
   ComposeGameController* controller = ComposeGameController::Instance();
   if (!controller) return;
   ShowSide(RowAt(gunPropertyDatas, controller->LeftId, "Data/GunsProperty"), text_LeftLv, text_LeftName, LeftImage);
-  ShowSide(RowAt(gunPropertyDatas, controller->RightId, "Data/GunsProperty"), text_RightLv, text_RightName,
-           RightImage);
+  ShowSide(RowAt(gunPropertyDatas, controller->RightId, "Data/GunsProperty"), text_RightLv, text_RightName, RightImage);
 }
 
 void LevelUpPanel::Close() {
   if (ComposeGameController* controller = ComposeGameController::Instance()) {
     if (controller->isStoreBuy) {
-      ComEventCenter::Broadcast<ComEventTypeEnum::AddItemWithBox>(controller->LeftId,
-                                                           controller->occuedSpace.Get(), 1);
+      ComEventCenter::Broadcast<ComEventTypeEnum::AddItemWithBox>(controller->LeftId, controller->occuedSpace.Get(), 1);
     } else if (BowsManager* bows = controller->bowsManager.Get()) {
       bows->AddBow(controller->LeftId, controller->occuedSpace.Get(), true);
     }

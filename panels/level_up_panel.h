@@ -29,16 +29,14 @@ class LevelUpPanel : public PanelBase {
   platform::Ref<platform::Text> text_RightLv;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        PanelBase::Fields(),
-        platform::FieldOf("btn_Close", &LevelUpPanel::btn_Close),
-        platform::FieldOf("btn_Free", &LevelUpPanel::btn_Free),
-        platform::FieldOf("LeftImage", &LevelUpPanel::LeftImage),
-        platform::FieldOf("RightImage", &LevelUpPanel::RightImage),
-        platform::FieldOf("text_LeftName", &LevelUpPanel::text_LeftName),
-        platform::FieldOf("text_RightName", &LevelUpPanel::text_RightName),
-        platform::FieldOf("text_LeftLv", &LevelUpPanel::text_LeftLv),
-        platform::FieldOf("text_RightLv", &LevelUpPanel::text_RightLv));
+    return platform::FieldList(PanelBase::Fields(), platform::FieldOf("btn_Close", &LevelUpPanel::btn_Close),
+                               platform::FieldOf("btn_Free", &LevelUpPanel::btn_Free),
+                               platform::FieldOf("LeftImage", &LevelUpPanel::LeftImage),
+                               platform::FieldOf("RightImage", &LevelUpPanel::RightImage),
+                               platform::FieldOf("text_LeftName", &LevelUpPanel::text_LeftName),
+                               platform::FieldOf("text_RightName", &LevelUpPanel::text_RightName),
+                               platform::FieldOf("text_LeftLv", &LevelUpPanel::text_LeftLv),
+                               platform::FieldOf("text_RightLv", &LevelUpPanel::text_RightLv));
   }
 
   std::vector<GunPropertyData> gunPropertyDatas;

@@ -29,13 +29,11 @@ class PlayerLevelPanel : public PanelBase {
   platform::Ref<platform::Node> diamondAward;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        PanelBase::Fields(),
-        platform::FieldOf("btn_Get", &PlayerLevelPanel::btn_Get),
-        platform::FieldOf("btn_Ad", &PlayerLevelPanel::btn_Ad),
-        platform::FieldOf("spaceAward", &PlayerLevelPanel::spaceAward),
-        platform::FieldOf("coinsAward", &PlayerLevelPanel::coinsAward),
-        platform::FieldOf("diamondAward", &PlayerLevelPanel::diamondAward));
+    return platform::FieldList(PanelBase::Fields(), platform::FieldOf("btn_Get", &PlayerLevelPanel::btn_Get),
+                               platform::FieldOf("btn_Ad", &PlayerLevelPanel::btn_Ad),
+                               platform::FieldOf("spaceAward", &PlayerLevelPanel::spaceAward),
+                               platform::FieldOf("coinsAward", &PlayerLevelPanel::coinsAward),
+                               platform::FieldOf("diamondAward", &PlayerLevelPanel::diamondAward));
   }
 
   int diamondNum = 0;

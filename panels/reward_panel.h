@@ -36,15 +36,13 @@ class RewardPanel : public PanelBase {
   platform::Ref<platform::Node> DiamondEffect;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        PanelBase::Fields(),
-        platform::FieldOf("Coins", &RewardPanel::Coins),
-        platform::FieldOf("Diamond", &RewardPanel::Diamond),
-        platform::FieldOf("count_Coin", &RewardPanel::count_Coin),
-        platform::FieldOf("count_Diamond", &RewardPanel::count_Diamond),
-        platform::FieldOf("particle", &RewardPanel::particle),
-        platform::FieldOf("CoinEffect", &RewardPanel::CoinEffect),
-        platform::FieldOf("DiamondEffect", &RewardPanel::DiamondEffect));
+    return platform::FieldList(PanelBase::Fields(), platform::FieldOf("Coins", &RewardPanel::Coins),
+                               platform::FieldOf("Diamond", &RewardPanel::Diamond),
+                               platform::FieldOf("count_Coin", &RewardPanel::count_Coin),
+                               platform::FieldOf("count_Diamond", &RewardPanel::count_Diamond),
+                               platform::FieldOf("particle", &RewardPanel::particle),
+                               platform::FieldOf("CoinEffect", &RewardPanel::CoinEffect),
+                               platform::FieldOf("DiamondEffect", &RewardPanel::DiamondEffect));
   }
 
   // Working values.

@@ -56,7 +56,7 @@ class RotateWheelAnimator : public platform::Component {
   platform::Sequence Lamps();
 
   float stepTime_ = 0;
-  bool fading_ = true;  // the glow is growing transparent
+  bool fading_ = true;   // the glow is growing transparent
   int speedChange_ = 0;  // -1 slowing, +1 speeding up, 0 holding
   platform::Tween pulse_;
 };

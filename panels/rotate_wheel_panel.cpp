@@ -84,8 +84,8 @@ void RotateWheelPanel::RefreshVideoSpins() {
   ShowSpinCount();
   if (RewardPanel.Get() && RewardPanel->ActiveSelf()) Sparkle(true);
   if (platform::Node* free = btn_Free.Get()) {
-    const platform::Color tint = save.CurDayLastRotateWheelTimes <= 0 ? platform::Color{0.5f, 0.5f, 0.5f, 1}
-                                                                      : platform::Color{1, 1, 1, 1};
+    const platform::Color tint =
+        save.CurDayLastRotateWheelTimes <= 0 ? platform::Color{0.5f, 0.5f, 0.5f, 1} : platform::Color{1, 1, 1, 1};
     for (platform::Graphic* graphic : free->GetComponentsInChildren<platform::Graphic>(true)) {
       if (!dynamic_cast<platform::Text*>(graphic)) graphic->SetColor(tint);
     }
@@ -137,7 +137,8 @@ void RotateWheelPanel::Rotate(bool IsAd) {
       TipsManager::Instance()->TipsAd(TipsType::NoDiamond);
       return;
     }
-    if (ComposeGameController* controller = ComposeGameController::Instance()) controller->AddDiamond(-kWheelDiamondPrice);
+    if (ComposeGameController* controller = ComposeGameController::Instance())
+      controller->AddDiamond(-kWheelDiamondPrice);
     if (LogServerManager* log = LogServerManager::ExistingInstance()) log->Combo_DiamondForRotateWheel();
   }
   isRotate = true;
@@ -222,9 +223,7 @@ void PayWheelPrize(int sector) {
       save.NeedSendGunNum += 4;
       if (controller) controller->Add4Guns(3);
       break;
-    case 3:
-      ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(RotateWheelPanel::kDiamondPrize, 0.0);
-      break;
+    case 3: ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(RotateWheelPanel::kDiamondPrize, 0.0); break;
     case 4:
       save.LastIncomeTime += 60;
       if (!save.isInWheelIncome) {
@@ -235,10 +234,10 @@ void PayWheelPrize(int sector) {
       ComEventCenter::Broadcast<ComEventTypeEnum::FreshIncome>();
       break;
     case 5:
-      ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(0, revenue * RotateWheelPanel::kCoinPrizeSeconds * 6);
+      ComEventCenter::Broadcast<ComEventTypeEnum::addRewardParPanel>(0,
+                                                                     revenue * RotateWheelPanel::kCoinPrizeSeconds * 6);
       break;
-    default:
-      throw platform::ProgrammingError("the wheel has no sector " + std::to_string(sector));
+    default: throw platform::ProgrammingError("the wheel has no sector " + std::to_string(sector));
   }
 }
 

@@ -50,8 +50,7 @@ class RotateWheelPanel : public PanelBase {
   platform::Ref<platform::Text> lastTime;
 
   static constexpr auto Fields() {
-    return platform::FieldList(PanelBase::Fields(),
-                               platform::FieldOf("btn_Close", &RotateWheelPanel::btn_Close),
+    return platform::FieldList(PanelBase::Fields(), platform::FieldOf("btn_Close", &RotateWheelPanel::btn_Close),
                                platform::FieldOf("btn_Get", &RotateWheelPanel::btn_Get),
                                platform::FieldOf("btn_Free", &RotateWheelPanel::btn_Free),
                                platform::FieldOf("btn_CloseReward", &RotateWheelPanel::btn_CloseReward),

@@ -47,7 +47,8 @@ void SignInPanel::TotalInit() {
     SignInItem.emplace_back(item);
     const int day = static_cast<int>(i);
     if (platform::Node* text = item->Find("DayText")) {
-      SetLabel(platform::Ref<platform::Text>(text->GetComponent<platform::Text>()), FormatFirst(dayLabel, std::to_string(day + 1)));
+      SetLabel(platform::Ref<platform::Text>(text->GetComponent<platform::Text>()),
+               FormatFirst(dayLabel, std::to_string(day + 1)));
     }
     // A day the table lacks shows no amount; only claiming it fails.
     if (platform::Node* text = item->Find("DiamondText"); text && i < signinpool.signInDatas.size()) {

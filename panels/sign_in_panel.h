@@ -27,8 +27,7 @@ class SignInPanel : public PanelBase {
   platform::Ref<platform::Node> SignInPool;
 
   static constexpr auto Fields() {
-    return platform::FieldList(PanelBase::Fields(),
-                               platform::FieldOf("btn_Close", &SignInPanel::btn_Close),
+    return platform::FieldList(PanelBase::Fields(), platform::FieldOf("btn_Close", &SignInPanel::btn_Close),
                                platform::FieldOf("btn_SignIn", &SignInPanel::btn_SignIn),
                                platform::FieldOf("btn_Double", &SignInPanel::btn_Double),
                                platform::FieldOf("text_Welcome", &SignInPanel::text_Welcome),

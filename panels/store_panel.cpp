@@ -378,9 +378,8 @@ void StorePanel::SetCanbuy(int card) {
   (card == 1 ? Buff1Btn : Buff2Btn) = {};
   std::vector<platform::Ref<platform::Node>>& waiting = card == 1 ? CantBuy1 : CantBuy2;
   const std::string digits = std::to_string(CardLevel(card));
-  const auto next = std::find_if(waiting.begin(), waiting.end(), [&](const auto& row) {
-    return row && row->name.find(digits) != std::string::npos;
-  });
+  const auto next = std::find_if(waiting.begin(), waiting.end(),
+                                 [&](const auto& row) { return row && row->name.find(digits) != std::string::npos; });
   if (next == waiting.end()) return;
   platform::Node* row = next->Get();
   platform::Node* button = row->Find("BuyButton");

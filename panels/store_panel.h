@@ -41,8 +41,7 @@ class StorePanel : public PanelBase {
   platform::PictureRef yellowBtnImage;
 
   static constexpr auto Fields() {
-    return platform::FieldList(PanelBase::Fields(),
-                               platform::FieldOf("btn_Close", &StorePanel::btn_Close),
+    return platform::FieldList(PanelBase::Fields(), platform::FieldOf("btn_Close", &StorePanel::btn_Close),
                                platform::FieldOf("btn_Weapon", &StorePanel::btn_Weapon),
                                platform::FieldOf("btn_Privilege", &StorePanel::btn_Privilege),
                                platform::FieldOf("WeaponPanel", &StorePanel::WeaponPanel),

@@ -29,8 +29,7 @@ class StorePopPanel : public PanelBase {
   platform::Ref<platform::Text> getBtnCoustCount;
 
   static constexpr auto Fields() {
-    return platform::FieldList(PanelBase::Fields(),
-                               platform::FieldOf("nameText", &StorePopPanel::nameText),
+    return platform::FieldList(PanelBase::Fields(), platform::FieldOf("nameText", &StorePopPanel::nameText),
                                platform::FieldOf("personImage", &StorePopPanel::personImage),
                                platform::FieldOf("engineerPic", &StorePopPanel::engineerPic),
                                platform::FieldOf("salesmanPic", &StorePopPanel::salesmanPic),

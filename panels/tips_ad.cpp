@@ -43,8 +43,7 @@ void TipsAd::InitTip(TipsType type) {
         text->SetText("+" + GameManager::GetString(GameManager::Instance()->OfferOneHourGold()));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -34,17 +34,12 @@ class TipsAd : public platform::Component {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("ADTip", &TipsAd::ADTip),
-        platform::FieldOf("TitleGold", &TipsAd::TitleGold),
-        platform::FieldOf("TitleDiamond", &TipsAd::TitleDiamond),
-        platform::FieldOf("Reward", &TipsAd::Reward),
+        platform::FieldOf("ADTip", &TipsAd::ADTip), platform::FieldOf("TitleGold", &TipsAd::TitleGold),
+        platform::FieldOf("TitleDiamond", &TipsAd::TitleDiamond), platform::FieldOf("Reward", &TipsAd::Reward),
         platform::FieldOf("RewardImage", &TipsAd::RewardImage),
-        platform::FieldOf("RewardImage1", &TipsAd::RewardImage1),
-        platform::FieldOf("Adbtn", &TipsAd::Adbtn),
-        platform::FieldOf("closeBtn", &TipsAd::closeBtn),
-        platform::FieldOf("Coin", &TipsAd::Coin),
-        platform::FieldOf("Diamond", &TipsAd::Diamond),
-        platform::FieldOf("CoinBox", &TipsAd::CoinBox),
+        platform::FieldOf("RewardImage1", &TipsAd::RewardImage1), platform::FieldOf("Adbtn", &TipsAd::Adbtn),
+        platform::FieldOf("closeBtn", &TipsAd::closeBtn), platform::FieldOf("Coin", &TipsAd::Coin),
+        platform::FieldOf("Diamond", &TipsAd::Diamond), platform::FieldOf("CoinBox", &TipsAd::CoinBox),
         platform::FieldOf("DiamondBox", &TipsAd::DiamondBox));
   }
 

@@ -23,9 +23,8 @@ class TipsItem : public platform::Component {
   platform::Ref<platform::Text> tipsOutLint;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("tipsText", &TipsItem::tipsText),
-        platform::FieldOf("tipsOutLint", &TipsItem::tipsOutLint));
+    return platform::FieldList(platform::FieldOf("tipsText", &TipsItem::tipsText),
+                               platform::FieldOf("tipsOutLint", &TipsItem::tipsOutLint));
   }
 
   platform::Ref<platform::Node> selfRect;

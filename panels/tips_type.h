@@ -10,13 +10,13 @@
 namespace game {
 
 // X(member, value, language key)
-#define TARNVALE_TIPS_TYPES(X)           \
-  X(NoCoins, 0, "Not enough coin")       \
-  X(NoDiamond, 1, "Not enough diamond")  \
-  X(NoSpace, 2, "Not enough place")      \
-  X(NotLoadAD, 3, "NoAd")                \
-  X(CheckNetwork, 4, "CheckNetwork")     \
-  X(NameEmpty, 5, "NameEmpty")           \
+#define TARNVALE_TIPS_TYPES(X)          \
+  X(NoCoins, 0, "Not enough coin")      \
+  X(NoDiamond, 1, "Not enough diamond") \
+  X(NoSpace, 2, "Not enough place")     \
+  X(NotLoadAD, 3, "NoAd")               \
+  X(CheckNetwork, 4, "CheckNetwork")    \
+  X(NameEmpty, 5, "NameEmpty")          \
   X(NameTooLong, 6, "NameTooLong")
 
 #define TARNVALE_TIPS_MEMBER(name, value, key) name = value,

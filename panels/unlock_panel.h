@@ -24,13 +24,10 @@ class UnlockPanel : public PanelBase {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        PanelBase::Fields(),
-        platform::FieldOf("btn_Close", &UnlockPanel::btn_Close),
-        platform::FieldOf("btn_Ad", &UnlockPanel::btn_Ad),
-        platform::FieldOf("text_Name", &UnlockPanel::text_Name),
+        PanelBase::Fields(), platform::FieldOf("btn_Close", &UnlockPanel::btn_Close),
+        platform::FieldOf("btn_Ad", &UnlockPanel::btn_Ad), platform::FieldOf("text_Name", &UnlockPanel::text_Name),
         platform::FieldOf("text_Level", &UnlockPanel::text_Level),
-        platform::FieldOf("text_Diamond", &UnlockPanel::text_Diamond),
-        platform::FieldOf("Icon", &UnlockPanel::Icon));
+        platform::FieldOf("text_Diamond", &UnlockPanel::text_Diamond), platform::FieldOf("Icon", &UnlockPanel::Icon));
   }
 
   int gunLevel = 0;

@@ -32,8 +32,7 @@ class VIPPanel : public PanelBase {
   platform::Ref<platform::Text> text_RestProcess;
 
   static constexpr auto Fields() {
-    return platform::FieldList(PanelBase::Fields(),
-                               platform::FieldOf("btn_Close", &VIPPanel::btn_Close),
+    return platform::FieldList(PanelBase::Fields(), platform::FieldOf("btn_Close", &VIPPanel::btn_Close),
                                platform::FieldOf("btn_AD", &VIPPanel::btn_AD),
                                platform::FieldOf("text_GoldRace", &VIPPanel::text_GoldRace),
                                platform::FieldOf("text_OfflineTime", &VIPPanel::text_OfflineTime),

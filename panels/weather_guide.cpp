@@ -33,12 +33,8 @@ void WeatherGuide::OnEnable() {
     return;
   }
   switch (save.WeatherGuideStep) {
-    case 0:
-      ShowFirstHint();
-      break;
-    case 1:
-      ShowSecondHint();
-      break;
+    case 0: ShowFirstHint(); break;
+    case 1: ShowSecondHint(); break;
     default:
       save.WeatherGuide = true;
       GetNode()->SetActive(false);

@@ -19,10 +19,8 @@ class WeatherGuide : public platform::Component {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("Setp1", &WeatherGuide::Setp1),
-        platform::FieldOf("Setp2", &WeatherGuide::Setp2),
-        platform::FieldOf("Btn_Setp1", &WeatherGuide::Btn_Setp1),
-        platform::FieldOf("Finger1", &WeatherGuide::Finger1),
+        platform::FieldOf("Setp1", &WeatherGuide::Setp1), platform::FieldOf("Setp2", &WeatherGuide::Setp2),
+        platform::FieldOf("Btn_Setp1", &WeatherGuide::Btn_Setp1), platform::FieldOf("Finger1", &WeatherGuide::Finger1),
         platform::FieldOf("Finger2", &WeatherGuide::Finger2));
   }
 

@@ -27,8 +27,7 @@ platform::HttpRequest JsonPost(const std::string& target, std::string body) {
 
 LogServerManager::LogServerManager()
     : url(platform::JoinUrl(Settings::Current().reporting.base_url, "/event/")),
-      deepLinkUrl(
-          platform::JoinUrl(Settings::Current().reporting.base_url, "/event/adtracker/facebook/deeplink/")) {}
+      deepLinkUrl(platform::JoinUrl(Settings::Current().reporting.base_url, "/event/adtracker/facebook/deeplink/")) {}
 
 void LogServerManager::Awake() { LogEnterFirst(); }
 

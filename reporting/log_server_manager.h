@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/json/json_writer.h"
 #include "ads/ad_reporting.h"
+#include "platform/json/json_writer.h"
 #include "platform/runtime/single_instance.h"
 #include "reporting/report_records.h"
 

@@ -21,9 +21,7 @@ std::string SerialiseMap(const std::map<std::string, Record>& records) {
 
 void WriteRecord(platform::JsonWriter& json, const NeedSend& record) { platform::WriteJsonValue(json, record); }
 
-void WriteRecord(platform::JsonWriter& json, const NeedSend_Android& record) {
-  platform::WriteJsonValue(json, record);
-}
+void WriteRecord(platform::JsonWriter& json, const NeedSend_Android& record) { platform::WriteJsonValue(json, record); }
 
 void WriteRecord(platform::JsonWriter& json, const EventRecord& record) {
   std::visit([&json](const auto& alternative) { WriteRecord(json, alternative); }, record);

@@ -25,14 +25,10 @@ struct NeedSend {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("name", &NeedSend::name),
-        platform::FieldOf("uid", &NeedSend::uid),
-        platform::FieldOf("uid_field", &NeedSend::uid_field),
-        platform::FieldOf("app_name", &NeedSend::app_name),
-        platform::FieldOf("phone_platform", &NeedSend::phone_platform),
-        platform::FieldOf("value", &NeedSend::value),
-        platform::FieldOf("income", &NeedSend::income),
-        platform::FieldOf("version", &NeedSend::version),
+        platform::FieldOf("name", &NeedSend::name), platform::FieldOf("uid", &NeedSend::uid),
+        platform::FieldOf("uid_field", &NeedSend::uid_field), platform::FieldOf("app_name", &NeedSend::app_name),
+        platform::FieldOf("phone_platform", &NeedSend::phone_platform), platform::FieldOf("value", &NeedSend::value),
+        platform::FieldOf("income", &NeedSend::income), platform::FieldOf("version", &NeedSend::version),
         platform::FieldOf("created", &NeedSend::created));
   }
 
@@ -75,16 +71,11 @@ struct Stage {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("sid", &Stage::sid),
-        platform::FieldOf("uid", &Stage::uid),
-        platform::FieldOf("app_name", &Stage::app_name),
-        platform::FieldOf("uid_field", &Stage::uid_field),
-        platform::FieldOf("created", &Stage::created),
-        platform::FieldOf("phone_platform", &Stage::phone_platform),
-        platform::FieldOf("stage_version", &Stage::stage_version),
-        platform::FieldOf("time", &Stage::time),
-        platform::FieldOf("result", &Stage::result),
-        platform::FieldOf("custom", &Stage::custom));
+        platform::FieldOf("sid", &Stage::sid), platform::FieldOf("uid", &Stage::uid),
+        platform::FieldOf("app_name", &Stage::app_name), platform::FieldOf("uid_field", &Stage::uid_field),
+        platform::FieldOf("created", &Stage::created), platform::FieldOf("phone_platform", &Stage::phone_platform),
+        platform::FieldOf("stage_version", &Stage::stage_version), platform::FieldOf("time", &Stage::time),
+        platform::FieldOf("result", &Stage::result), platform::FieldOf("custom", &Stage::custom));
   }
 
   friend bool operator==(const Stage&, const Stage&) = default;

@@ -80,7 +80,7 @@ bool BoardPlayer::OpenGarden(Simulation& simulation) {
   if (view.GardenShown()) return false;
   SimulatedGame& game = simulation.Game();
   simulation.Click(game.Showing(SimulatedGame::kWeatherGuideButton) ? SimulatedGame::kWeatherGuideButton
-                                                                     : SimulatedGame::kGardenButton);
+                                                                    : SimulatedGame::kGardenButton);
   return true;
 }
 

@@ -25,9 +25,7 @@ namespace sim {
 
 namespace {
 
-game::ComposeGameController* Controller() {
-  return game::ComposeGameController::ExistingInstance();
-}
+game::ComposeGameController* Controller() { return game::ComposeGameController::ExistingInstance(); }
 
 }  // namespace
 
@@ -54,9 +52,7 @@ double BoardView::QuickBuyPrice() const { return Controller() ? Controller()->no
 bool BoardView::SpeedBoostRunning() const { return game::SaveDataCom::Instance().speed > 1; }
 bool BoardView::MergeRunning() const { return !game::GameManager::Instance()->isCanClick; }
 
-int BoardView::FreeSlots() const {
-  return static_cast<int>(Controller()->spacesManager->GetUnoccupied().size());
-}
+int BoardView::FreeSlots() const { return static_cast<int>(Controller()->spacesManager->GetUnoccupied().size()); }
 
 std::vector<UnitOnBoard> BoardView::Units() const {
   std::vector<UnitOnBoard> units;
@@ -78,8 +74,9 @@ std::vector<BoxOnBoard> BoardView::Boxes() const {
   std::vector<BoxOnBoard> boxes;
   for (const game::BoxScript* box : Controller()->bowsManager->GetNode()->GetComponentsInChildren<game::BoxScript>()) {
     const game::DroppableSpace* space = box->gettargetSpace.Get();
-    boxes.push_back({(static_cast<uint64_t>(box->GetNode()->HandleSlot()) << 32) | box->GetNode()->HandleGeneration(), space ? space->Index() : -1, box->getid, box->isAdBox,
-                     box->canClick && !box->isClicked, box->GetNode()->Path() + "/Image"});
+    boxes.push_back({(static_cast<uint64_t>(box->GetNode()->HandleSlot()) << 32) | box->GetNode()->HandleGeneration(),
+                     space ? space->Index() : -1, box->getid, box->isAdBox, box->canClick && !box->isClicked,
+                     box->GetNode()->Path() + "/Image"});
   }
   return boxes;
 }

@@ -13,8 +13,8 @@ namespace sim {
 std::filesystem::path PlotScript() { return std::filesystem::path(TARNVALE_SOURCE_DIR) / "tools/sim/plot_timeline.py"; }
 
 void DrawCharts(const std::filesystem::path& timeline, const std::filesystem::path& outStem, const std::string& title) {
-  std::vector<std::string> args = {TARNVALE_PYTHON, PlotScript().string(), "--title", title, "--out", outStem.string(),
-                                   timeline.string()};
+  std::vector<std::string> args = {TARNVALE_PYTHON, PlotScript().string(), "--title",        title,
+                                   "--out",         outStem.string(),      timeline.string()};
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

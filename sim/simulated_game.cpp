@@ -6,7 +6,6 @@
 
 #include "app/game_registration.h"
 #include "app/game_services.h"
-#include "support/save_fixtures.h"
 #include "platform/http/http_client.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
@@ -16,6 +15,7 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/scene_manager.h"
 #include "platform/ui/event_system.h"
+#include "support/save_fixtures.h"
 #include "weather/weather_panel.h"
 
 namespace sim {
@@ -31,8 +31,7 @@ constexpr auto kNetworkWait = std::chrono::milliseconds(30000);
 
 }  // namespace
 
-SimulatedGame::SimulatedGame(double step, uint32_t seed,
-                             const std::function<void(game::SaveDataCom&)>& previousRun)
+SimulatedGame::SimulatedGame(double step, uint32_t seed, const std::function<void(game::SaveDataCom&)>& previousRun)
     : step_(step), seed_(seed) {
   platform::Log::SetEnabled(false);
   platform::Resources::SetDataRoot(std::string(TARNVALE_SOURCE_DIR) + "/data");
@@ -67,7 +66,8 @@ void SimulatedGame::MakeRuntime() {
   // Each launch draws the same numbers after the same history.
   platform::Random::Seed(seed_ + static_cast<uint32_t>(frames_));
   runtime_ = std::make_unique<platform::Runtime>();
-  driver_ = std::make_unique<platform::AutomationDriver>(*runtime_, [this] { Frame(kInputStep); }, kInputStep);
+  driver_ = std::make_unique<platform::AutomationDriver>(
+      *runtime_, [this] { Frame(kInputStep); }, kInputStep);
   app::MakeGameContext(*runtime_);
   platform::InstallPackagedScreens(runtime_->Scenes());
   runtime_->Scenes().SetPartsPerFrame(kScreenPartsPerFrame);

@@ -9,7 +9,10 @@
 namespace sim {
 
 Simulation::Simulation(const SimulationOptions& options)
-    : options_(options), game_(options.step, options.seed, options.previousRun), view_(game_), checks_(game_, options.fault) {
+    : options_(options),
+      game_(options.step, options.seed, options.previousRun),
+      view_(game_),
+      checks_(game_, options.fault) {
   if (options_.record) {
     WriteHeader(*options_.record, {options_.strategy, options_.seed, options_.step, options_.spanSeconds});
   }
@@ -108,9 +111,7 @@ void Simulation::Perform(InputCommand command) {
       nextSecond_ = game_.VirtualSeconds();
       nextMinute_ = (std::floor(game_.VirtualSeconds() / 60) + 1) * 60;
       break;
-    case InputCommand::Kind::Launch:
-      game_.Launch();
-      break;
+    case InputCommand::Kind::Launch: game_.Launch(); break;
   }
 }
 

@@ -16,8 +16,12 @@ packages=(
   # The package test: CPack's dependency lookup (dpkg-shlibdeps) and the
   # validators of the desktop entry and the AppStream metadata.
   dpkg-dev file desktop-file-utils appstream
+  # The art scripts' SVG renderer (the contact sheet of the window tests).
   librsvg2-bin
+  # The simulator's charts.
   python3-matplotlib
+  # The format check of the sources.
+  clang-format
 )
 # The dashboard's chart library comes from npm at build time. Any Node.js
 # with npm will do (one from elsewhere may already provide both).

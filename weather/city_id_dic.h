@@ -17,35 +17,32 @@ struct ThirdCityDic {
   std::vector<std::string> CityIdList;        // city id of district k, decimal digits
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("ThirdCityKeyList", &ThirdCityDic::ThirdCityKeyList),
-        platform::FieldOf("CityIdList", &ThirdCityDic::CityIdList));
+    return platform::FieldList(platform::FieldOf("ThirdCityKeyList", &ThirdCityDic::ThirdCityKeyList),
+                               platform::FieldOf("CityIdList", &ThirdCityDic::CityIdList));
   }
 
   friend bool operator==(const ThirdCityDic&, const ThirdCityDic&) = default;
 };
 
 struct SecondCityDic {
-  std::vector<std::string> SecondCityKeyList;  // city names
+  std::vector<std::string> SecondCityKeyList;    // city names
   std::vector<game::ThirdCityDic> ThirdCityDic;  // element j belongs to city j
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("SecondCityKeyList", &SecondCityDic::SecondCityKeyList),
-        platform::FieldOf("ThirdCityDic", &SecondCityDic::ThirdCityDic));
+    return platform::FieldList(platform::FieldOf("SecondCityKeyList", &SecondCityDic::SecondCityKeyList),
+                               platform::FieldOf("ThirdCityDic", &SecondCityDic::ThirdCityDic));
   }
 
   friend bool operator==(const SecondCityDic&, const SecondCityDic&) = default;
 };
 
 struct CityIDDic {
-  std::vector<std::string> ProvinceKeyList;    // province names
-  std::vector<SecondCityDic> SecondCityList;   // element i belongs to province i
+  std::vector<std::string> ProvinceKeyList;   // province names
+  std::vector<SecondCityDic> SecondCityList;  // element i belongs to province i
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("ProvinceKeyList", &CityIDDic::ProvinceKeyList),
-        platform::FieldOf("SecondCityList", &CityIDDic::SecondCityList));
+    return platform::FieldList(platform::FieldOf("ProvinceKeyList", &CityIDDic::ProvinceKeyList),
+                               platform::FieldOf("SecondCityList", &CityIDDic::SecondCityList));
   }
 
   friend bool operator==(const CityIDDic&, const CityIDDic&) = default;

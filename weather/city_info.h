@@ -20,11 +20,9 @@ struct Address_Detail {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("city", &Address_Detail::city),
-        platform::FieldOf("city_code", &Address_Detail::city_code),
+        platform::FieldOf("city", &Address_Detail::city), platform::FieldOf("city_code", &Address_Detail::city_code),
         platform::FieldOf("district", &Address_Detail::district),
-        platform::FieldOf("province", &Address_Detail::province),
-        platform::FieldOf("street", &Address_Detail::street),
+        platform::FieldOf("province", &Address_Detail::province), platform::FieldOf("street", &Address_Detail::street),
         platform::FieldOf("street_number", &Address_Detail::street_number));
   }
 
@@ -36,9 +34,7 @@ struct Point {
   std::string y;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("x", &Point::x),
-        platform::FieldOf("y", &Point::y));
+    return platform::FieldList(platform::FieldOf("x", &Point::x), platform::FieldOf("y", &Point::y));
   }
 
   friend bool operator==(const Point&, const Point&) = default;
@@ -50,10 +46,9 @@ struct Content {
   std::optional<Point> point;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("address", &Content::address),
-        platform::FieldOf("address_detail", &Content::address_detail),
-        platform::FieldOf("point", &Content::point));
+    return platform::FieldList(platform::FieldOf("address", &Content::address),
+                               platform::FieldOf("address_detail", &Content::address_detail),
+                               platform::FieldOf("point", &Content::point));
   }
 
   friend bool operator==(const Content&, const Content&) = default;
@@ -65,10 +60,9 @@ struct CityInfo {
   int status = 0;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("address", &CityInfo::address),
-        platform::FieldOf("content", &CityInfo::content),
-        platform::FieldOf("status", &CityInfo::status));
+    return platform::FieldList(platform::FieldOf("address", &CityInfo::address),
+                               platform::FieldOf("content", &CityInfo::content),
+                               platform::FieldOf("status", &CityInfo::status));
   }
 
   friend bool operator==(const CityInfo&, const CityInfo&) = default;

@@ -18,11 +18,10 @@ class CloudManager : public platform::Component {
   platform::Ref<platform::Node> CloudBig1;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("CloudSmall", &CloudManager::CloudSmall),
-        platform::FieldOf("CloudMiddle", &CloudManager::CloudMiddle),
-        platform::FieldOf("CloudBig", &CloudManager::CloudBig),
-        platform::FieldOf("CloudBig1", &CloudManager::CloudBig1));
+    return platform::FieldList(platform::FieldOf("CloudSmall", &CloudManager::CloudSmall),
+                               platform::FieldOf("CloudMiddle", &CloudManager::CloudMiddle),
+                               platform::FieldOf("CloudBig", &CloudManager::CloudBig),
+                               platform::FieldOf("CloudBig1", &CloudManager::CloudBig1));
   }
 
   // Puts the clouds at their start positions.

@@ -53,16 +53,15 @@ void SelectCity::Awake() {
     if (platform::Node* parent = GetNode()->Parent()) Panel = parent->GetComponentInParent<WeatherPanel>();
   }
   const CityIDDic& table = WeatherGetter::Instance()->IdDic;
-  Help::FillGrid(
-      ProvinceRoot.Get(), static_cast<int>(table.ProvinceKeyList.size()),
-      [this, &table](platform::Node* go, int count, int index, bool, const std::any&) {
-        PlaceListItem(go, index, count, kColumns);
-        if (Province* item = go->GetComponent<Province>()) {
-          item->Init(index, table.SecondCityList.at(static_cast<size_t>(index)),
-                     table.ProvinceKeyList.at(static_cast<size_t>(index)), *this);
-        }
-      },
-      {});
+  Help::FillGrid(ProvinceRoot.Get(), static_cast<int>(table.ProvinceKeyList.size()),
+                 [this, &table](platform::Node* go, int count, int index, bool, const std::any&) {
+                   PlaceListItem(go, index, count, kColumns);
+                   if (Province* item = go->GetComponent<Province>()) {
+                     item->Init(index, table.SecondCityList.at(static_cast<size_t>(index)),
+                                table.ProvinceKeyList.at(static_cast<size_t>(index)), *this);
+                   }
+                 },
+                 {});
   if (platform::Node* button = btn_Close.Get()) {
     platform::UIEventListener::Get(button)->OnMouseDown = [this](platform::Node*) {
       PlayClick();
@@ -116,16 +115,15 @@ void Province::Awake() {
   OnPressed(btn, [this] {
     SelectCity* select = _select.Get();
     if (!select) return;
-    Help::FillGrid(
-        SecRoot.Get(), static_cast<int>(_data.SecondCityKeyList.size()),
-        [this, select](platform::Node* go, int count, int index, bool, const std::any&) {
-          PlaceListItem(go, index, count, kColumns);
-          if (game::SecondCity* item = go->GetComponent<game::SecondCity>()) {
-            item->Init(index, _data.ThirdCityDic.at(static_cast<size_t>(index)),
-                       _data.SecondCityKeyList.at(static_cast<size_t>(index)), *select);
-          }
-        },
-        {});
+    Help::FillGrid(SecRoot.Get(), static_cast<int>(_data.SecondCityKeyList.size()),
+                   [this, select](platform::Node* go, int count, int index, bool, const std::any&) {
+                     PlaceListItem(go, index, count, kColumns);
+                     if (game::SecondCity* item = go->GetComponent<game::SecondCity>()) {
+                       item->Init(index, _data.ThirdCityDic.at(static_cast<size_t>(index)),
+                                  _data.SecondCityKeyList.at(static_cast<size_t>(index)), *select);
+                     }
+                   },
+                   {});
     platform::SetActive(SecondCity, true);
   });
 }
@@ -143,16 +141,15 @@ void SecondCity::Awake() {
   OnPressed(btn, [this] {
     SelectCity* select = _select.Get();
     if (!select) return;
-    Help::FillGrid(
-        ThirdRoot.Get(), static_cast<int>(_data.CityIdList.size()),
-        [this, select](platform::Node* go, int count, int index, bool, const std::any&) {
-          PlaceListItem(go, index, count, kColumns);
-          if (game::ThirdCity* item = go->GetComponent<game::ThirdCity>()) {
-            item->Init(_data.CityIdList.at(static_cast<size_t>(index)),
-                       _data.ThirdCityKeyList.at(static_cast<size_t>(index)), *select);
-          }
-        },
-        {});
+    Help::FillGrid(ThirdRoot.Get(), static_cast<int>(_data.CityIdList.size()),
+                   [this, select](platform::Node* go, int count, int index, bool, const std::any&) {
+                     PlaceListItem(go, index, count, kColumns);
+                     if (game::ThirdCity* item = go->GetComponent<game::ThirdCity>()) {
+                       item->Init(_data.CityIdList.at(static_cast<size_t>(index)),
+                                  _data.ThirdCityKeyList.at(static_cast<size_t>(index)), *select);
+                     }
+                   },
+                   {});
     platform::SetActive(ThirdCity, true);
   });
 }

@@ -35,12 +35,9 @@ class SelectCity : public platform::Component {
         platform::FieldOf("text_NowCity", &SelectCity::text_NowCity),
         platform::FieldOf("btn_Close", &SelectCity::btn_Close),
         platform::FieldOf("ProvinceRoot", &SelectCity::ProvinceRoot),
-        platform::FieldOf("SceondCity", &SelectCity::SceondCity),
-        platform::FieldOf("SecRoot", &SelectCity::SecRoot),
-        platform::FieldOf("ThirdCity", &SelectCity::ThirdCity),
-        platform::FieldOf("ThirdRoot", &SelectCity::ThirdRoot),
-        platform::FieldOf("NetWait", &SelectCity::NetWait),
-        platform::FieldOf("Panel", &SelectCity::Panel));
+        platform::FieldOf("SceondCity", &SelectCity::SceondCity), platform::FieldOf("SecRoot", &SelectCity::SecRoot),
+        platform::FieldOf("ThirdCity", &SelectCity::ThirdCity), platform::FieldOf("ThirdRoot", &SelectCity::ThirdRoot),
+        platform::FieldOf("NetWait", &SelectCity::NetWait), platform::FieldOf("Panel", &SelectCity::Panel));
   }
 
   void Awake() override;

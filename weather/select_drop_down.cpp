@@ -31,7 +31,8 @@ void SelectDropDownItem::Awake() {
   if (platform::Button* button = _button.Get()) {
     button->onClick.AddListener([this] {
       const std::optional<int> index = ReadWhole(GetNode()->name);
-      if (!index) throw platform::ProgrammingError("drop-down item \"" + GetNode()->Path() + "\" is not named by its index");
+      if (!index)
+        throw platform::ProgrammingError("drop-down item \"" + GetNode()->Path() + "\" is not named by its index");
       if (SelectDropDown* dropDown = _dropDown.Get()) {
         const platform::Image* image = _image.Get();
         dropDown->PointItem(*index, image ? image->sprite : nullptr);

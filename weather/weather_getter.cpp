@@ -1,7 +1,7 @@
 #include "weather/weather_getter.h"
 
-#include "core/save_data_com.h"
 #include "core/http_limits.h"
+#include "core/save_data_com.h"
 #include "core/settings.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/log.h"
@@ -24,8 +24,8 @@ constexpr const char* kDefaultCityId = "2";
 template <class Answer>
 struct CachedKind {
   WeatherQueryKind query;
-  const char* tag;   // log line prefix of a good answer
-  bool logsStatus;   // logs "配置：调用<status>" on every answer
+  const char* tag;  // log line prefix of a good answer
+  bool logsStatus;  // logs "配置：调用<status>" on every answer
   bool rewritesLifeDate;
   std::optional<std::string> SaveDataCom::*text;
   platform::DateTime SaveDataCom::*time;
@@ -230,7 +230,8 @@ void WeatherGetter::GetRealTimeWeatherById(const std::string& id) {
       WithHttpLimits(WeatherQueryRequest(Settings::Current().weather, WeatherQueryKind::RealTime, id)),
       [](const platform::HttpResponse& response) {
         Read read;
-        if (response.status == 200) read.answer = TryParseAnswerText<ReceiveRealWeather>(response.body, "实时天气", read.error);
+        if (response.status == 200)
+          read.answer = TryParseAnswerText<ReceiveRealWeather>(response.body, "实时天气", read.error);
         return read;
       },
       [self](const platform::HttpResponse& response, Read& read) {

@@ -32,12 +32,11 @@ class WeatherDay : public platform::Component {
   platform::Ref<platform::Text> text_wind;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("text_date", &WeatherDay::text_date),
-        platform::FieldOf("text_temp", &WeatherDay::text_temp),
-        platform::FieldOf("WeatherIcon", &WeatherDay::WeatherIcon),
-        platform::FieldOf("text_weather", &WeatherDay::text_weather),
-        platform::FieldOf("text_wind", &WeatherDay::text_wind));
+    return platform::FieldList(platform::FieldOf("text_date", &WeatherDay::text_date),
+                               platform::FieldOf("text_temp", &WeatherDay::text_temp),
+                               platform::FieldOf("WeatherIcon", &WeatherDay::WeatherIcon),
+                               platform::FieldOf("text_weather", &WeatherDay::text_weather),
+                               platform::FieldOf("text_wind", &WeatherDay::text_wind));
   }
 
   // n: position in the list from 1 (1 is today).
@@ -59,10 +58,8 @@ class WeatherHour : public platform::Component {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("tr_top", &WeatherHour::tr_top),
-        platform::FieldOf("tr_down", &WeatherHour::tr_down),
-        platform::FieldOf("TempGo", &WeatherHour::TempGo),
-        platform::FieldOf("text_temp", &WeatherHour::text_temp),
+        platform::FieldOf("tr_top", &WeatherHour::tr_top), platform::FieldOf("tr_down", &WeatherHour::tr_down),
+        platform::FieldOf("TempGo", &WeatherHour::TempGo), platform::FieldOf("text_temp", &WeatherHour::text_temp),
         platform::FieldOf("WeatherIcon", &WeatherHour::WeatherIcon),
         platform::FieldOf("text_Windir", &WeatherHour::text_Windir),
         platform::FieldOf("text_windLv", &WeatherHour::text_windLv),
@@ -95,23 +92,22 @@ class Weather15Day : public platform::Component {
   platform::Ref<platform::Text> text_windLv;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("tr_topDay", &Weather15Day::tr_topDay),
-        platform::FieldOf("tr_downDay", &Weather15Day::tr_downDay),
-        platform::FieldOf("TempGoDay", &Weather15Day::TempGoDay),
-        platform::FieldOf("WeatherIconDay", &Weather15Day::WeatherIconDay),
-        platform::FieldOf("text_WeatherDay", &Weather15Day::text_WeatherDay),
-        platform::FieldOf("text_tempDay", &Weather15Day::text_tempDay),
-        platform::FieldOf("tr_topNight", &Weather15Day::tr_topNight),
-        platform::FieldOf("tr_downNight", &Weather15Day::tr_downNight),
-        platform::FieldOf("TempGoNight", &Weather15Day::TempGoNight),
-        platform::FieldOf("WeatherIconNight", &Weather15Day::WeatherIconNight),
-        platform::FieldOf("text_WeatherNight", &Weather15Day::text_WeatherNight),
-        platform::FieldOf("text_tempNight", &Weather15Day::text_tempNight),
-        platform::FieldOf("text_Day", &Weather15Day::text_Day),
-        platform::FieldOf("text_Weak", &Weather15Day::text_Weak),
-        platform::FieldOf("text_Windir", &Weather15Day::text_Windir),
-        platform::FieldOf("text_windLv", &Weather15Day::text_windLv));
+    return platform::FieldList(platform::FieldOf("tr_topDay", &Weather15Day::tr_topDay),
+                               platform::FieldOf("tr_downDay", &Weather15Day::tr_downDay),
+                               platform::FieldOf("TempGoDay", &Weather15Day::TempGoDay),
+                               platform::FieldOf("WeatherIconDay", &Weather15Day::WeatherIconDay),
+                               platform::FieldOf("text_WeatherDay", &Weather15Day::text_WeatherDay),
+                               platform::FieldOf("text_tempDay", &Weather15Day::text_tempDay),
+                               platform::FieldOf("tr_topNight", &Weather15Day::tr_topNight),
+                               platform::FieldOf("tr_downNight", &Weather15Day::tr_downNight),
+                               platform::FieldOf("TempGoNight", &Weather15Day::TempGoNight),
+                               platform::FieldOf("WeatherIconNight", &Weather15Day::WeatherIconNight),
+                               platform::FieldOf("text_WeatherNight", &Weather15Day::text_WeatherNight),
+                               platform::FieldOf("text_tempNight", &Weather15Day::text_tempNight),
+                               platform::FieldOf("text_Day", &Weather15Day::text_Day),
+                               platform::FieldOf("text_Weak", &Weather15Day::text_Weak),
+                               platform::FieldOf("text_Windir", &Weather15Day::text_Windir),
+                               platform::FieldOf("text_windLv", &Weather15Day::text_windLv));
   }
 
   void Init(const DayData& day, int n, TempRange dayRange, TempRange nightRange, WeatherPanel& panel);

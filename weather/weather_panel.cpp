@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kMissing = "--";
 
 constexpr std::array<std::string_view, 16> kRainConditions = {
-    "小雨", "中雨", "大雨",   "暴雨",           "大暴雨", "特大暴雨", "阵雨",     "小阵雨",
+    "小雨",   "中雨",     "大雨",   "暴雨",           "大暴雨", "特大暴雨", "阵雨",     "小阵雨",
     "强阵雨", "局部阵雨", "雷阵雨", "雷阵雨伴有冰雹", "冻雨",   "小到中雨", "中到大雨", "大到暴雨"};
 constexpr std::array<std::string_view, 3> kFairConditions = {"晴", "多云", "大部晴朗"};
 
@@ -247,10 +247,10 @@ platform::PictureRef WeatherPanel::GetWeatherIcon(const std::string& id) {
   // answer cannot point the loader at another file.
   const bool digits = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (digits) try {
-    picture = platform::LoadPicture("Icon/" + id);
-  } catch (const platform::ResourceError&) {
-    // Remembered as none, so a missing icon is looked for once.
-  }
+      picture = platform::LoadPicture("Icon/" + id);
+    } catch (const platform::ResourceError&) {
+      // Remembered as none, so a missing icon is looked for once.
+    }
   _weatherIcon[id] = picture;
   return picture;
 }

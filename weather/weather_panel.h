@@ -63,10 +63,8 @@ class WeatherPanel : public platform::Component {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("Day", &WeatherPanel::Day),
-        platform::FieldOf("Night", &WeatherPanel::Night),
-        platform::FieldOf("Rain", &WeatherPanel::Rain),
-        platform::FieldOf("Cloud", &WeatherPanel::Cloud),
+        platform::FieldOf("Day", &WeatherPanel::Day), platform::FieldOf("Night", &WeatherPanel::Night),
+        platform::FieldOf("Rain", &WeatherPanel::Rain), platform::FieldOf("Cloud", &WeatherPanel::Cloud),
         platform::FieldOf("Train", &WeatherPanel::Train),
         platform::FieldOf("text_CityName", &WeatherPanel::text_CityName),
         platform::FieldOf("text_Temp", &WeatherPanel::text_Temp),
@@ -76,12 +74,9 @@ class WeatherPanel : public platform::Component {
         platform::FieldOf("text_polution", &WeatherPanel::text_polution),
         platform::FieldOf("text_Cold", &WeatherPanel::text_Cold),
         platform::FieldOf("text_Fishing", &WeatherPanel::text_Fishing),
-        platform::FieldOf("text_Car", &WeatherPanel::text_Car),
-        platform::FieldOf("text_Sun", &WeatherPanel::text_Sun),
-        platform::FieldOf("DayRoot", &WeatherPanel::DayRoot),
-        platform::FieldOf("HourRoot", &WeatherPanel::HourRoot),
-        platform::FieldOf("Day15Root", &WeatherPanel::Day15Root),
-        platform::FieldOf("Line", &WeatherPanel::Line),
+        platform::FieldOf("text_Car", &WeatherPanel::text_Car), platform::FieldOf("text_Sun", &WeatherPanel::text_Sun),
+        platform::FieldOf("DayRoot", &WeatherPanel::DayRoot), platform::FieldOf("HourRoot", &WeatherPanel::HourRoot),
+        platform::FieldOf("Day15Root", &WeatherPanel::Day15Root), platform::FieldOf("Line", &WeatherPanel::Line),
         platform::FieldOf("Line15Day", &WeatherPanel::Line15Day),
         platform::FieldOf("PolutionLeaf", &WeatherPanel::PolutionLeaf),
         platform::FieldOf("PolutionHeng", &WeatherPanel::PolutionHeng),

@@ -18,9 +18,7 @@ struct RC {
   std::string p;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("c", &RC::c),
-        platform::FieldOf("p", &RC::p));
+    return platform::FieldList(platform::FieldOf("c", &RC::c), platform::FieldOf("p", &RC::p));
   }
 
   friend bool operator==(const RC&, const RC&) = default;
@@ -37,12 +35,9 @@ struct City {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("cityId", &City::cityId),
-        platform::FieldOf("counname", &City::counname),
-        platform::FieldOf("ianatimezone", &City::ianatimezone),
-        platform::FieldOf("name", &City::name),
-        platform::FieldOf("pname", &City::pname),
-        platform::FieldOf("secondaryname", &City::secondaryname),
+        platform::FieldOf("cityId", &City::cityId), platform::FieldOf("counname", &City::counname),
+        platform::FieldOf("ianatimezone", &City::ianatimezone), platform::FieldOf("name", &City::name),
+        platform::FieldOf("pname", &City::pname), platform::FieldOf("secondaryname", &City::secondaryname),
         platform::FieldOf("timezone", &City::timezone));
   }
 
@@ -73,20 +68,13 @@ struct WeatherData {
     return platform::FieldList(
         platform::FieldOf("condition", &WeatherData::condition),
         platform::FieldOf("conditionId", &WeatherData::conditionId),
-        platform::FieldOf("humidity", &WeatherData::humidity),
-        platform::FieldOf("icon", &WeatherData::icon),
-        platform::FieldOf("pressure", &WeatherData::pressure),
-        platform::FieldOf("realFeel", &WeatherData::realFeel),
-        platform::FieldOf("sunRise", &WeatherData::sunRise),
-        platform::FieldOf("sunSet", &WeatherData::sunSet),
-        platform::FieldOf("temp", &WeatherData::temp),
-        platform::FieldOf("tips", &WeatherData::tips),
-        platform::FieldOf("uvi", &WeatherData::uvi),
-        platform::FieldOf("updatetime", &WeatherData::updatetime),
-        platform::FieldOf("vis", &WeatherData::vis),
-        platform::FieldOf("windDegrees", &WeatherData::windDegrees),
-        platform::FieldOf("windDir", &WeatherData::windDir),
-        platform::FieldOf("windLevel", &WeatherData::windLevel),
+        platform::FieldOf("humidity", &WeatherData::humidity), platform::FieldOf("icon", &WeatherData::icon),
+        platform::FieldOf("pressure", &WeatherData::pressure), platform::FieldOf("realFeel", &WeatherData::realFeel),
+        platform::FieldOf("sunRise", &WeatherData::sunRise), platform::FieldOf("sunSet", &WeatherData::sunSet),
+        platform::FieldOf("temp", &WeatherData::temp), platform::FieldOf("tips", &WeatherData::tips),
+        platform::FieldOf("uvi", &WeatherData::uvi), platform::FieldOf("updatetime", &WeatherData::updatetime),
+        platform::FieldOf("vis", &WeatherData::vis), platform::FieldOf("windDegrees", &WeatherData::windDegrees),
+        platform::FieldOf("windDir", &WeatherData::windDir), platform::FieldOf("windLevel", &WeatherData::windLevel),
         platform::FieldOf("windSpeed", &WeatherData::windSpeed));
   }
 
@@ -98,9 +86,8 @@ struct RealTimeData {
   std::optional<WeatherData> condition;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("city", &RealTimeData::city),
-        platform::FieldOf("condition", &RealTimeData::condition));
+    return platform::FieldList(platform::FieldOf("city", &RealTimeData::city),
+                               platform::FieldOf("condition", &RealTimeData::condition));
   }
 
   friend bool operator==(const RealTimeData&, const RealTimeData&) = default;
@@ -130,24 +117,15 @@ struct HourData {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("condition", &HourData::condition),
-        platform::FieldOf("conditionId", &HourData::conditionId),
-        platform::FieldOf("date", &HourData::date),
-        platform::FieldOf("hour", &HourData::hour),
-        platform::FieldOf("humidity", &HourData::humidity),
-        platform::FieldOf("iconDay", &HourData::iconDay),
-        platform::FieldOf("iconNight", &HourData::iconNight),
-        platform::FieldOf("pop", &HourData::pop),
-        platform::FieldOf("pressure", &HourData::pressure),
-        platform::FieldOf("qpf", &HourData::qpf),
-        platform::FieldOf("realFeel", &HourData::realFeel),
-        platform::FieldOf("snow", &HourData::snow),
-        platform::FieldOf("temp", &HourData::temp),
-        platform::FieldOf("updatetime", &HourData::updatetime),
-        platform::FieldOf("uvi", &HourData::uvi),
-        platform::FieldOf("windDegrees", &HourData::windDegrees),
-        platform::FieldOf("windDir", &HourData::windDir),
-        platform::FieldOf("windSpeed", &HourData::windSpeed),
+        platform::FieldOf("condition", &HourData::condition), platform::FieldOf("conditionId", &HourData::conditionId),
+        platform::FieldOf("date", &HourData::date), platform::FieldOf("hour", &HourData::hour),
+        platform::FieldOf("humidity", &HourData::humidity), platform::FieldOf("iconDay", &HourData::iconDay),
+        platform::FieldOf("iconNight", &HourData::iconNight), platform::FieldOf("pop", &HourData::pop),
+        platform::FieldOf("pressure", &HourData::pressure), platform::FieldOf("qpf", &HourData::qpf),
+        platform::FieldOf("realFeel", &HourData::realFeel), platform::FieldOf("snow", &HourData::snow),
+        platform::FieldOf("temp", &HourData::temp), platform::FieldOf("updatetime", &HourData::updatetime),
+        platform::FieldOf("uvi", &HourData::uvi), platform::FieldOf("windDegrees", &HourData::windDegrees),
+        platform::FieldOf("windDir", &HourData::windDir), platform::FieldOf("windSpeed", &HourData::windSpeed),
         platform::FieldOf("windlevel", &HourData::windlevel));
   }
 
@@ -159,9 +137,8 @@ struct HourData24 {
   std::vector<HourData> hourly;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("city", &HourData24::city),
-        platform::FieldOf("hourly", &HourData24::hourly));
+    return platform::FieldList(platform::FieldOf("city", &HourData24::city),
+                               platform::FieldOf("hourly", &HourData24::hourly));
   }
 
   friend bool operator==(const HourData24&, const HourData24&) = default;
@@ -201,20 +178,13 @@ struct DayData {
         platform::FieldOf("conditionIdDay", &DayData::conditionIdDay),
         platform::FieldOf("conditionIdNight", &DayData::conditionIdNight),
         platform::FieldOf("conditionNight", &DayData::conditionNight),
-        platform::FieldOf("humidity", &DayData::humidity),
-        platform::FieldOf("moonphase", &DayData::moonphase),
-        platform::FieldOf("moonrise", &DayData::moonrise),
-        platform::FieldOf("moonset", &DayData::moonset),
-        platform::FieldOf("pop", &DayData::pop),
-        platform::FieldOf("predictDate", &DayData::predictDate),
-        platform::FieldOf("qpf", &DayData::qpf),
-        platform::FieldOf("sunrise", &DayData::sunrise),
-        platform::FieldOf("sunset", &DayData::sunset),
-        platform::FieldOf("tempDay", &DayData::tempDay),
-        platform::FieldOf("tempNight", &DayData::tempNight),
-        platform::FieldOf("updatetime", &DayData::updatetime),
-        platform::FieldOf("uvi", &DayData::uvi),
-        platform::FieldOf("windDegreesDay", &DayData::windDegreesDay),
+        platform::FieldOf("humidity", &DayData::humidity), platform::FieldOf("moonphase", &DayData::moonphase),
+        platform::FieldOf("moonrise", &DayData::moonrise), platform::FieldOf("moonset", &DayData::moonset),
+        platform::FieldOf("pop", &DayData::pop), platform::FieldOf("predictDate", &DayData::predictDate),
+        platform::FieldOf("qpf", &DayData::qpf), platform::FieldOf("sunrise", &DayData::sunrise),
+        platform::FieldOf("sunset", &DayData::sunset), platform::FieldOf("tempDay", &DayData::tempDay),
+        platform::FieldOf("tempNight", &DayData::tempNight), platform::FieldOf("updatetime", &DayData::updatetime),
+        platform::FieldOf("uvi", &DayData::uvi), platform::FieldOf("windDegreesDay", &DayData::windDegreesDay),
         platform::FieldOf("windDegreesNight", &DayData::windDegreesNight),
         platform::FieldOf("windDirDay", &DayData::windDirDay),
         platform::FieldOf("windDirNight", &DayData::windDirNight),
@@ -232,9 +202,8 @@ struct DayData15 {
   std::vector<DayData> forecast;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("city", &DayData15::city),
-        platform::FieldOf("forecast", &DayData15::forecast));
+    return platform::FieldList(platform::FieldOf("city", &DayData15::city),
+                               platform::FieldOf("forecast", &DayData15::forecast));
   }
 
   friend bool operator==(const DayData15&, const DayData15&) = default;
@@ -260,22 +229,14 @@ struct AirDetail {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("cityName", &AirDetail::cityName),
-        platform::FieldOf("co", &AirDetail::co),
-        platform::FieldOf("coC", &AirDetail::coC),
-        platform::FieldOf("no2", &AirDetail::no2),
-        platform::FieldOf("no2C", &AirDetail::no2C),
-        platform::FieldOf("o3", &AirDetail::o3),
-        platform::FieldOf("o3C", &AirDetail::o3C),
-        platform::FieldOf("pm10", &AirDetail::pm10),
-        platform::FieldOf("pm10C", &AirDetail::pm10C),
-        platform::FieldOf("pm25", &AirDetail::pm25),
-        platform::FieldOf("pm25C", &AirDetail::pm25C),
-        platform::FieldOf("pubtime", &AirDetail::pubtime),
-        platform::FieldOf("rank", &AirDetail::rank),
-        platform::FieldOf("so2", &AirDetail::so2),
-        platform::FieldOf("so2C", &AirDetail::so2C),
-        platform::FieldOf("value", &AirDetail::value));
+        platform::FieldOf("cityName", &AirDetail::cityName), platform::FieldOf("co", &AirDetail::co),
+        platform::FieldOf("coC", &AirDetail::coC), platform::FieldOf("no2", &AirDetail::no2),
+        platform::FieldOf("no2C", &AirDetail::no2C), platform::FieldOf("o3", &AirDetail::o3),
+        platform::FieldOf("o3C", &AirDetail::o3C), platform::FieldOf("pm10", &AirDetail::pm10),
+        platform::FieldOf("pm10C", &AirDetail::pm10C), platform::FieldOf("pm25", &AirDetail::pm25),
+        platform::FieldOf("pm25C", &AirDetail::pm25C), platform::FieldOf("pubtime", &AirDetail::pubtime),
+        platform::FieldOf("rank", &AirDetail::rank), platform::FieldOf("so2", &AirDetail::so2),
+        platform::FieldOf("so2C", &AirDetail::so2C), platform::FieldOf("value", &AirDetail::value));
   }
 
   friend bool operator==(const AirDetail&, const AirDetail&) = default;
@@ -286,9 +247,7 @@ struct AirData {
   std::optional<City> city;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("aqi", &AirData::aqi),
-        platform::FieldOf("city", &AirData::city));
+    return platform::FieldList(platform::FieldOf("aqi", &AirData::aqi), platform::FieldOf("city", &AirData::city));
   }
 
   friend bool operator==(const AirData&, const AirData&) = default;
@@ -305,12 +264,9 @@ struct LiveInfos {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("code", &LiveInfos::code),
-        platform::FieldOf("day", &LiveInfos::day),
-        platform::FieldOf("desc", &LiveInfos::desc),
-        platform::FieldOf("level", &LiveInfos::level),
-        platform::FieldOf("name", &LiveInfos::name),
-        platform::FieldOf("status", &LiveInfos::status),
+        platform::FieldOf("code", &LiveInfos::code), platform::FieldOf("day", &LiveInfos::day),
+        platform::FieldOf("desc", &LiveInfos::desc), platform::FieldOf("level", &LiveInfos::level),
+        platform::FieldOf("name", &LiveInfos::name), platform::FieldOf("status", &LiveInfos::status),
         platform::FieldOf("updatetime", &LiveInfos::updatetime));
   }
 
@@ -322,9 +278,7 @@ struct LiveInfos {
 struct LifeDetail {
   std::vector<LiveInfos> Date;
 
-  static constexpr auto Fields() {
-    return platform::FieldList(platform::FieldOf("Date", &LifeDetail::Date));
-  }
+  static constexpr auto Fields() { return platform::FieldList(platform::FieldOf("Date", &LifeDetail::Date)); }
 
   friend bool operator==(const LifeDetail&, const LifeDetail&) = default;
 };
@@ -334,9 +288,8 @@ struct LifeData {
   std::optional<City> city;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("liveIndex", &LifeData::liveIndex),
-        platform::FieldOf("city", &LifeData::city));
+    return platform::FieldList(platform::FieldOf("liveIndex", &LifeData::liveIndex),
+                               platform::FieldOf("city", &LifeData::city));
   }
 
   friend bool operator==(const LifeData&, const LifeData&) = default;
@@ -351,10 +304,8 @@ struct WeatherAnswer {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("code", &WeatherAnswer::code),
-        platform::FieldOf("msg", &WeatherAnswer::msg),
-        platform::FieldOf("rc", &WeatherAnswer::rc),
-        platform::FieldOf("data", &WeatherAnswer::data));
+        platform::FieldOf("code", &WeatherAnswer::code), platform::FieldOf("msg", &WeatherAnswer::msg),
+        platform::FieldOf("rc", &WeatherAnswer::rc), platform::FieldOf("data", &WeatherAnswer::data));
   }
 
   friend bool operator==(const WeatherAnswer&, const WeatherAnswer&) = default;

@@ -6,16 +6,11 @@ namespace game {
 
 const std::string& TokenOf(const Settings::WeatherTokens& tokens, WeatherQueryKind kind) {
   switch (kind) {
-    case WeatherQueryKind::RealTime:
-      return tokens.realtime;
-    case WeatherQueryKind::Hour24:
-      return tokens.hour24;
-    case WeatherQueryKind::Air:
-      return tokens.air;
-    case WeatherQueryKind::Day15:
-      return tokens.day15;
-    case WeatherQueryKind::Life:
-      return tokens.life;
+    case WeatherQueryKind::RealTime: return tokens.realtime;
+    case WeatherQueryKind::Hour24: return tokens.hour24;
+    case WeatherQueryKind::Air: return tokens.air;
+    case WeatherQueryKind::Day15: return tokens.day15;
+    case WeatherQueryKind::Life: return tokens.life;
   }
   throw platform::ProgrammingError("unknown weather query kind");
 }
@@ -26,7 +21,8 @@ platform::HttpRequest WeatherQueryRequest(const Settings::Weather& weather, Weat
   request.method = "POST";
   request.url = platform::JoinUrl(weather.base_url, std::string(kWeatherQueryPath));
   request.headers.emplace_back("Authorization", "APPCODE " + weather.app_code);
-  request.body = "cityId=" + platform::FormEncode(cityId) + "&token=" + platform::FormEncode(TokenOf(weather.tokens, kind));
+  request.body =
+      "cityId=" + platform::FormEncode(cityId) + "&token=" + platform::FormEncode(TokenOf(weather.tokens, kind));
   request.content_type = kWeatherFormContentType;
   return request;
 }

@@ -46,8 +46,7 @@ std::vector<CsvLine> SplitRecords(std::string_view text, std::string_view sheetN
         }
       }
       // Unquoted text, or what follows a closing quote, up to the separator.
-      while (position < text.size() && text[position] != ',' && text[position] != '\n' &&
-             text[position] != '\r') {
+      while (position < text.size() && text[position] != ',' && text[position] != '\n' && text[position] != '\r') {
         field += text[position++];
       }
       record.fields.push_back(std::move(field));
@@ -102,10 +101,9 @@ CsvSheet CsvSheet::Parse(std::string_view text, std::string_view sheetName) {
     // Cells beyond the last column usually mean an unquoted comma that would
     // shift every later cell; empty ones are a spreadsheet's padding.
     std::vector<std::string>& fields = records[index].fields;
-    const bool overflows =
-        fields.size() > sheet.columns_.size() &&
-        std::any_of(fields.begin() + static_cast<std::ptrdiff_t>(sheet.columns_.size()), fields.end(),
-                    [](const std::string& value) { return !value.empty(); });
+    const bool overflows = fields.size() > sheet.columns_.size() &&
+                           std::any_of(fields.begin() + static_cast<std::ptrdiff_t>(sheet.columns_.size()),
+                                       fields.end(), [](const std::string& value) { return !value.empty(); });
     if (overflows) {
       throw SheetError(where + "line " + std::to_string(records[index].lineNumber) + ": " +
                        std::to_string(records[index].fields.size()) + " fields for " +

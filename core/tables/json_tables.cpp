@@ -112,8 +112,7 @@ std::vector<CardBuffInfo> LoadCardBuffTable() {
 }
 
 std::vector<PlayerLevelsInfo> LoadPlayerLevelsTable() {
-  return ReadRows(platform::Resources::LoadJson(kPlayerLevelsInfoPath), kPlayerLevelsInfoPath,
-                  kPlayerLevelsMembers);
+  return ReadRows(platform::Resources::LoadJson(kPlayerLevelsInfoPath), kPlayerLevelsInfoPath, kPlayerLevelsMembers);
 }
 
 std::vector<FreeGiftInfo> LoadFreeGiftTable() {

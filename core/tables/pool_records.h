@@ -89,8 +89,8 @@ struct FreeLevelUpPool {
 // One sector of the wheel, in sector order.
 struct LuckyWheelData {
   std::int32_t id = 0;
-  std::string reward;  // language key of the second label
-  std::string prize;   // language key of the prize name
+  std::string reward;            // language key of the second label
+  std::string prize;             // language key of the prize name
   std::int32_t probability = 0;  // weight
 
   // The sheet has no reward column: the import carries the rewards over.

@@ -80,8 +80,7 @@ SheetImport<Pool> ImportSheet(const CsvSheet& sheet) {
                 if (column.column.empty()) return;
                 auto text = sheet.Cell(row, column.column);
                 if (!text) {
-                  result.messages.push_back(
-                      MissingEntryMessage(kSheetOf<Pool>, std::to_string(row), column.column));
+                  result.messages.push_back(MissingEntryMessage(kSheetOf<Pool>, std::to_string(row), column.column));
                   return;
                 }
                 ConvertCell(record.*(column.member), *text, column.percent);

@@ -8,8 +8,8 @@ namespace game {
 
 const PlayerLevelsInfo* FindPlayerLevel(const std::vector<PlayerLevelsInfo>& rows, int level) {
   const std::string wanted = std::to_string(level);
-  auto found = std::find_if(rows.begin(), rows.end(),
-                            [&](const PlayerLevelsInfo& row) { return row.playerLevel == wanted; });
+  auto found =
+      std::find_if(rows.begin(), rows.end(), [&](const PlayerLevelsInfo& row) { return row.playerLevel == wanted; });
   return found == rows.end() ? nullptr : &*found;
 }
 

@@ -17,8 +17,8 @@ namespace game {
 template <class Row>
 const Row& RowAt(const std::vector<Row>& rows, int index, std::string_view table) {
   if (index < 0 || static_cast<std::size_t>(index) >= rows.size()) {
-    throw platform::ProgrammingError(std::string(table) + ": row " + std::to_string(index) +
-                                     " is out of range (" + std::to_string(rows.size()) + " rows)");
+    throw platform::ProgrammingError(std::string(table) + ": row " + std::to_string(index) + " is out of range (" +
+                                     std::to_string(rows.size()) + " rows)");
   }
   return rows[static_cast<std::size_t>(index)];
 }

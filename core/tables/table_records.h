@@ -22,8 +22,8 @@ struct GunPropertyData {
   std::string planePrice;             // base coin price, money text with suffix
   std::string planePriceCoefficient;  // price multiplier growth per coin purchase
   std::string diamondPrice;
-  std::string diamondReward;          // diamonds offered when the level is first reached
-  std::string resourceID;             // picture index r: "ComResources/Gun/" + (r + 1)
+  std::string diamondReward;  // diamonds offered when the level is first reached
+  std::string resourceID;     // picture index r: "ComResources/Gun/" + (r + 1)
   std::string speed;
   std::string weight;
   std::string percent;
@@ -43,8 +43,8 @@ struct CardBuffInfo {
 };
 
 struct PlayerLevelsInfo {
-  std::string playerLevel;    // the level in decimal; rows are found by this text
-  std::string levelUpEXP;     // experience needed to leave the level
+  std::string playerLevel;  // the level in decimal; rows are found by this text
+  std::string levelUpEXP;   // experience needed to leave the level
   std::string maxSpace;
   std::string levelUpReward;  // coins paid on reaching the level, money text
   std::string rewardDiamond;  // diamonds paid on reaching the level

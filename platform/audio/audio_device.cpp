@@ -9,7 +9,8 @@
 namespace platform {
 
 AudioClipRef AudioDevice::LoadClip(std::string_view path) {
-  if (!IsOpen()) throw ProgrammingError("audio clip \"" + std::string(path) + "\" loaded while the audio device is closed");
+  if (!IsOpen())
+    throw ProgrammingError("audio clip \"" + std::string(path) + "\" loaded while the audio device is closed");
   if (auto found = clips_.find(path); found != clips_.end()) return found->second;
   const std::string key(path);
   AudioClipRef clip;

@@ -46,7 +46,8 @@ double WaveLength(std::ifstream& stream, const std::filesystem::path& file, uint
     const uint64_t body = position + 8;
     if (id == "fmt ") {
       std::array<unsigned char, 16> format{};
-      if (size < format.size() || !ReadExactly(stream, format.data(), format.size())) Malformed(file, "short format chunk");
+      if (size < format.size() || !ReadExactly(stream, format.data(), format.size()))
+        Malformed(file, "short format chunk");
       const uint64_t sample_rate = LittleEndian(&format[4], 4);
       const uint64_t block_align = LittleEndian(&format[12], 2);
       byte_rate = LittleEndian(&format[8], 4);

@@ -6,8 +6,6 @@
 
 namespace platform {
 
-void RegisterAudioComponents(ComponentRegistry& registry) {
-  registry.Register<AudioSource>("AudioSource");
-}
+void RegisterAudioComponents(ComponentRegistry& registry) { registry.Register<AudioSource>("AudioSource"); }
 
 }  // namespace platform

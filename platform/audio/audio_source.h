@@ -22,11 +22,10 @@ class AudioSource : public Component {
   bool playOnAwake = true;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("clip", &AudioSource::clip),
-        platform::FieldOf("loop", &AudioSource::loop),
-        platform::FieldOf("volume", &AudioSource::volume_),
-        platform::FieldOf("playOnAwake", &AudioSource::playOnAwake));
+    return platform::FieldList(platform::FieldOf("clip", &AudioSource::clip),
+                               platform::FieldOf("loop", &AudioSource::loop),
+                               platform::FieldOf("volume", &AudioSource::volume_),
+                               platform::FieldOf("playOnAwake", &AudioSource::playOnAwake));
   }
 
   float Volume() const { return volume_; }

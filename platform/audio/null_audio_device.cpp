@@ -27,7 +27,8 @@ void NullAudioDevice::Close() {
   open_ = false;
 }
 
-std::shared_ptr<const AudioClip> NullAudioDevice::DecodeClip(const std::string& path, const std::filesystem::path& file) {
+std::shared_ptr<const AudioClip> NullAudioDevice::DecodeClip(const std::string& path,
+                                                             const std::filesystem::path& file) {
   return std::make_shared<AudioClip>(path, file, ReadAudioFileLength(file));
 }
 

@@ -57,8 +57,8 @@ class NullAudioDevice final : public AudioDevice {
     bool loop = false;
     float volume = 1;
     bool paused = false;
-    double played = 0;       // seconds played up to the last pause or resume
-    double resumed_at = 0;   // clock reading when it last started sounding
+    double played = 0;      // seconds played up to the last pause or resume
+    double resumed_at = 0;  // clock reading when it last started sounding
   };
 
   double Elapsed(const Source& source) const;

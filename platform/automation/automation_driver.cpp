@@ -11,7 +11,8 @@ AutomationDriver::AutomationDriver(Runtime& runtime, std::function<void()> run_f
     : runtime_(runtime), run_frame_(std::move(run_frame)), step_seconds_(step_seconds) {}
 
 AutomationDriver::AutomationDriver(Runtime& runtime, double step_seconds)
-    : AutomationDriver(runtime, [&runtime, step_seconds] { runtime.RunFrame(step_seconds); }, step_seconds) {}
+    : AutomationDriver(
+          runtime, [&runtime, step_seconds] { runtime.RunFrame(step_seconds); }, step_seconds) {}
 
 Node* AutomationDriver::Find(std::string_view path) const { return runtime_.Scenes().FindNode(path); }
 
@@ -64,8 +65,8 @@ void AutomationDriver::Up(std::string_view path) {
   ExecuteHierarchy<IPointerUpHandler>(pressed ? pressed : &node, event, &IPointerUpHandler::OnPointerUp);
   // A click needs release over the node that took the press.
   Node* click_target = FindHandler<IPointerClickHandler>(&node);
-  if (click_target && (!pressed || click_target == pressed || pressed->IsChildOf(click_target) ||
-                       click_target->IsChildOf(pressed))) {
+  if (click_target &&
+      (!pressed || click_target == pressed || pressed->IsChildOf(click_target) || click_target->IsChildOf(pressed))) {
     ExecuteOn(click_target, event, &IPointerClickHandler::OnPointerClick);
   }
   ExecuteHierarchy<IPointerExitHandler>(&node, event, &IPointerExitHandler::OnPointerExit);

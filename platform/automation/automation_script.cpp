@@ -21,9 +21,10 @@ double ParseSeconds(const std::string& text) {
 void ExpectArgs(const std::vector<std::string>& words, size_t least, size_t most) {
   const size_t given = words.size() - 1;
   if (given < least || given > most) {
-    throw AutomationError(words[0] + " takes " +
-                          (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
-                          " argument(s), got " + std::to_string(given));
+    throw AutomationError(
+        words[0] + " takes " +
+        (least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most)) +
+        " argument(s), got " + std::to_string(given));
   }
 }
 

@@ -65,8 +65,8 @@ std::string AesEcbEncrypt(std::string_view plaintext, std::string_view key32) { 
 std::string AesEcbDecrypt(std::string_view ciphertext, std::string_view key32) {
   CheckKey(key32);
   if (ciphertext.empty() || ciphertext.size() % kAesBlockSize != 0) {
-    throw CryptoError("AES ciphertext length " + std::to_string(ciphertext.size()) +
-                      " is not a positive multiple of " + std::to_string(kAesBlockSize));
+    throw CryptoError("AES ciphertext length " + std::to_string(ciphertext.size()) + " is not a positive multiple of " +
+                      std::to_string(kAesBlockSize));
   }
   return Run(ciphertext, key32, false);
 }

@@ -12,7 +12,8 @@ constexpr std::uint8_t kNotInAlphabet = 0xFF;
 constexpr std::array<std::uint8_t, 256> MakeDecodeTable() {
   std::array<std::uint8_t, 256> table{};
   table.fill(kNotInAlphabet);
-  for (std::size_t i = 0; i < kAlphabet.size(); ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::uint8_t>(i);
+  for (std::size_t i = 0; i < kAlphabet.size(); ++i)
+    table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::uint8_t>(i);
   return table;
 }
 constexpr std::array<std::uint8_t, 256> kDecodeTable = MakeDecodeTable();
@@ -61,8 +62,8 @@ std::string Base64Decode(std::string_view text) {
       const std::uint8_t value = kDecodeTable[static_cast<unsigned char>(text[i])];
       if (value == kNotInAlphabet) {
         Reject(text[i] == '=' ? "padding before the end at offset " + std::to_string(i)
-                              : "character " + std::to_string(static_cast<unsigned char>(text[i])) +
-                                    " at offset " + std::to_string(i));
+                              : "character " + std::to_string(static_cast<unsigned char>(text[i])) + " at offset " +
+                                    std::to_string(i));
       }
       group = group << 6 | value;
       ++sextets;

@@ -51,10 +51,12 @@ void DrawListBuilder::Visit(const Node& node, const Affine& parent_to_world, Vec
       const auto* graphic = static_cast<const Graphic*>(part);
       DrawContext context(list, scratch_, node, to_world, size, rect.pivot, clip);
       const size_t first_command = list.Commands().size();
-      RunGuardedAt([&] { return graphic->TypeName() + " drawing " + node.Path(); }, [&] {
-        graphic->Draw(context);
-        if (material) ApplyMaterial(*material, Runtime::Exists() ? Time::GameTime() : 0.0, list, first_command);
-      });
+      RunGuardedAt([&] { return graphic->TypeName() + " drawing " + node.Path(); },
+                   [&] {
+                     graphic->Draw(context);
+                     if (material)
+                       ApplyMaterial(*material, Runtime::Exists() ? Time::GameTime() : 0.0, list, first_command);
+                   });
     } else if (part->DrawRole() == DrawPart::Mask) {
       mask = static_cast<const RectMask*>(part);
     }

@@ -13,8 +13,8 @@
 #include <list>
 #include <mutex>
 
-#include "platform/runtime/main_thread_queue.h"
 #include "platform/runtime/failure.h"
+#include "platform/runtime/main_thread_queue.h"
 #include "platform/runtime/runtime.h"
 
 namespace platform {
@@ -232,7 +232,8 @@ HttpResponse HttpClient::State::Perform(const HttpRequest& request) {
 
   InFlight watched;
   watched.client = client.get();
-  watched.deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(deadline));
+  watched.deadline =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(deadline));
   {
     std::lock_guard lock(mutex);
     if (stopping) {
@@ -257,7 +258,8 @@ HttpResponse HttpClient::State::Perform(const HttpRequest& request) {
     const std::string length = head.get_header_value("Content-Length");
     std::uint64_t declared = 0;
     const auto [end, failure] = std::from_chars(length.data(), length.data() + length.size(), declared);
-    too_large = (failure == std::errc{} && declared > request.max_body_bytes) || failure == std::errc::result_out_of_range;
+    too_large =
+        (failure == std::errc{} && declared > request.max_body_bytes) || failure == std::errc::result_out_of_range;
     return !too_large && !watched.given_up;
   };
   sent.content_receiver = [&](const char* data, size_t length, uint64_t, uint64_t) {
@@ -303,8 +305,7 @@ HttpClient::~HttpClient() {
   state_->jobs.clear();
   state_->wake.notify_all();
   state_->watch.notify_all();
-  const bool all_ended =
-      state_->finished.wait_for(lock, kStopWait, [this] { return state_->running_threads == 0; });
+  const bool all_ended = state_->finished.wait_for(lock, kStopWait, [this] { return state_->running_threads == 0; });
   lock.unlock();
   // A thread still running holds the state itself and ends on its own.
   for (std::thread& thread : threads_) {
@@ -340,7 +341,8 @@ void HttpClient::SendWithWorkerStep(HttpRequest request, HttpWorkerStep on_worke
   SendWithWorkerStep(std::move(request), std::move(on_worker), Runtime::Current().MainQueueHandle());
 }
 
-void HttpClient::SendWithWorkerStep(HttpRequest request, HttpWorkerStep on_worker, std::weak_ptr<MainThreadQueue> queue) {
+void HttpClient::SendWithWorkerStep(HttpRequest request, HttpWorkerStep on_worker,
+                                    std::weak_ptr<MainThreadQueue> queue) {
   {
     std::lock_guard lock(state_->mutex);
     if (threads_.empty()) {

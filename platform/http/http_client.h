@@ -29,8 +29,8 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
   std::string content_type;
-  double deadline_seconds = 15;                // connecting plus the whole answer
-  std::size_t max_body_bytes = 1024 * 1024;    // a longer answer is refused
+  double deadline_seconds = 15;              // connecting plus the whole answer
+  std::size_t max_body_bytes = 1024 * 1024;  // a longer answer is refused
 };
 
 struct HttpResponse {
@@ -87,7 +87,8 @@ class HttpClient {
   template <class Parsed>
   void SendAndRead(HttpRequest request, std::function<Parsed(const HttpResponse&)> read,
                    std::function<void(const HttpResponse&, Parsed&)> on_done) {
-    SendWithWorkerStep(std::move(request), [read = std::move(read), on_done = std::move(on_done)](HttpResponse response) {
+    SendWithWorkerStep(std::move(request), [read = std::move(read),
+                                            on_done = std::move(on_done)](HttpResponse response) {
       auto parsed = std::make_shared<Parsed>(read(response));
       return std::function<void()>([on_done, response = std::move(response), parsed] { on_done(response, *parsed); });
     });

@@ -20,8 +20,9 @@ constexpr int kFloatRoundTripDigits = 9;
 template <class Floating>
 std::string FormatShortest(Floating value, int roundTripDigits) {
   if (!std::isfinite(value)) {
-    throw ProgrammingError(std::string("JSON has no number for ") +
-                           (std::isnan(value) ? "NaN" : value > 0 ? "+infinity" : "-infinity"));
+    throw ProgrammingError(std::string("JSON has no number for ") + (std::isnan(value) ? "NaN"
+                                                                     : value > 0       ? "+infinity"
+                                                                                       : "-infinity"));
   }
   const bool negative = std::signbit(value);
   if (value == 0) return negative ? "-0.0" : "0.0";

@@ -116,8 +116,7 @@ void ReadJsonValue(const nlohmann::json& value, std::string_view what, Integer& 
   const std::int64_t number = json_read_detail::SignedInteger(value, what, isLargeUnsigned, largeUnsigned);
   const bool fits = isLargeUnsigned ? std::in_range<Integer>(largeUnsigned) : std::in_range<Integer>(number);
   if (!fits) {
-    json_read_detail::ThrowOutOfRange(what, value, static_cast<int>(sizeof(Integer) * 8),
-                                      std::is_signed_v<Integer>);
+    json_read_detail::ThrowOutOfRange(what, value, static_cast<int>(sizeof(Integer) * 8), std::is_signed_v<Integer>);
   }
   out = isLargeUnsigned ? static_cast<Integer>(largeUnsigned) : static_cast<Integer>(number);
 }

@@ -28,9 +28,7 @@ inline void WriteJsonValue(JsonWriter& json, const DateTime& value) { json.Strin
 
 template <std::integral Integer>
   requires(!std::same_as<Integer, bool>)
-void WriteJsonValue(JsonWriter& json, Integer value) {
-  json.Int(static_cast<std::int64_t>(value));
-}
+void WriteJsonValue(JsonWriter& json, Integer value) { json.Int(static_cast<std::int64_t>(value)); }
 
 template <class T>
 void WriteJsonValue(JsonWriter& json, const std::optional<T>& value);

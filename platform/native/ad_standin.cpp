@@ -146,8 +146,8 @@ bool AdStandin::Play(PlayNotifications notifications) {
   StandinVideoPlayer::Callbacks callbacks;
   callbacks.finished = Posting("ad stand-in: video finished", std::move(notifications.finished));
   callbacks.skipped = Posting("ad stand-in: video skipped", std::move(notifications.skipped));
-  callbacks.closed = [self = weak_from_this(), closed = Posting("ad stand-in: video closed",
-                                                                 std::move(notifications.closed))] {
+  callbacks.closed = [self = weak_from_this(),
+                      closed = Posting("ad stand-in: video closed", std::move(notifications.closed))] {
     if (std::shared_ptr<AdStandin> standin = self.lock()) standin->showing_.Reset();
     HostMessages::Current().Send(std::string(kClockSwitchMessage), "False");
     if (closed) closed();

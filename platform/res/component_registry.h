@@ -45,8 +45,7 @@ class ComponentTypeBuilder {
 
   // One field bound to a member of T or of one of its bases.
   template <class C, class V>
-    requires std::is_base_of_v<C, T>
-  ComponentTypeBuilder& Field(std::string name, V C::*member) {
+  requires std::is_base_of_v<C, T> ComponentTypeBuilder& Field(std::string name, V C::*member) {
     type_.fields.push_back({std::move(name),
                             [member](Component& component, const nlohmann::json& value, BindContext& context) {
                               FieldCodec<V>::Read(value, static_cast<T&>(component).*member, context);
@@ -81,8 +80,7 @@ class ComponentRegistry {
   const ComponentType* Find(const std::type_info& type) const;
 
  private:
-  ComponentType& Add(std::string name, const std::type_info& type,
-                     std::function<std::unique_ptr<Component>()> create);
+  ComponentType& Add(std::string name, const std::type_info& type, std::function<std::unique_ptr<Component>()> create);
 
   std::unordered_map<std::string, std::unique_ptr<ComponentType>> by_name_;
   std::unordered_map<std::type_index, ComponentType*> by_type_;

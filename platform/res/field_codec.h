@@ -116,9 +116,7 @@ struct FieldCodec<Vec2> {
 template <>
 struct FieldCodec<Color> {
   static void Read(const nlohmann::json& value, Color& out, BindContext& context);
-  static nlohmann::json Write(const Color& value, const WriteContext&) {
-    return {value.r, value.g, value.b, value.a};
-  }
+  static nlohmann::json Write(const Color& value, const WriteContext&) { return {value.r, value.g, value.b, value.a}; }
 };
 
 template <class V>

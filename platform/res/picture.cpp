@@ -32,7 +32,8 @@ void ReadPngSize(Picture& picture) {
 PictureRef LoadPicture(std::string_view path) {
   static std::map<std::string, PictureRef, std::less<>> cache;
   auto file = Resources::Find(path);
-  if (!file) throw ResourceError("picture \"" + std::string(path) + "\" not found under " + Resources::DataRoot().string());
+  if (!file)
+    throw ResourceError("picture \"" + std::string(path) + "\" not found under " + Resources::DataRoot().string());
   const std::string key = file->string();
   if (auto found = cache.find(key); found != cache.end()) return found->second;
   auto picture = std::make_shared<Picture>();

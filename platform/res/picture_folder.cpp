@@ -14,7 +14,8 @@ std::vector<PictureRef> LoadPictures(std::string_view folder) {
   if (!std::filesystem::is_directory(directory, error)) return {};
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-    if (entry.is_regular_file(error) && entry.path().extension() == ".png") names.push_back(entry.path().stem().string());
+    if (entry.is_regular_file(error) && entry.path().extension() == ".png")
+      names.push_back(entry.path().stem().string());
   }
   std::sort(names.begin(), names.end());
   std::vector<PictureRef> pictures;

@@ -24,8 +24,8 @@ void CheckMembers(const nlohmann::json& object, std::initializer_list<std::strin
 }
 
 void ReadRect(const nlohmann::json& rect, RectTransform& out, BindContext& context) {
-  CheckMembers(rect, {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta", "scale", "rotation"},
-               context, "rect");
+  CheckMembers(rect, {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta", "scale", "rotation"}, context,
+               "rect");
   const std::string node_location = context.Location();
   auto read_vec = [&](const char* key, Vec2& target) {
     if (!rect.contains(key)) return;
@@ -113,8 +113,7 @@ std::unique_ptr<Node> BuildInstance(const nlohmann::json& description, BindConte
 std::unique_ptr<Node> BuildNode(const nlohmann::json& description, BindContext& context, const std::string& path,
                                 int depth) {
   context.SetLocation("node \"" + path + "\"");
-  CheckMembers(description, {"name", "tag", "active", "rect", "components", "children", "template"}, context,
-               "node");
+  CheckMembers(description, {"name", "tag", "active", "rect", "components", "children", "template"}, context, "node");
   if (description.contains("name") && !description["name"].is_string()) context.Fail("\"name\" must be a text");
   if (description.contains("template")) {
     if (description.contains("components") || description.contains("children")) {
@@ -198,20 +197,19 @@ nlohmann::json DescribeNode(const Node& node) {
   const WriteContext context(&node);
   auto describe = [&](auto& self, const Node& each) -> nlohmann::json {
     const RectTransform& rect = each.rect;
-    nlohmann::json out = {
-        {"name", each.name},
-        {"tag", each.tag},
-        {"active", each.ActiveSelf()},
-        {"rect",
-         {{"anchorMin", FieldCodec<Vec2>::Write(rect.anchorMin, context)},
-          {"anchorMax", FieldCodec<Vec2>::Write(rect.anchorMax, context)},
-          {"pivot", FieldCodec<Vec2>::Write(rect.pivot, context)},
-          {"anchoredPosition", FieldCodec<Vec2>::Write(rect.anchoredPosition, context)},
-          {"sizeDelta", FieldCodec<Vec2>::Write(rect.sizeDelta, context)},
-          {"scale", FieldCodec<Vec2>::Write(rect.localScale, context)},
-          {"rotation", rect.localRotation}}},
-        {"components", nlohmann::json::array()},
-        {"children", nlohmann::json::array()}};
+    nlohmann::json out = {{"name", each.name},
+                          {"tag", each.tag},
+                          {"active", each.ActiveSelf()},
+                          {"rect",
+                           {{"anchorMin", FieldCodec<Vec2>::Write(rect.anchorMin, context)},
+                            {"anchorMax", FieldCodec<Vec2>::Write(rect.anchorMax, context)},
+                            {"pivot", FieldCodec<Vec2>::Write(rect.pivot, context)},
+                            {"anchoredPosition", FieldCodec<Vec2>::Write(rect.anchoredPosition, context)},
+                            {"sizeDelta", FieldCodec<Vec2>::Write(rect.sizeDelta, context)},
+                            {"scale", FieldCodec<Vec2>::Write(rect.localScale, context)},
+                            {"rotation", rect.localRotation}}},
+                          {"components", nlohmann::json::array()},
+                          {"children", nlohmann::json::array()}};
     for (const auto& component : each.Components()) {
       const ComponentType* type = ComponentRegistry::Global().Find(typeid(*component));
       if (!type) {
@@ -231,7 +229,8 @@ nlohmann::json DescribeNode(const Node& node) {
 ScreenRecipe PackagedScreenRecipe(const std::string& name) {
   const std::string path = "Layouts/" + name;
   auto file = Resources::Find(path);
-  if (!file) throw ResourceError("no screen \"" + name + "\": " + path + " not found under " + Resources::DataRoot().string());
+  if (!file)
+    throw ResourceError("no screen \"" + name + "\": " + path + " not found under " + Resources::DataRoot().string());
   auto screen = std::make_shared<const nlohmann::json>(Resources::LoadJson(path));
   const std::string file_name = file->string();
   if (!screen->is_object() || !screen->contains("roots") || !(*screen)["roots"].is_array()) {

@@ -105,4 +105,3 @@ class Component : public Object {
 };
 
 }  // namespace platform
-

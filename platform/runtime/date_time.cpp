@@ -33,8 +33,7 @@ void CheckYear(int year) {
 
 int64_t DateToTicks(int year, int month, int day) {
   const int64_t before = year - 1;
-  const int64_t days = before * 365 + before / 4 - before / 100 + before / 400 +
-                       DaysToMonth(year)[month - 1] + day - 1;
+  const int64_t days = before * 365 + before / 4 - before / 100 + before / 400 + DaysToMonth(year)[month - 1] + day - 1;
   return days * kTicksPerDay;
 }
 
@@ -77,18 +76,10 @@ TimeSpan TimeSpan::FromDays(double value) { return SpanOf(value, 86'400'000.0); 
 double TimeSpan::TotalMilliseconds() const {
   return static_cast<double>(ticks_) / static_cast<double>(kTicksPerMillisecond);
 }
-double TimeSpan::TotalSeconds() const {
-  return static_cast<double>(ticks_) / static_cast<double>(kTicksPerSecond);
-}
-double TimeSpan::TotalMinutes() const {
-  return static_cast<double>(ticks_) / static_cast<double>(kTicksPerMinute);
-}
-double TimeSpan::TotalHours() const {
-  return static_cast<double>(ticks_) / static_cast<double>(kTicksPerHour);
-}
-double TimeSpan::TotalDays() const {
-  return static_cast<double>(ticks_) / static_cast<double>(kTicksPerDay);
-}
+double TimeSpan::TotalSeconds() const { return static_cast<double>(ticks_) / static_cast<double>(kTicksPerSecond); }
+double TimeSpan::TotalMinutes() const { return static_cast<double>(ticks_) / static_cast<double>(kTicksPerMinute); }
+double TimeSpan::TotalHours() const { return static_cast<double>(ticks_) / static_cast<double>(kTicksPerHour); }
+double TimeSpan::TotalDays() const { return static_cast<double>(ticks_) / static_cast<double>(kTicksPerDay); }
 
 TimeSpan TimeSpan::operator-() const {
   if (ticks_ == INT64_MIN) Fail("TimeSpan: negation overflows");
@@ -111,8 +102,7 @@ TimeSpan operator-(TimeSpan a, TimeSpan b) {
 
 // ---- DateTime: construction ----
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second,
-                   int millisecond, DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : kind_(kind) {
   CheckYear(year);
   if (month < 1 || month > 12) Fail("DateTime: month " + std::to_string(month) + " outside 1-12");
@@ -126,8 +116,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
   if (millisecond < 0 || millisecond > 999) {
     Fail("DateTime: millisecond " + std::to_string(millisecond) + " outside 0-999");
   }
-  ticks_ = DateToTicks(year, month, day) + hour * kTicksPerHour + minute * kTicksPerMinute +
-           second * kTicksPerSecond + millisecond * kTicksPerMillisecond;
+  ticks_ = DateToTicks(year, month, day) + hour * kTicksPerHour + minute * kTicksPerMinute + second * kTicksPerSecond +
+           millisecond * kTicksPerMillisecond;
 }
 
 DateTime DateTime::FromTicks(int64_t ticks, DateTimeKind kind) {

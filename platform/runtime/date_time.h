@@ -82,8 +82,8 @@ class DateTime {
 
   // Throws ProgrammingError when a field is out of range (year 1-9999,
   // a day that the month does not have, hour 0-23 ...).
-  DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-           int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
+  DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
+           DateTimeKind kind = DateTimeKind::Unspecified);
 
   // Throws ProgrammingError when ticks lie outside MinValue ... MaxValue.
   static DateTime FromTicks(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
@@ -97,7 +97,7 @@ class DateTime {
   static DateTime UtcNow();  // kind Utc
   static DateTime Today();   // midnight of Now(), kind Local
 
-  static bool IsLeapYear(int year);           // throws outside 1-9999
+  static bool IsLeapYear(int year);             // throws outside 1-9999
   static int DaysInMonth(int year, int month);  // throws outside 1-9999 / 1-12
 
   constexpr int64_t Ticks() const { return ticks_; }
@@ -155,9 +155,7 @@ class DateTime {
   DateTime& operator-=(TimeSpan span) { return *this = Subtract(span); }
 
   friend constexpr bool operator==(DateTime a, DateTime b) { return a.ticks_ == b.ticks_; }
-  friend constexpr std::strong_ordering operator<=>(DateTime a, DateTime b) {
-    return a.ticks_ <=> b.ticks_;
-  }
+  friend constexpr std::strong_ordering operator<=>(DateTime a, DateTime b) { return a.ticks_ <=> b.ticks_; }
 
  private:
   constexpr DateTime(int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {}

@@ -46,8 +46,8 @@ bool Expect(std::string_view text, size_t pos, char c) { return pos < text.size(
 std::string DateTime::ToIso8601() const {
   const DateParts parts = Parts();
   char buffer[80];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", parts.year, parts.month,
-                parts.day, Hour(), Minute(), Second());
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", parts.year, parts.month, parts.day, Hour(),
+                Minute(), Second());
   std::string text = buffer;
 
   int64_t fraction = ticks_ % kTicksPerSecond;
@@ -62,14 +62,9 @@ std::string DateTime::ToIso8601() const {
   }
 
   switch (kind_) {
-    case DateTimeKind::Local:
-      AppendOffset(text, WallClock::Current().LocalOffsetTicks(ticks_));
-      break;
-    case DateTimeKind::Utc:
-      text += 'Z';
-      break;
-    case DateTimeKind::Unspecified:
-      break;
+    case DateTimeKind::Local: AppendOffset(text, WallClock::Current().LocalOffsetTicks(ticks_)); break;
+    case DateTimeKind::Utc: text += 'Z'; break;
+    case DateTimeKind::Unspecified: break;
   }
   return text;
 }
@@ -82,8 +77,8 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
       !Expect(text, 16, ':') || !ReadDigits(text, 17, 2, second)) {
     return std::nullopt;
   }
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-      hour > 23 || minute > 59 || second > 59) {
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
+      second > 59) {
     return std::nullopt;
   }
   int64_t ticks = DateTime(year, month, day, hour, minute, second).Ticks();
@@ -111,9 +106,8 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
 
   const char sign = text[pos];
   int offsetHours = 0, offsetMinutes = 0;
-  if ((sign != '+' && sign != '-') || !ReadDigits(text, pos + 1, 2, offsetHours) ||
-      !Expect(text, pos + 3, ':') || !ReadDigits(text, pos + 4, 2, offsetMinutes) ||
-      pos + 6 != text.size()) {
+  if ((sign != '+' && sign != '-') || !ReadDigits(text, pos + 1, 2, offsetHours) || !Expect(text, pos + 3, ':') ||
+      !ReadDigits(text, pos + 4, 2, offsetMinutes) || pos + 6 != text.size()) {
     return std::nullopt;
   }
   int64_t offset = offsetHours * kTicksPerHour + offsetMinutes * kTicksPerMinute;

@@ -60,7 +60,9 @@ constexpr auto FieldList(Items... items) {
 }
 
 template <class T>
-concept HasFieldList = requires { T::Fields(); };
+concept HasFieldList = requires {
+  T::Fields();
+};
 
 // `visit(name, field)` for each field of `object` in list order; `field` is
 // const when `object` is.

@@ -199,9 +199,7 @@ void Node::RemoveComponent(const Component& component) {
 
 // ---- layout ----
 
-Vec2 Node::ParentSize() const {
-  return parent_ ? parent_->Size() : Vec2{kReferenceWidth, kReferenceHeight};
-}
+Vec2 Node::ParentSize() const { return parent_ ? parent_->Size() : Vec2{kReferenceWidth, kReferenceHeight}; }
 
 Vec2 Node::ParentPivot() const { return parent_ ? parent_->rect.pivot : Vec2{0, 0}; }
 

@@ -48,9 +48,7 @@ int Random::Range(int minInclusive, int maxExclusive) {
   return static_cast<int>(minInclusive + step);
 }
 
-float Random::Range(float minInclusive, float maxInclusive) {
-  return std::lerp(minInclusive, maxInclusive, Value());
-}
+float Random::Range(float minInclusive, float maxInclusive) { return std::lerp(minInclusive, maxInclusive, Value()); }
 
 // The nearest float of u; draws just below 1 round to 1.
 float Random::Value() { return static_cast<float>(Draw()); }

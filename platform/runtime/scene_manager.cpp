@@ -96,9 +96,9 @@ bool SceneManager::BuildStep(ScreenLoad& load) {
   }
   ++load.next_part_;
   load.built_weight_ += part.weight;
-  load.progress_ = load.total_weight_ == 0 ? 0.9f
-                                           : 0.9f * static_cast<float>(load.built_weight_) /
-                                                 static_cast<float>(load.total_weight_);
+  load.progress_ = load.total_weight_ == 0
+                       ? 0.9f
+                       : 0.9f * static_cast<float>(load.built_weight_) / static_cast<float>(load.total_weight_);
   return true;
 }
 

@@ -28,8 +28,8 @@ namespace platform {
 struct SequenceWait {
   enum class Kind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Until };
   Kind kind = Kind::None;
-  double until = 0;       // game or unscaled time at which the wait ends
-  uint64_t frame = 0;     // frame in which the wait began
+  double until = 0;    // game or unscaled time at which the wait ends
+  uint64_t frame = 0;  // frame in which the wait began
   std::function<bool()> condition;
   std::coroutine_handle<> resume_point;  // the innermost suspended coroutine
 };

@@ -48,9 +48,9 @@ void SequenceRunner::Start(Component& owner, std::string name, Sequence sequence
   if (!name.empty()) Stop(owner, name);
   if (!sequence.Valid()) return;
   // Awake counts too: it runs only on an active node, just before OnEnable.
-  const bool can_run = owner.IsActiveAndEnabled() ||
-                       (owner.awake_ && owner.enabled_ && !owner.destroy_pending_ && owner.GetNode() &&
-                        owner.GetNode()->IsAttached() && owner.GetNode()->ActiveInHierarchy());
+  const bool can_run =
+      owner.IsActiveAndEnabled() || (owner.awake_ && owner.enabled_ && !owner.destroy_pending_ && owner.GetNode() &&
+                                     owner.GetNode()->IsAttached() && owner.GetNode()->ActiveInHierarchy());
   if (!can_run) {
     ReportFailure(Describe(owner, name), "cannot start: the component is not active and enabled");
     return;
@@ -84,9 +84,8 @@ void SequenceRunner::StopAll(Component& owner) {
 
 bool SequenceRunner::IsRunning(const Component& owner, std::string_view name) const {
   if (owner.running_sequences_ == 0) return false;
-  return std::any_of(slots_.begin(), slots_.end(), [&](const auto& slot) {
-    return !slot->finished && slot->owner == &owner && slot->name == name;
-  });
+  return std::any_of(slots_.begin(), slots_.end(),
+                     [&](const auto& slot) { return !slot->finished && slot->owner == &owner && slot->name == name; });
 }
 
 size_t SequenceRunner::RunningCount() const {
@@ -138,21 +137,15 @@ bool SequenceRunner::Ready(Slot& slot, bool end_of_frame) {
   const SequenceWait& wait = slot.wait;
   const bool later_frame = Time::FrameCount() > wait.frame;
   switch (wait.kind) {
-    case SequenceWait::Kind::EndOfFrame:
-      return end_of_frame;
-    case SequenceWait::Kind::None:
-      return false;
-    default:
-      break;
+    case SequenceWait::Kind::EndOfFrame: return end_of_frame;
+    case SequenceWait::Kind::None: return false;
+    default: break;
   }
   if (end_of_frame) return false;
   switch (wait.kind) {
-    case SequenceWait::Kind::GameSeconds:
-      return later_frame && Time::GameTime() + kTimeTolerance >= wait.until;
-    case SequenceWait::Kind::RealSeconds:
-      return later_frame && Time::UnscaledTime() + kTimeTolerance >= wait.until;
-    case SequenceWait::Kind::NextFrame:
-      return later_frame;
+    case SequenceWait::Kind::GameSeconds: return later_frame && Time::GameTime() + kTimeTolerance >= wait.until;
+    case SequenceWait::Kind::RealSeconds: return later_frame && Time::UnscaledTime() + kTimeTolerance >= wait.until;
+    case SequenceWait::Kind::NextFrame: return later_frame;
     case SequenceWait::Kind::Until: {
       // Held here while it runs: a condition may stop its own sequence, which
       // drops the stored one.
@@ -167,8 +160,7 @@ bool SequenceRunner::Ready(Slot& slot, bool end_of_frame) {
       slot.wait.condition = std::move(condition);
       return holds;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

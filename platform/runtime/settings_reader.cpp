@@ -30,7 +30,8 @@ std::optional<Value> FromJson(const json& value) {
     if (value.is_number() && std::isfinite(value.get<double>())) return value.get<double>();
   } else {
     static_assert(std::is_same_v<Value, Strings>);
-    bool strings = value.is_array() && std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); });
+    bool strings =
+        value.is_array() && std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); });
     if (strings) return value.get<Strings>();
   }
   return std::nullopt;
@@ -122,12 +123,14 @@ constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
 
 std::string ReadFile(const fs::path& file) {
   std::error_code error;
-  if (fs::is_directory(file, error)) throw SettingsError("cannot read settings file " + file.string() + ": it is a directory");
+  if (fs::is_directory(file, error))
+    throw SettingsError("cannot read settings file " + file.string() + ": it is a directory");
   errno = 0;
   std::ifstream stream(file, std::ios::binary);
   if (!stream) {
     const int reason = errno;
-    throw SettingsError("cannot read settings file " + file.string() + (reason ? ": " + std::string(std::strerror(reason)) : ""));
+    throw SettingsError("cannot read settings file " + file.string() +
+                        (reason ? ": " + std::string(std::strerror(reason)) : ""));
   }
   std::string text(kMaxSettingsFileBytes + 1, '\0');
   stream.read(text.data(), static_cast<std::streamsize>(text.size()));

@@ -26,9 +26,7 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 const WallClock* WallClock::installed_ = nullptr;
 
-const WallClock& WallClock::Current() {
-  return installed_ != nullptr ? *installed_ : SystemWallClock::Instance();
-}
+const WallClock& WallClock::Current() { return installed_ != nullptr ? *installed_ : SystemWallClock::Instance(); }
 
 int64_t WallClock::LocalOffsetTicks(int64_t localTicks) const {
   // Offsets a day either side; zones change at most once within that span.
@@ -66,17 +64,14 @@ const SystemWallClock& SystemWallClock::Instance() {
 
 // ---- ManualWallClock ----
 
-ManualWallClock::ManualWallClock(TimeSpan utcOffset)
-    : ManualWallClock(DateTime(2019, 1, 1), utcOffset) {}
+ManualWallClock::ManualWallClock(TimeSpan utcOffset) : ManualWallClock(DateTime(2019, 1, 1), utcOffset) {}
 
 ManualWallClock::ManualWallClock(DateTime localTime, TimeSpan utcOffset) {
   SetUtcOffset(utcOffset);
   SetLocalTime(localTime);
 }
 
-void ManualWallClock::SetLocalTime(DateTime localTime) {
-  SetUtcTicksChecked(localTime.Ticks() - offsetTicks_);
-}
+void ManualWallClock::SetLocalTime(DateTime localTime) { SetUtcTicksChecked(localTime.Ticks() - offsetTicks_); }
 
 void ManualWallClock::SetUtcTime(DateTime utcTime) { SetUtcTicksChecked(utcTime.Ticks()); }
 

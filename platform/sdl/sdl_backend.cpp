@@ -162,18 +162,13 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtim
       focus_ = focused;
       break;
     }
-    case SDL_WINDOWEVENT_CLOSE:
-      runtime.RequestQuit();
-      break;
+    case SDL_WINDOWEVENT_CLOSE: runtime.RequestQuit(); break;
     // What was presented may be gone or the wrong size: draw it again.
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      renderer_->RequestRedraw();
-      break;
-    default:
-      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_->RequestRedraw(); break;
+    default: break;
   }
 }
 

@@ -12,25 +12,16 @@ constexpr int64_t kFreeSlot = -1;
 
 std::optional<InputSink::Key> EditingKey(SDL_Keycode key) {
   switch (key) {
-    case SDLK_BACKSPACE:
-      return InputSink::Key::Backspace;
-    case SDLK_DELETE:
-      return InputSink::Key::Delete;
-    case SDLK_LEFT:
-      return InputSink::Key::Left;
-    case SDLK_RIGHT:
-      return InputSink::Key::Right;
-    case SDLK_HOME:
-      return InputSink::Key::Home;
-    case SDLK_END:
-      return InputSink::Key::End;
+    case SDLK_BACKSPACE: return InputSink::Key::Backspace;
+    case SDLK_DELETE: return InputSink::Key::Delete;
+    case SDLK_LEFT: return InputSink::Key::Left;
+    case SDLK_RIGHT: return InputSink::Key::Right;
+    case SDLK_HOME: return InputSink::Key::Home;
+    case SDLK_END: return InputSink::Key::End;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return InputSink::Key::Enter;
-    case SDLK_ESCAPE:
-      return InputSink::Key::Escape;
-    default:
-      return std::nullopt;
+    case SDLK_KP_ENTER: return InputSink::Key::Enter;
+    case SDLK_ESCAPE: return InputSink::Key::Escape;
+    default: return std::nullopt;
   }
 }
 
@@ -92,14 +83,11 @@ bool SdlInputTranslator::Translate(const SDL_Event& event, const Letterbox& wind
       }
       return true;
     }
-    case SDL_TEXTINPUT:
-      sink.TextInput(event.text.text);
-      return true;
+    case SDL_TEXTINPUT: sink.TextInput(event.text.text); return true;
     case SDL_KEYDOWN:
       if (auto key = EditingKey(event.key.keysym.sym)) sink.KeyDown(*key);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

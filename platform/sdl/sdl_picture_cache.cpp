@@ -46,8 +46,8 @@ SDL_Texture* SdlPictureCache::GetSilhouette(const Picture& picture) {
     SDL_FreeSurface(rgba);
   }
   if (!texture) {
-    ReportFailure("picture \"" + picture.path + "\"", std::string("cannot make the outline of ") + key + ": " +
-                                                         SDL_GetError());
+    ReportFailure("picture \"" + picture.path + "\"",
+                  std::string("cannot make the outline of ") + key + ": " + SDL_GetError());
   }
   silhouettes_.emplace(key, texture);
   return texture;

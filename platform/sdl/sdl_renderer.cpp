@@ -121,7 +121,7 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_Texture* texture = nullptr;
     if (command.picture) {
       texture = command.picture_use == PictureUse::Silhouette ? pictures_->GetSilhouette(*command.picture)
-                                                               : pictures_->Get(*command.picture);
+                                                              : pictures_->Get(*command.picture);
       if (!texture) continue;
     }
     batch.Use(texture, clip, command.blend);

@@ -22,14 +22,10 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 int TtfStyle(FontStyle style) {
   switch (style) {
-    case FontStyle::Normal:
-      return TTF_STYLE_NORMAL;
-    case FontStyle::Bold:
-      return TTF_STYLE_BOLD;
-    case FontStyle::Italic:
-      return TTF_STYLE_ITALIC;
-    case FontStyle::BoldAndItalic:
-      return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+    case FontStyle::Normal: return TTF_STYLE_NORMAL;
+    case FontStyle::Bold: return TTF_STYLE_BOLD;
+    case FontStyle::Italic: return TTF_STYLE_ITALIC;
+    case FontStyle::BoldAndItalic: return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
   }
   return TTF_STYLE_NORMAL;
 }

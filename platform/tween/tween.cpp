@@ -134,8 +134,7 @@ Tween Tween::ShakeRotation(Node* node, float duration, float strength_degrees, i
   return Launch(&n, duration, MakeRotationShakeApplier(n, std::move(keys))).SetEase(Ease::Linear);
 }
 
-Tween Tween::ShakePosition(Node* node, float duration, Vec2 strength, int vibrato, float randomness,
-                           bool fade_out) {
+Tween Tween::ShakePosition(Node* node, float duration, Vec2 strength, int vibrato, float randomness, bool fade_out) {
   Node& n = RequireNode(node, "Tween::ShakePosition");
   CheckSeconds(duration, "tween duration");
   ShakeKeyframes keys = ShakeKeyframes::Draw({duration, strength, vibrato, randomness, fade_out});

@@ -42,9 +42,9 @@ class ColorApplier final : public TweenApplier {
 
   bool Apply(float progress) override {
     if (!owner_) return false;
-    Color color = alpha_only_ ? target_->GetColor() : Color{std::lerp(start_.r, end_.r, progress),
-                                                             std::lerp(start_.g, end_.g, progress),
-                                                             std::lerp(start_.b, end_.b, progress), 0};
+    Color color = alpha_only_ ? target_->GetColor()
+                              : Color{std::lerp(start_.r, end_.r, progress), std::lerp(start_.g, end_.g, progress),
+                                      std::lerp(start_.b, end_.b, progress), 0};
     color.a = std::lerp(start_.a, end_.a, progress);
     target_->SetColor(color);
     return true;

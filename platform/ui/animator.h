@@ -65,10 +65,8 @@ class Animator : public Component {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("states", &Animator::states),
-        platform::FieldOf("transitions", &Animator::transitions),
-        platform::FieldOf("default_state", &Animator::default_state),
-        platform::FieldOf("speed", &Animator::speed));
+        platform::FieldOf("states", &Animator::states), platform::FieldOf("transitions", &Animator::transitions),
+        platform::FieldOf("default_state", &Animator::default_state), platform::FieldOf("speed", &Animator::speed));
   }
 
   // Parameters; one never set reads false or 0.

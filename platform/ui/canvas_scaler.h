@@ -18,9 +18,8 @@ class CanvasScaler : public Component {
   float matchWidthOrHeight = 0;  // 0 … 1
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("referenceResolution", &CanvasScaler::referenceResolution),
-        platform::FieldOf("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight));
+    return platform::FieldList(platform::FieldOf("referenceResolution", &CanvasScaler::referenceResolution),
+                               platform::FieldOf("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight));
   }
 
   // Screen units per layout unit on a screen of `screen` points.

@@ -66,13 +66,9 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
  public:
   static constexpr auto Fields() {
-    return FieldList(
-        Selectable::Fields(),
-        FieldOf("template", &Dropdown::listTemplate),
-        FieldOf("captionText", &Dropdown::captionText),
-        FieldOf("itemText", &Dropdown::itemText),
-        FieldOf("options", &Dropdown::options),
-        FieldOf("value", &Dropdown::value_));
+    return FieldList(Selectable::Fields(), FieldOf("template", &Dropdown::listTemplate),
+                     FieldOf("captionText", &Dropdown::captionText), FieldOf("itemText", &Dropdown::itemText),
+                     FieldOf("options", &Dropdown::options), FieldOf("value", &Dropdown::value_));
   }
 };
 

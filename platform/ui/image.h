@@ -60,14 +60,11 @@ class Image : public Graphic {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        Graphic::Fields(),
-        platform::FieldOf("sprite", &Image::sprite),
+        Graphic::Fields(), platform::FieldOf("sprite", &Image::sprite),
         platform::FieldOf("texture_window", &Image::texture_window),
         platform::FieldOf("preserve_aspect", &Image::preserve_aspect),
-        platform::FieldOf("fill_method", &Image::fill_method),
-        platform::FieldOf("fill_origin", &Image::fill_origin),
-        platform::FieldOf("fill_amount", &Image::fill_amount),
-        platform::FieldOf("slice_border", &Image::slice_border),
+        platform::FieldOf("fill_method", &Image::fill_method), platform::FieldOf("fill_origin", &Image::fill_origin),
+        platform::FieldOf("fill_amount", &Image::fill_amount), platform::FieldOf("slice_border", &Image::slice_border),
         platform::FieldOf("slice_scale", &Image::slice_scale));
   }
 

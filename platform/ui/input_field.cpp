@@ -101,21 +101,11 @@ void InputField::OnKeyDown(InputSink::Key key) {
         Edit(std::move(text), caret_);
       }
       break;
-    case Key::Left:
-      caret_ = utf8::PreviousBoundary(text_, caret_);
-      break;
-    case Key::Right:
-      caret_ = utf8::NextBoundary(text_, caret_);
-      break;
-    case Key::Home:
-      caret_ = 0;
-      break;
-    case Key::End:
-      caret_ = text_.size();
-      break;
-    case Key::Enter:
-      DeactivateInputField();
-      break;
+    case Key::Left: caret_ = utf8::PreviousBoundary(text_, caret_); break;
+    case Key::Right: caret_ = utf8::NextBoundary(text_, caret_); break;
+    case Key::Home: caret_ = 0; break;
+    case Key::End: caret_ = text_.size(); break;
+    case Key::Enter: DeactivateInputField(); break;
     case Key::Escape:
       Edit(text_at_focus_, text_at_focus_.size());
       DeactivateInputField();

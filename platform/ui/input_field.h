@@ -68,12 +68,9 @@ class InputField : public Selectable,
 
  public:
   static constexpr auto Fields() {
-    return FieldList(
-        Selectable::Fields(),
-        FieldOf("textComponent", &InputField::textComponent),
-        FieldOf("placeholder", &InputField::placeholder),
-        FieldOf("characterLimit", &InputField::characterLimit),
-        FieldOf("text", &InputField::text_));
+    return FieldList(Selectable::Fields(), FieldOf("textComponent", &InputField::textComponent),
+                     FieldOf("placeholder", &InputField::placeholder),
+                     FieldOf("characterLimit", &InputField::characterLimit), FieldOf("text", &InputField::text_));
   }
 };
 

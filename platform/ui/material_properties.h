@@ -43,10 +43,9 @@ class MaterialProperties : public Component {
   std::map<std::string, Color, std::less<>> colors;
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        platform::FieldOf("material_name", &MaterialProperties::material_name),
-        platform::FieldOf("floats", &MaterialProperties::floats),
-        platform::FieldOf("colors", &MaterialProperties::colors));
+    return platform::FieldList(platform::FieldOf("material_name", &MaterialProperties::material_name),
+                               platform::FieldOf("floats", &MaterialProperties::floats),
+                               platform::FieldOf("colors", &MaterialProperties::colors));
   }
 
   // `material_name`, else the node's name.

@@ -70,25 +70,23 @@ class ParticleEffect : public Graphic {
   int max_particles = 1000;  // births beyond it are skipped
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        Graphic::Fields(),
-        platform::FieldOf("sprite", &ParticleEffect::sprite),
-        platform::FieldOf("burst_count", &ParticleEffect::burst_count),
-        platform::FieldOf("rate_over_time", &ParticleEffect::rate_over_time),
-        platform::FieldOf("lifetime", &ParticleEffect::lifetime),
-        platform::FieldOf("start_speed", &ParticleEffect::start_speed),
-        platform::FieldOf("direction", &ParticleEffect::direction),
-        platform::FieldOf("cone_angle", &ParticleEffect::cone_angle),
-        platform::FieldOf("gravity", &ParticleEffect::gravity),
-        platform::FieldOf("start_size", &ParticleEffect::start_size),
-        platform::FieldOf("end_size", &ParticleEffect::end_size),
-        platform::FieldOf("start_color", &ParticleEffect::start_color),
-        platform::FieldOf("end_color", &ParticleEffect::end_color),
-        platform::FieldOf("duration", &ParticleEffect::duration),
-        platform::FieldOf("looping", &ParticleEffect::looping),
-        platform::FieldOf("play_on_awake", &ParticleEffect::play_on_awake),
-        platform::FieldOf("world_space", &ParticleEffect::world_space),
-        platform::FieldOf("max_particles", &ParticleEffect::max_particles));
+    return platform::FieldList(Graphic::Fields(), platform::FieldOf("sprite", &ParticleEffect::sprite),
+                               platform::FieldOf("burst_count", &ParticleEffect::burst_count),
+                               platform::FieldOf("rate_over_time", &ParticleEffect::rate_over_time),
+                               platform::FieldOf("lifetime", &ParticleEffect::lifetime),
+                               platform::FieldOf("start_speed", &ParticleEffect::start_speed),
+                               platform::FieldOf("direction", &ParticleEffect::direction),
+                               platform::FieldOf("cone_angle", &ParticleEffect::cone_angle),
+                               platform::FieldOf("gravity", &ParticleEffect::gravity),
+                               platform::FieldOf("start_size", &ParticleEffect::start_size),
+                               platform::FieldOf("end_size", &ParticleEffect::end_size),
+                               platform::FieldOf("start_color", &ParticleEffect::start_color),
+                               platform::FieldOf("end_color", &ParticleEffect::end_color),
+                               platform::FieldOf("duration", &ParticleEffect::duration),
+                               platform::FieldOf("looping", &ParticleEffect::looping),
+                               platform::FieldOf("play_on_awake", &ParticleEffect::play_on_awake),
+                               platform::FieldOf("world_space", &ParticleEffect::world_space),
+                               platform::FieldOf("max_particles", &ParticleEffect::max_particles));
   }
 
   // Starts emitting from the start of a cycle; nothing while emitting.

@@ -42,13 +42,10 @@ class ScrollView : public Component,
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        platform::FieldOf("content", &ScrollView::content),
-        platform::FieldOf("viewport", &ScrollView::viewport),
-        platform::FieldOf("horizontal", &ScrollView::horizontal),
-        platform::FieldOf("vertical", &ScrollView::vertical),
+        platform::FieldOf("content", &ScrollView::content), platform::FieldOf("viewport", &ScrollView::viewport),
+        platform::FieldOf("horizontal", &ScrollView::horizontal), platform::FieldOf("vertical", &ScrollView::vertical),
         platform::FieldOf("movementType", &ScrollView::movementType),
-        platform::FieldOf("elasticity", &ScrollView::elasticity),
-        platform::FieldOf("inertia", &ScrollView::inertia),
+        platform::FieldOf("elasticity", &ScrollView::elasticity), platform::FieldOf("inertia", &ScrollView::inertia),
         platform::FieldOf("decelerationRate", &ScrollView::decelerationRate));
   }
 

@@ -57,13 +57,11 @@ class Selectable : public Component,
  public:
   // The layout fields every widget has; a widget's list starts with them.
   static constexpr auto Fields() {
-    return FieldList(
-        FieldOf("interactable", &Selectable::interactable),
-        FieldOf("transition", &Selectable::transition),
-        FieldOf("targetGraphic", &Selectable::targetGraphic),
-        FieldOf("highlightedColor", &Selectable::highlightedColor),
-        FieldOf("pressedColor", &Selectable::pressedColor),
-        FieldOf("disabledColor", &Selectable::disabledColor));
+    return FieldList(FieldOf("interactable", &Selectable::interactable), FieldOf("transition", &Selectable::transition),
+                     FieldOf("targetGraphic", &Selectable::targetGraphic),
+                     FieldOf("highlightedColor", &Selectable::highlightedColor),
+                     FieldOf("pressedColor", &Selectable::pressedColor),
+                     FieldOf("disabledColor", &Selectable::disabledColor));
   }
 };
 

@@ -23,10 +23,8 @@ class Shape : public Graphic {
   std::vector<int> triangles;  // three vertex indexes per triangle
 
   static constexpr auto Fields() {
-    return platform::FieldList(
-        Graphic::Fields(),
-        platform::FieldOf("vertices", &Shape::vertices),
-        platform::FieldOf("triangles", &Shape::triangles));
+    return platform::FieldList(Graphic::Fields(), platform::FieldOf("vertices", &Shape::vertices),
+                               platform::FieldOf("triangles", &Shape::triangles));
   }
 
   // Replaces both lists; throws ProgrammingError when an index is out of

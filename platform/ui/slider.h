@@ -25,15 +25,10 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
   Ref<Node> handleRect;
 
   static constexpr auto Fields() {
-    return FieldList(
-        Selectable::Fields(),
-        FieldOf("minValue", &Slider::minValue),
-        FieldOf("maxValue", &Slider::maxValue),
-        FieldOf("wholeNumbers", &Slider::wholeNumbers),
-        FieldOf("value", &Slider::value_),
-        FieldOf("direction", &Slider::direction),
-        FieldOf("fillRect", &Slider::fillRect),
-        FieldOf("handleRect", &Slider::handleRect));
+    return FieldList(Selectable::Fields(), FieldOf("minValue", &Slider::minValue),
+                     FieldOf("maxValue", &Slider::maxValue), FieldOf("wholeNumbers", &Slider::wholeNumbers),
+                     FieldOf("value", &Slider::value_), FieldOf("direction", &Slider::direction),
+                     FieldOf("fillRect", &Slider::fillRect), FieldOf("handleRect", &Slider::handleRect));
   }
 
   // Called with the new value whenever it changes.

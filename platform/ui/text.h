@@ -26,13 +26,9 @@ class Text : public Graphic, public ITextTarget {
 
   static constexpr auto Fields() {
     return platform::FieldList(
-        Graphic::Fields(),
-        platform::FieldOf("text", &Text::text),
-        platform::FieldOf("font_size", &Text::font_size),
-        platform::FieldOf("font_style", &Text::font_style),
-        platform::FieldOf("alignment", &Text::alignment),
-        platform::FieldOf("wrap", &Text::wrap),
-        platform::FieldOf("line_spacing", &Text::line_spacing),
+        Graphic::Fields(), platform::FieldOf("text", &Text::text), platform::FieldOf("font_size", &Text::font_size),
+        platform::FieldOf("font_style", &Text::font_style), platform::FieldOf("alignment", &Text::alignment),
+        platform::FieldOf("wrap", &Text::wrap), platform::FieldOf("line_spacing", &Text::line_spacing),
         platform::FieldOf("outline_color", &Text::outline_color),
         platform::FieldOf("outline_width", &Text::outline_width));
   }

@@ -18,11 +18,8 @@ class Toggle : public Selectable, public IPointerClickHandler {
   Ref<Node> graphic;
 
   static constexpr auto Fields() {
-    return FieldList(
-        Selectable::Fields(),
-        FieldOf("isOn", &Toggle::is_on_),
-        FieldOf("group", &Toggle::group_),
-        FieldOf("graphic", &Toggle::graphic));
+    return FieldList(Selectable::Fields(), FieldOf("isOn", &Toggle::is_on_), FieldOf("group", &Toggle::group_),
+                     FieldOf("graphic", &Toggle::graphic));
   }
 
   // Called with the new state whenever it changes.

@@ -17,12 +17,12 @@
 #include "core/settings.h"
 #include "e2e/display_promised.h"
 #include "e2e/game_window.h"
+#include "e2e/style_palette.h"
 #include "platform/render/render_error.h"
 #include "platform/res/template.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/time.h"
 #include "support/board_alone.h"
-#include "e2e/style_palette.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 

@@ -36,7 +36,8 @@ class GameWindow {
   GameWindow(int width, int height, const std::string& title)
       : window_(OpenWindow(width, height, title)),
         loop_(runtime_, *window_, platform::StepMode::RealTime),
-        driver_(runtime_, [this] { loop_.RunOneFrame(); }, platform::FrameLoop::kDefaultStep) {
+        driver_(
+            runtime_, [this] { loop_.RunOneFrame(); }, platform::FrameLoop::kDefaultStep) {
     platform::Resources::SetDataRoot(PackagedData());
     app::RegisterGameComponents(platform::ComponentRegistry::Global());
     platform::AttachRenderer(runtime_, window_->GetRenderer());

@@ -25,6 +25,7 @@
 #include "e2e/display_promised.h"
 #include "e2e/game_window.h"
 #include "e2e/screenshot_pixels.h"
+#include "e2e/style_palette.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "panels/combine_guide.h"
 #include "platform/render/render_error.h"
@@ -34,7 +35,6 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_geometry.h"
-#include "e2e/style_palette.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 
@@ -49,7 +49,6 @@ using e2e::ScreenshotPixels;
 const Rgb kOpenSlot = e2e::PaletteColor("slot");
 const Rgb kFinger{0xff, 0xe0, 0xc0};  // the pointing hand's skin
 const Rgb kPopupCard{0xff, 0xf4, 0xdc};
-
 
 // The face colour of a button of the shared style: the palette colour of its role.
 Rgb FaceOf(const platform::Node& node) {
@@ -122,9 +121,8 @@ class MergeGuideWindowTest : public ::testing::Test {
   // The share of a slot's middle that shows something other than the open
   // slot's floor or the guide's finger sliding over it: a unit's picture.
   double UnitInkOn(const ScreenshotPixels& shot, int slot) {
-    return Share(shot, RectOf(*Slot(slot), 15), [](Rgb pixel) {
-      return !Near(pixel, kOpenSlot) && !Near(pixel, kFinger);
-    });
+    return Share(shot, RectOf(*Slot(slot), 15),
+                 [](Rgb pixel) { return !Near(pixel, kOpenSlot) && !Near(pixel, kFinger); });
   }
 
   TempHome home_;

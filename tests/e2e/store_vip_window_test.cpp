@@ -11,10 +11,10 @@
 #include <string>
 
 #include "app/game_services.h"
+#include "core/game_manager.h"
 #include "core/panel_manager.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
-#include "core/game_manager.h"
 #include "core/settings.h"
 #include "e2e/display_promised.h"
 #include "e2e/game_window.h"
@@ -162,9 +162,10 @@ TEST_F(StoreVipWindowTest, TheStoreAndTheVipPanelOpenFromTheSideMenu) {
   ASSERT_NE(offer, nullptr) << "the card offer is on top";
   const ScreenshotPixels offered = Shot("5-card-offer");
   EXPECT_GT(Share(offered, *offer->getBtn->GetNode(), Green), 0.3) << "its buy button";
-  EXPECT_GT(Share(offered, *offer->personImage->GetNode(), [](Rgb p) { return p.r > 0xe0 && p.g > 0xa0 && p.b < 0x60; },
-                  20),
-            0.05)
+  EXPECT_GT(
+      Share(
+          offered, *offer->personImage->GetNode(), [](Rgb p) { return p.r > 0xe0 && p.g > 0xa0 && p.b < 0x60; }, 20),
+      0.05)
       << "its adviser's face";
 }
 

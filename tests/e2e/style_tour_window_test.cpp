@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/game_services.h"
-#include "board/bubble.h"
 #include "board/box_script.h"
+#include "board/bubble.h"
 #include "board/compose_game_controller.h"
 #include "board/droppable_space.h"
 #include "board/spaces_manager.h"
@@ -290,9 +290,9 @@ TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
         << "the top bar covers the falling box";
     ASSERT_TRUE(fall_to(bar.min.y - 150));
     EXPECT_FALSE(box->canClick) << "the box landed already";
-    EXPECT_GT(Shot("08-box-parachute").ShareNear(game_->Fit(), RectOf(*box->parachute.Get(), 10), Rgb{255, 255, 255},
-                                                 30),
-              0.05)
+    EXPECT_GT(
+        Shot("08-box-parachute").ShareNear(game_->Fit(), RectOf(*box->parachute.Get(), 10), Rgb{255, 255, 255}, 30),
+        0.05)
         << "the box falls without its parachute";
     platform::Time::SetTimeScale(1);
     driver().Advance(0.5);
@@ -369,10 +369,10 @@ TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
   {
     // The weather screen's own texts over its sky.
     const ScreenshotPixels shot = Shot(std::to_string(shot_number++) + "-weather");
-    for (const char* path : {"Top/text_CityName", "Top/btn_ChangeCity/Label", "Top/btn_Garden/Label", "Now/text_Temp",
-                             "Now/text_Weather", "Now/text_Detail", "Life/Life_text_Cold/Label",
-                             "Life/Life_text_Cold/text_Cold", "HoursTitle", "Days15Title",
-                             "Days/DayRoot/Day0/text_date", "Days/DayRoot/Day0/text_wind"}) {
+    for (const char* path :
+         {"Top/text_CityName", "Top/btn_ChangeCity/Label", "Top/btn_Garden/Label", "Now/text_Temp", "Now/text_Weather",
+          "Now/text_Detail", "Life/Life_text_Cold/Label", "Life/Life_text_Cold/text_Cold", "HoursTitle", "Days15Title",
+          "Days/DayRoot/Day0/text_date", "Days/DayRoot/Day0/text_wind"}) {
       ExpectReadable(shot, *driver().Find(std::string("WeatherPanel/") + path));
     }
   }

@@ -121,7 +121,8 @@ class TricklingService {
         const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nslow!";
         for (char byte : answer) {
           if (stopping_ || ::send(connection, &byte, 1, MSG_NOSIGNAL) != 1) break;
-          for (auto waited = std::chrono::milliseconds(0); waited < gap_ && !stopping_; waited += std::chrono::milliseconds(10)) {
+          for (auto waited = std::chrono::milliseconds(0); waited < gap_ && !stopping_;
+               waited += std::chrono::milliseconds(10)) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
           }
         }
@@ -160,7 +161,11 @@ TEST(HttpClientTest, PostReachesTheServerAndCompletesOnTheMainLoop) {
   HttpResponse answer;
   const std::thread::id main_thread = std::this_thread::get_id();
   std::thread::id callback_thread;
-  client.Send({"POST", server.Url("/echo"), {{"Authorization", "APPCODE abc"}}, "cityId=2", "application/x-www-form-urlencoded"},
+  client.Send({"POST",
+               server.Url("/echo"),
+               {{"Authorization", "APPCODE abc"}},
+               "cityId=2",
+               "application/x-www-form-urlencoded"},
               [&](const HttpResponse& response) {
                 answer = response;
                 callback_thread = std::this_thread::get_id();
@@ -255,7 +260,8 @@ TEST(HttpClientTest, ATricklingServiceIsGivenUpAtTheDeadlineAndTheWorkerServesTh
     slow_seconds = SecondsSince(start);
     ++finished;
   });
-  client.Send({"POST", server.Url("/echo"), {}, "after", "text/plain"}, [&](const HttpResponse& r) { next = r, ++finished; });
+  client.Send({"POST", server.Url("/echo"), {}, "after", "text/plain"},
+              [&](const HttpResponse& r) { next = r, ++finished; });
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (finished < 2 && std::chrono::steady_clock::now() < deadline) {
     runtime.RunFrame(1.0 / 60);
@@ -281,7 +287,8 @@ TEST(HttpClientTest, DestroyingTheClientCancelsRequestsInFlightWithinASecond) {
     auto client = std::make_unique<HttpClient>(2);
     HttpRequest request;
     request.url = trickling.Url();  // the default deadline, far off
-    for (int i = 0; i < 3; ++i) client->Send(request, [&called, token = completion.Token()](const HttpResponse&) { called = true; });
+    for (int i = 0; i < 3; ++i)
+      client->Send(request, [&called, token = completion.Token()](const HttpResponse&) { called = true; });
     while (trickling.Accepted() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const auto start = std::chrono::steady_clock::now();
     client.reset();
@@ -304,9 +311,9 @@ TEST(HttpClientTest, AnswersOverTheLimitAreRefusedWithoutTheirBody) {
   };
   const std::vector<LimitCase> cases = {
       {"/large/1000", 1000, false},
-      {"/large/1001", 1000, true},                  // the announced length is over
+      {"/large/1001", 1000, true},  // the announced length is over
       {"/large-chunked/1000", 1000, false},
-      {"/large-chunked/5000000", 1000000, true},   // no length announced: cut off while it arrives
+      {"/large-chunked/5000000", 1000000, true},  // no length announced: cut off while it arrives
   };
   std::vector<HttpResponse> answers(cases.size());
   std::atomic<std::size_t> finished{0};

@@ -149,8 +149,8 @@ TEST(ReportServerBinary, RefusesABadCommandLineWithStatus2) {
 TEST(ReportServerBinary, HelpNamesEveryFlagAndTheDefaults) {
   ChildProcess run(ServerProgram(), {"--help"}, true);
   EXPECT_EQ(run.Wait(), 0);
-  for (const char* text : {"--host HOST", "--port PORT", "--db FILE", "--summary", "--version", "127.0.0.1",
-                           "3636", "report-server.db"}) {
+  for (const char* text :
+       {"--host HOST", "--port PORT", "--db FILE", "--summary", "--version", "127.0.0.1", "3636", "report-server.db"}) {
     EXPECT_THAT(run.Output(), HasSubstr(text));
   }
 }
@@ -166,13 +166,11 @@ TEST(ReportServerBinary, SummaryOfAMissingFileFailsAndCreatesNothing) {
 
 TEST(ReportServerBinary, FailsWhenThePortIsTaken) {
   TemporaryDirectory directory;
-  ChildProcess first(ServerProgram(), {"--port", "0", "--db", (directory.Path() / "a.db").string()},
-                     false);
+  ChildProcess first(ServerProgram(), {"--port", "0", "--db", (directory.Path() / "a.db").string()}, false);
   const auto line = first.ReadLine(std::chrono::seconds(20));
   ASSERT_TRUE(line);
   ChildProcess second(ServerProgram(),
-                      {"--port", std::to_string(PortOf(*line)), "--db", (directory.Path() / "b.db").string()},
-                      true);
+                      {"--port", std::to_string(PortOf(*line)), "--db", (directory.Path() / "b.db").string()}, true);
   EXPECT_EQ(second.Wait(), 1);
   EXPECT_THAT(second.Errors(), HasSubstr("cannot listen on 127.0.0.1 port"));
   first.Signal(SIGTERM);

@@ -88,15 +88,13 @@ TEST(ReportServerDashboardPage, ChromiumDrawsTheFixtureNumbersInEveryChart) {
   EXPECT_EQ(read["window"], "From " + days.front() + " to " + days.back() + " (UTC, by arrival at the server)");
   const json& charts = read["charts"];
   // Stacked bars: one series per event name, one bar per day.
-  EXPECT_EQ(charts["events-chart"]["drawn"],
-            json::parse("[[3, 1, 0, 0, 0, 0, 0, 3, 2], [1, 0, 0, 0, 0, 0, 0, 1, 0]]"));
+  EXPECT_EQ(charts["events-chart"]["drawn"], json::parse("[[3, 1, 0, 0, 0, 0, 0, 3, 2], [1, 0, 0, 0, 0, 0, 0, 1, 0]]"));
   EXPECT_EQ(charts["stages-chart"]["drawn"], json::parse("[[4, 2, 1]]"));
   EXPECT_EQ(charts["devices-chart"]["drawn"], json::parse("[[3, 0, 0, 0, 0, 0, 0, 1, 1]]"));
   // Day-1: 1 of 3, none of the days without new devices, 1 of 1; day-7:
   // 2 of 3; unknown while the day has not come.
-  EXPECT_EQ(charts["returns-chart"]["drawn"],
-            json::parse("[[33.3, null, null, null, null, null, null, 100, null],"
-                        " [66.7, null, null, null, null, null, null, null, null]]"));
+  EXPECT_EQ(charts["returns-chart"]["drawn"], json::parse("[[33.3, null, null, null, null, null, null, 100, null],"
+                                                          " [66.7, null, null, null, null, null, null, null, null]]"));
 
   const json& tables = read["tables"];
   EXPECT_EQ(tables["stages-table"], json::parse(R"([["stage", "devices", "records"],

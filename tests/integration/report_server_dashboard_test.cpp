@@ -61,10 +61,14 @@ TEST_P(ReportServerDashboard, FiguresCountEventsStagesNewDevicesAndTheirReturn) 
   const json devices = GetJson(server, "/dashboard/devices.json?days=9");
   ASSERT_EQ(devices["cohorts"].size(), 9u);
   const auto days = LastDays(9);
-  EXPECT_EQ(devices["cohorts"][0], (json{{"day", days[0]}, {"new_devices", 3}, {"day1_returned", 1}, {"day7_returned", 2}}));
-  EXPECT_EQ(devices["cohorts"][1], (json{{"day", days[1]}, {"new_devices", 0}, {"day1_returned", 0}, {"day7_returned", 0}}));
-  EXPECT_EQ(devices["cohorts"][7], (json{{"day", days[7]}, {"new_devices", 1}, {"day1_returned", 1}, {"day7_returned", nullptr}}));
-  EXPECT_EQ(devices["cohorts"][8], (json{{"day", days[8]}, {"new_devices", 1}, {"day1_returned", nullptr}, {"day7_returned", nullptr}}));
+  EXPECT_EQ(devices["cohorts"][0],
+            (json{{"day", days[0]}, {"new_devices", 3}, {"day1_returned", 1}, {"day7_returned", 2}}));
+  EXPECT_EQ(devices["cohorts"][1],
+            (json{{"day", days[1]}, {"new_devices", 0}, {"day1_returned", 0}, {"day7_returned", 0}}));
+  EXPECT_EQ(devices["cohorts"][7],
+            (json{{"day", days[7]}, {"new_devices", 1}, {"day1_returned", 1}, {"day7_returned", nullptr}}));
+  EXPECT_EQ(devices["cohorts"][8],
+            (json{{"day", days[8]}, {"new_devices", 1}, {"day1_returned", nullptr}, {"day7_returned", nullptr}}));
   // Devices seen before a window are not new inside it.
   const json short_window = GetJson(server, "/dashboard/devices.json?days=2");
   EXPECT_EQ(short_window["cohorts"][0]["new_devices"], 1);  // D, not A or B

@@ -38,9 +38,9 @@ TEST_P(ReportServerLoad, ThousandPostsFromFiftyConnectionsAreEachStoredOnce) {
         const auto result = client.Post("/event/", EventBody(NeedSendJson(name)), "application/json");
         if (result && result->status == 200) continue;
         std::lock_guard lock(failures_mutex);
-        failures.push_back(name + ": " +
-                           (result ? std::to_string(result->status) + " " + result->body
-                                   : httplib::to_string(result.error())));
+        failures.push_back(
+            name + ": " +
+            (result ? std::to_string(result->status) + " " + result->body : httplib::to_string(result.error())));
       }
     });
   }

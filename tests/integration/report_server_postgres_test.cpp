@@ -85,14 +85,14 @@ TEST(ReportServerPostgres, EachRowLandsInThePartitionOfItsDay) {
   for (const Report& report : reports) batch.push_back(&report);
   store->StoreAll(batch);
 
-  EXPECT_THAT(database.Rows("SELECT tableoid::regclass::text, name FROM events ORDER BY received_at"),
-              ElementsAre(ElementsAre("events_20210101", "at-1609459200"),
-                          ElementsAre("events_20210101", "at-1609545599"),
-                          ElementsAre("events_20210102", "at-1609545600")));
-  EXPECT_THAT(database.Rows("SELECT tableoid::regclass::text, sid FROM stages ORDER BY received_at"),
-              ElementsAre(ElementsAre("stages_20210101", "at-1609459200"),
-                          ElementsAre("stages_20210101", "at-1609545599"),
-                          ElementsAre("stages_20210102", "at-1609545600")));
+  EXPECT_THAT(
+      database.Rows("SELECT tableoid::regclass::text, name FROM events ORDER BY received_at"),
+      ElementsAre(ElementsAre("events_20210101", "at-1609459200"), ElementsAre("events_20210101", "at-1609545599"),
+                  ElementsAre("events_20210102", "at-1609545600")));
+  EXPECT_THAT(
+      database.Rows("SELECT tableoid::regclass::text, sid FROM stages ORDER BY received_at"),
+      ElementsAre(ElementsAre("stages_20210101", "at-1609459200"), ElementsAre("stages_20210101", "at-1609545599"),
+                  ElementsAre("stages_20210102", "at-1609545600")));
   // A day is dropped whole, leaving the others.
   database.Rows("DROP TABLE events_20210101");
   EXPECT_EQ(database.Text("SELECT count(*) FROM events"), "1");

@@ -24,8 +24,7 @@ using ::testing::ElementsAre;
 
 constexpr const char* kJson = "application/json";
 
-json PostRecord(RunningReportServer& server, const std::string& body,
-                const char* content_type = kJson) {
+json PostRecord(RunningReportServer& server, const std::string& body, const char* content_type = kJson) {
   auto client = server.Client();
   const auto result = client.Post("/event/", body, content_type);
   EXPECT_TRUE(result) << httplib::to_string(result.error());
@@ -52,23 +51,18 @@ TEST_P(ReportServerPosting, StoresEachRecordKindAsOneRowWithItsMembersAndBody) {
   server.Stop();
 
   const TestDatabase& db = server.Stored();
-  EXPECT_THAT(db.Rows(
-                        "SELECT kind, name, uid, uid_field, app_name, phone_platform, value, income,"
-                        " version, created, adid, idfa, ad, body FROM events ORDER BY id"),
-              ElementsAre(ElementsAre("NeedSend", "启动", "device-7f3a", "adid", "Tarnvale", "android",
-                                      "0", "0", "0.1.0", "1609459200", "<null>", "<null>", "<null>",
-                                      plain),
+  EXPECT_THAT(db.Rows("SELECT kind, name, uid, uid_field, app_name, phone_platform, value, income,"
+                      " version, created, adid, idfa, ad, body FROM events ORDER BY id"),
+              ElementsAre(ElementsAre("NeedSend", "启动", "device-7f3a", "adid", "Tarnvale", "android", "0", "0",
+                                      "0.1.0", "1609459200", "<null>", "<null>", "<null>", plain),
                           // An Android record without its id yet keeps the empty text, not NULL.
-                          ElementsAre("NeedSend_Android", "合成_升级到12", "device-7f3a", "adid",
-                                      "Tarnvale", "android", "0", "0", "0.1.0", "1609459200", "",
-                                      "<null>", "<null>", android)));
-  EXPECT_THAT(db.Rows(
-                        "SELECT sid, uid, app_name, uid_field, created, phone_platform,"
-                        " stage_version, time, result, custom, body FROM stages"),
-              ElementsAre(ElementsAre("level-4", "device-7f3a", "Tarnvale", "adid", "1609459200",
-                                      "android", "0.1.0", "0", "3", "{}", stage)));
-  const auto received = db.Rows(
-      "SELECT received_at FROM events UNION ALL SELECT received_at FROM stages");
+                          ElementsAre("NeedSend_Android", "合成_升级到12", "device-7f3a", "adid", "Tarnvale", "android",
+                                      "0", "0", "0.1.0", "1609459200", "", "<null>", "<null>", android)));
+  EXPECT_THAT(db.Rows("SELECT sid, uid, app_name, uid_field, created, phone_platform,"
+                      " stage_version, time, result, custom, body FROM stages"),
+              ElementsAre(ElementsAre("level-4", "device-7f3a", "Tarnvale", "adid", "1609459200", "android", "0.1.0",
+                                      "0", "3", "{}", stage)));
+  const auto received = db.Rows("SELECT received_at FROM events UNION ALL SELECT received_at FROM stages");
   ASSERT_EQ(received.size(), 3u);
   for (const auto& row : received) {
     EXPECT_GE(std::stoll(row[0]), before);
@@ -106,10 +100,8 @@ TEST_P(ReportServerPosting, StoresValuesAtTheEdgesOfTheirTypes) {
 
   const std::vector<Case> cases = {
       {"int32 lowest", EventBody(lowest), "value || ' ' || income", "-2147483648 -2147483648"},
-      {"int32 and int64 highest", EventBody(highest), "value || ' ' || created",
-       "2147483647 9223372036854775807"},
-      {"a body of exactly the limit", EventBody(padded), "length(body)",
-       std::to_string(kMaxBodyBytes)},
+      {"int32 and int64 highest", EventBody(highest), "value || ' ' || created", "2147483647 9223372036854775807"},
+      {"a body of exactly the limit", EventBody(padded), "length(body)", std::to_string(kMaxBodyBytes)},
       {"escapes decoded", EventBody(escaped), "uid", "\"quote\" back\\slash \u00e9"},
       {"empty strings", EventBody(NeedSendJson("")), "name", ""},
   };
@@ -118,8 +110,7 @@ TEST_P(ReportServerPosting, StoresValuesAtTheEdgesOfTheirTypes) {
     RunningReportServer server(GetParam());
     PostRecord(server, c.body);
     server.Stop();
-    EXPECT_EQ(server.Stored().Text(std::string("SELECT ") + c.column + " FROM events"),
-              c.stored);
+    EXPECT_EQ(server.Stored().Text(std::string("SELECT ") + c.column + " FROM events"), c.stored);
   }
 
   RunningReportServer server(GetParam());

@@ -75,8 +75,8 @@ TEST(ReportServerSlowClients, TricklingClientsNeitherStallOthersNorOutliveTheReq
   client.set_connection_timeout(1, 0);
   client.set_read_timeout(1, 0);
   for (int post = 0; post < 20; ++post) {
-    const auto result = client.Post("/event/", EventBody(NeedSendJson("normal-" + std::to_string(post))),
-                                    "application/json");
+    const auto result =
+        client.Post("/event/", EventBody(NeedSendJson("normal-" + std::to_string(post))), "application/json");
     ASSERT_TRUE(result) << "post " << post << ": " << httplib::to_string(result.error());
     EXPECT_EQ(result->status, 200) << result->body;
   }

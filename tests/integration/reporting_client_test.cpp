@@ -265,8 +265,8 @@ class ReportingLogTest : public ReportingClientTest {
   // timed resend to come due, then one more event. When its answer is in
   // too, the server has heard the `heard` posts of the test, that event and
   // nothing else.
-  void ExpectNothingSentAgain(platform::Runtime& runtime, LogServerManager& manager, EventServer& server,
-                              size_t heard, const std::string& status_line) {
+  void ExpectNothingSentAgain(platform::Runtime& runtime, LogServerManager& manager, EventServer& server, size_t heard,
+                              const std::string& status_line) {
     Logging([&] {
       for (int i = 0; i < 180; ++i) runtime.RunFrame(1.0 / 3);
     });

@@ -288,10 +288,14 @@ TEST_F(WeatherClientTest, TheIpAnswerChoosesTheCityOrLeavesTheDefault) {
     std::string city;
   };
   const std::vector<IpCase> cases = {
-      {"a city whose district shares its name", {"--ip-province", "广东省", "--ip-city", "东莞市"},
-       IdOf("广东省", "东莞市", "东莞市"), "东莞市"},
-      {"a city without a named district: the province's first", {"--ip-province", "辽宁省", "--ip-city", "大连市"},
-       IdOf("辽宁省", "沈阳市", "和平区"), "和平区"},
+      {"a city whose district shares its name",
+       {"--ip-province", "广东省", "--ip-city", "东莞市"},
+       IdOf("广东省", "东莞市", "东莞市"),
+       "东莞市"},
+      {"a city without a named district: the province's first",
+       {"--ip-province", "辽宁省", "--ip-city", "大连市"},
+       IdOf("辽宁省", "沈阳市", "和平区"),
+       "和平区"},
       {"a province the table lacks", {"--ip-province", "火星省", "--ip-city", "奥林帕斯市"}, "2", ""},
       {"the service failing", {"--fault", "ip:status=500"}, "2", ""},
       {"an answer without content", {"--fault", "ip:missing-data"}, "2", ""},
@@ -378,7 +382,8 @@ TEST_F(WeatherClientTest, AWrongAppCodeIsRefusedAndRetriedUntilTheCodeIsRight) {
   WeatherGetter& getter = StartClient();
   const std::vector<std::string> kinds = {"hour24", "air", "day15", "life"};
   ASSERT_TRUE(PumpUntil([&] {
-    return std::all_of(kinds.begin(), kinds.end(), [&](const std::string& kind) { return RequestsOf(kind).size() >= 3; });
+    return std::all_of(kinds.begin(), kinds.end(),
+                       [&](const std::string& kind) { return RequestsOf(kind).size() >= 3; });
   }));
   for (const json& entry : Requests()) EXPECT_EQ(entry["status"], 401) << entry.dump();
   EXPECT_FALSE(getter.Received24H || getter.Received15D || getter.ReceivedAir || getter.ReceivedLife);
@@ -451,7 +456,8 @@ TEST_F(WeatherClientTest, AFailedIpLookupIsTriedAgainOnTheNextStart) {
 
   // The service is well again; the default city without a name is looked up again.
   ASSERT_EQ(control_->Delete("/standin/faults/ip")->status, 204);
-  ASSERT_EQ(control_->Put("/standin/ip", R"({"province": "黑龙江省", "city": "哈尔滨市"})", "application/json")->status, 200);
+  ASSERT_EQ(control_->Put("/standin/ip", R"({"province": "黑龙江省", "city": "哈尔滨市"})", "application/json")->status,
+            200);
   Restart();
   WeatherGetter& second = StartClient();
   ASSERT_TRUE(PumpUntil([&] { return Save().NowCity.has_value() && !Save().NowCity->empty(); }));

@@ -123,8 +123,8 @@ class WeatherStandinTest : public ::testing::Test {
   static void SetUpTestSuite() {
     scratch_ = ScratchDirectory();
     cityTable_ = WriteFile(scratch_ / "CityId.json", kCityTable);
-    server_ = std::make_unique<StandinProcess>(kProgram, std::vector<std::string>{"--city-table", cityTable_.string(),
-                                                                                 "--now", kNow});
+    server_ = std::make_unique<StandinProcess>(
+        kProgram, std::vector<std::string>{"--city-table", cityTable_.string(), "--now", kNow});
   }
   // A clean exit also means no sanitizer report from the server.
   static void TearDownTestSuite() {
@@ -152,26 +152,48 @@ class WeatherStandinTest : public ::testing::Test {
 
 const Keys kEnvelopeKeys = {"code", "data", "msg", "rc"};
 const Keys kCityKeys = {"cityId", "counname", "ianatimezone", "name", "pname", "secondaryname", "timezone"};
-const Keys kRealtimeKeys = {"condition", "conditionId", "humidity", "icon",     "pressure", "realFeel",
-                            "sunRise",   "sunSet",      "temp",     "tips",     "uvi",      "updatetime",
+const Keys kRealtimeKeys = {"condition", "conditionId", "humidity", "icon",      "pressure", "realFeel",
+                            "sunRise",   "sunSet",      "temp",     "tips",      "uvi",      "updatetime",
                             "vis",       "windDegrees", "windDir",  "windLevel", "windSpeed"};
-const Keys kHourKeys = {"condition", "conditionId", "date", "hour",       "humidity",    "iconDay",
-                        "iconNight", "pop",         "pressure", "qpf",    "realFeel",    "snow",
-                        "temp",      "updatetime",  "uvi",  "windDegrees", "windDir",     "windSpeed", "windlevel"};
-const Keys kDayKeys = {"conditionDay",   "conditionIdDay",   "conditionIdNight", "conditionNight", "humidity",
-                       "moonphase",      "moonrise",         "moonset",          "pop",            "predictDate",
-                       "qpf",            "sunrise",          "sunset",           "tempDay",        "tempNight",
-                       "updatetime",     "uvi",              "windDegreesDay",   "windDegreesNight", "windDirDay",
-                       "windDirNight",   "windLevelDay",     "windLevelNight",   "windSpeedDay",   "windSpeedNight"};
-const Keys kAirKeys = {"cityName", "co",   "coC",  "no2",     "no2C", "o3",  "o3C",  "pm10",
+const Keys kHourKeys = {"condition", "conditionId", "date",    "hour",      "humidity", "iconDay", "iconNight",
+                        "pop",       "pressure",    "qpf",     "realFeel",  "snow",     "temp",    "updatetime",
+                        "uvi",       "windDegrees", "windDir", "windSpeed", "windlevel"};
+const Keys kDayKeys = {"conditionDay",
+                       "conditionIdDay",
+                       "conditionIdNight",
+                       "conditionNight",
+                       "humidity",
+                       "moonphase",
+                       "moonrise",
+                       "moonset",
+                       "pop",
+                       "predictDate",
+                       "qpf",
+                       "sunrise",
+                       "sunset",
+                       "tempDay",
+                       "tempNight",
+                       "updatetime",
+                       "uvi",
+                       "windDegreesDay",
+                       "windDegreesNight",
+                       "windDirDay",
+                       "windDirNight",
+                       "windLevelDay",
+                       "windLevelNight",
+                       "windSpeedDay",
+                       "windSpeedNight"};
+const Keys kAirKeys = {"cityName", "co",   "coC",   "no2",     "no2C", "o3",  "o3C",  "pm10",
                        "pm10C",    "pm25", "pm25C", "pubtime", "rank", "so2", "so2C", "value"};
 const Keys kLifeEntryKeys = {"code", "day", "desc", "level", "name", "status", "updatetime"};
 
 // Each token selects its own kind of answer, with every key the game reads.
 TEST_F(WeatherStandinTest, EachTokenAnswersItsKind) {
-  const std::vector<std::pair<std::string, Keys>> kinds = {
-      {"realtime", {"city", "condition"}}, {"hour24", {"city", "hourly"}}, {"air", {"aqi", "city"}},
-      {"day15", {"city", "forecast"}},     {"life", {"city", "liveIndex"}}};
+  const std::vector<std::pair<std::string, Keys>> kinds = {{"realtime", {"city", "condition"}},
+                                                           {"hour24", {"city", "hourly"}},
+                                                           {"air", {"aqi", "city"}},
+                                                           {"day15", {"city", "forecast"}},
+                                                           {"life", {"city", "liveIndex"}}};
   for (const auto& [kind, dataKeys] : kinds) {
     auto result = service_.Kind(kind, "101");
     ASSERT_TRUE(result) << kind;
@@ -451,8 +473,7 @@ TEST_F(WeatherStandinTest, RequestLogRecordsWithoutSecrets) {
 TEST_F(WeatherStandinTest, KeysComeFromTheSettingsFileAndFlags) {
   const json settings = {
       {"weather",
-       {{"app_code", "0123456789abcdef0123456789abcdef"},
-        {"tokens", {{"day15", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}}}}},
+       {{"app_code", "0123456789abcdef0123456789abcdef"}, {"tokens", {{"day15", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"}}}}},
       {"iplocation", {{"ak", "SettingsAk0000000000000000000000x"}}}};
   const fs::path file = WriteFile(scratch_ / "settings.json", settings.dump());
   std::vector<std::string> args = BaseArgs();

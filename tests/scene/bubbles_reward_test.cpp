@@ -16,10 +16,9 @@ namespace {
 
 // Spot 0 a coin bubble (500), spot 1 diamonds (7), spot 2 cash (1.02).
 std::vector<double> OneOfEachKind() {
-  return {BubbleSceneTest::Count(3),
-          BubbleSceneTest::Spot(0), BubbleSceneTest::Kind(0),  0.5,
-          BubbleSceneTest::Spot(1), BubbleSceneTest::Kind(80), (7 - 5 + 0.5) / 6,
-          BubbleSceneTest::Spot(2), BubbleSceneTest::Kind(99)};
+  return {BubbleSceneTest::Count(3), BubbleSceneTest::Spot(0),  BubbleSceneTest::Kind(0), 0.5,
+          BubbleSceneTest::Spot(1),  BubbleSceneTest::Kind(80), (7 - 5 + 0.5) / 6,        BubbleSceneTest::Spot(2),
+          BubbleSceneTest::Kind(99)};
 }
 
 class BubbleRewardTest : public BubbleSceneTest {
@@ -66,7 +65,8 @@ TEST_P(BubblePanelTextTest, PressingABubbleOpensThePanelWithItsTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BubblePanelTextTest,
-                         ::testing::Values(PanelTextCase{0, "金币奖励", GameManager::GetString(500), "金币", "金币翻倍"},
+                         ::testing::Values(PanelTextCase{0, "金币奖励", GameManager::GetString(500), "金币",
+                                                         "金币翻倍"},
                                            PanelTextCase{1, "钻石奖励", "7", "钻石", "领取"},
                                            PanelTextCase{2, "现金奖励", "1.02", "现金", "领取"}));
 

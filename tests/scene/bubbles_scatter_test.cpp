@@ -19,11 +19,8 @@ using platform::ScriptedRandomSource;
 
 TEST_F(BubbleSceneTest, ScattersTheDrawnCountOverDistinctSpotsWithTheirKindsAndAmounts) {
   // Four bubbles; the second draw of spot 1 is refused and redrawn.
-  BubbleManager& manager = OpenWithDraws({Count(4),
-                                          Spot(1), Kind(10), R(15, 10, 21),
-                                          Spot(1), Spot(5), Kind(75), R(7, 5, 11),
-                                          Spot(0), Kind(95),
-                                          Spot(3), Kind(69), R(10, 10, 21)});
+  BubbleManager& manager = OpenWithDraws({Count(4), Spot(1), Kind(10), R(15, 10, 21), Spot(1), Spot(5), Kind(75),
+                                          R(7, 5, 11), Spot(0), Kind(95), Spot(3), Kind(69), R(10, 10, 21)});
   EXPECT_EQ(AllBubbles().size(), 4u);
   EXPECT_EQ(manager._pointUsed, 0b101011);
   EXPECT_FALSE(manager.Templete.Get()->ActiveSelf());
@@ -108,8 +105,8 @@ TEST_F(BubbleSceneTest, CoinBubblesHoldTheDrawnSecondsOfRevenue) {
   (*SaveDataCom::Instance().PlantList)[3] = PlantSaveData(2);
   const double revenue = GameManager::Instance()->FreshRevenue();
   ASSERT_GT(revenue, 0);
-  OpenWithDraws({Count(3), Spot(0), Kind(0), R(10, 10, 21), Spot(1), Kind(30), R(20, 10, 21), Spot(2), Kind(50),
-                 R(13, 10, 21)});
+  OpenWithDraws(
+      {Count(3), Spot(0), Kind(0), R(10, 10, 21), Spot(1), Kind(30), R(20, 10, 21), Spot(2), Kind(50), R(13, 10, 21)});
   EXPECT_EQ(BubbleAt(0)->RewardNum, revenue * 10);
   EXPECT_EQ(BubbleAt(1)->RewardNum, revenue * 20);
   EXPECT_EQ(BubbleAt(2)->RewardNum, revenue * 13);
@@ -117,8 +114,8 @@ TEST_F(BubbleSceneTest, CoinBubblesHoldTheDrawnSecondsOfRevenue) {
 }
 
 TEST_F(BubbleSceneTest, BubblesBobTwentyUpAndBackEverySixSeconds) {
-  OpenWithDraws({Count(3), Spot(0), Kind(0), R(10, 10, 21), Spot(1), Kind(0), R(10, 10, 21), Spot(2), Kind(0),
-                 R(10, 10, 21)});
+  OpenWithDraws(
+      {Count(3), Spot(0), Kind(0), R(10, 10, 21), Spot(1), Kind(0), R(10, 10, 21), Spot(2), Kind(0), R(10, 10, 21)});
   platform::Node* bubble = BubbleAt(0)->GetNode();
   const float start = bubble->LocalPosition().y;
   driver_->Advance(1.5);
@@ -135,22 +132,21 @@ TEST_F(BubbleSceneTest, BubblesBobTwentyUpAndBackEverySixSeconds) {
 
 // A manager on exactly five spots of its own.
 TEST_F(BubbleSceneTest, FiveBubblesOnFiveSpotsTakeEverySpotOnce) {
-  OpenWithDraws({Count(3), Spot(0), Kind(0), R(10, 10, 21), Spot(1), Kind(0), R(10, 10, 21), Spot(2), Kind(0),
-                 R(10, 10, 21)});
+  OpenWithDraws(
+      {Count(3), Spot(0), Kind(0), R(10, 10, 21), Spot(1), Kind(0), R(10, 10, 21), Spot(2), Kind(0), R(10, 10, 21)});
   platform::Node* root = platform::Node::Create("FiveSpots");
   BubbleManager* manager = root->AddComponent<BubbleManager>();
-  for (int i = 0; i < 5; ++i) manager->Points.push_back(root->AddChild(std::make_unique<platform::Node>("P" + std::to_string(i))));
+  for (int i = 0; i < 5; ++i)
+    manager->Points.push_back(root->AddChild(std::make_unique<platform::Node>("P" + std::to_string(i))));
   platform::Node* templete = platform::Instantiate(platform::LoadTemplate("ComResources/2DPrefabs/Bubble"), root);
   templete->SetActive(false);
   manager->Templete = templete;
 
   auto s = [](int i) { return ScriptedRandomSource::ForRange(i, 0, 5); };
-  ScriptedRandomSource source({Count(5),
-                               s(2), Kind(0), R(10, 10, 21),
-                               s(2), s(0), Kind(0), R(10, 10, 21),
-                               s(0), s(2), s(4), Kind(0), R(10, 10, 21),
-                               s(4), s(1), Kind(0), R(10, 10, 21),
-                               s(1), s(4), s(2), s(0), s(3), Kind(0), R(10, 10, 21)});
+  ScriptedRandomSource source({Count(5),      s(2),          Kind(0), R(10, 10, 21), s(2),          s(0),
+                               Kind(0),       R(10, 10, 21), s(0),    s(2),          s(4),          Kind(0),
+                               R(10, 10, 21), s(4),          s(1),    Kind(0),       R(10, 10, 21), s(1),
+                               s(4),          s(2),          s(0),    s(3),          Kind(0),       R(10, 10, 21)});
   {
     platform::ScopedRandomSource scoped(source);
     manager->InitBubble();
@@ -166,8 +162,8 @@ TEST_F(BubbleSceneTest, FiveBubblesOnFiveSpotsTakeEverySpotOnce) {
 }
 
 TEST_F(BubbleSceneTest, ALayoutWithFewerThanFiveSpotsIsRefused) {
-  OpenWithDraws({Count(3), Spot(0), Kind(0), R(10, 10, 21), Spot(1), Kind(0), R(10, 10, 21), Spot(2), Kind(0),
-                 R(10, 10, 21)});
+  OpenWithDraws(
+      {Count(3), Spot(0), Kind(0), R(10, 10, 21), Spot(1), Kind(0), R(10, 10, 21), Spot(2), Kind(0), R(10, 10, 21)});
   platform::Node* root = platform::Node::Create("FourSpots");
   BubbleManager* manager = root->AddComponent<BubbleManager>();
   for (int i = 0; i < 4; ++i) manager->Points.push_back(root->AddChild(std::make_unique<platform::Node>("P")));

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,7 +60,6 @@ class BubbleSceneTest : public WeatherSceneTest {
   static double Count(int count) { return R(count, 3, 6); }
 
  protected:
-
   void SetUp() override {
     WeatherSceneTest::SetUp();
     platform::Node::Create("GameManager")->AddComponent<GameManager>();
@@ -68,9 +67,7 @@ class BubbleSceneTest : public WeatherSceneTest {
     ads->AdPlayer = &player_;
     QuietGetter(true);
   }
-  void TearDown() override {
-    WeatherSceneTest::TearDown();
-  }
+  void TearDown() override { WeatherSceneTest::TearDown(); }
 
   // Opens the screen with exactly these draws for its bubbles.
   BubbleManager& OpenWithDraws(std::vector<double> draws) {

@@ -10,9 +10,10 @@
 
 #include "app/game_registration.h"
 #include "app/game_services.h"
-#include "core/panel_manager.h"
 #include "core/com_event_center.h"
+#include "core/panel_manager.h"
 #include "core/save_manager_com.h"
+#include "main_screen_scene_fixture.h"
 #include "panels/combine_guide.h"
 #include "panels/guide_mask.h"
 #include "platform/automation/automation_driver.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_geometry.h"
 #include "support/temp_home.h"
-#include "main_screen_scene_fixture.h"
 
 namespace game::scene {
 namespace {

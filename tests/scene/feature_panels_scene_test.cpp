@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ads/ad_manager.h"
-#include "scene/board_scene_fixture.h"
 #include "core/event_subscriptions.h"
 #include "core/number_text.h"
 #include "core/panel_manager.h"
@@ -22,6 +21,7 @@
 #include "panels/player_level_panel.h"
 #include "panels/unlock_panel.h"
 #include "platform/ui/ui_event_listener.h"
+#include "scene/board_scene_fixture.h"
 
 namespace game {
 namespace {

@@ -80,7 +80,8 @@ TEST_F(LuckyWheelScene, ADiamondSpinLandsInTheChosenSectorAndPaysItsPrize) {
     Seconds(0.2);
     EXPECT_TRUE(wheel->RewardPanel->ActiveSelf()) << "the prize card opens";
     EXPECT_TRUE(wheel->rewardIconList.at(static_cast<size_t>(sector))->GetNode()->ActiveSelf());
-    EXPECT_EQ(wheel->textReward->text, Language(wheel->LuckyPool.luckyWheelDatas.at(static_cast<size_t>(sector)).prize));
+    EXPECT_EQ(wheel->textReward->text,
+              Language(wheel->LuckyPool.luckyWheelDatas.at(static_cast<size_t>(sector)).prize));
     Seconds(3);  // a reward popup's flight has paid
 
     const SaveDataCom& after = SaveDataCom::Instance();
@@ -91,16 +92,12 @@ TEST_F(LuckyWheelScene, ADiamondSpinLandsInTheChosenSectorAndPaysItsPrize) {
         EXPECT_NEAR(atStop.LastSpeedTime, before.LastSpeedTime + 150, 1);
         break;
       case 1:
-      case 5:
-        EXPECT_NEAR(after.CoinsNum, revenue * 14400 * (sector == 5 ? 6 : 1), revenue * 14400 * 0.01);
-        break;
+      case 5: EXPECT_NEAR(after.CoinsNum, revenue * 14400 * (sector == 5 ? 6 : 1), revenue * 14400 * 0.01); break;
       case 2:
         EXPECT_EQ(atStop.NeedSendGunNum, before.NeedSendGunNum + 4) << "four units to deliver";
         EXPECT_LT(after.NeedSendGunNum, atStop.NeedSendGunNum) << "the boxes are falling";
         break;
-      case 3:
-        EXPECT_EQ(after.DiamondNum, 25 + 20);
-        break;
+      case 3: EXPECT_EQ(after.DiamondNum, 25 + 20); break;
       case 4:
         EXPECT_FLOAT_EQ(after.income, before.income + 9);
         EXPECT_TRUE(after.isInWheelIncome);

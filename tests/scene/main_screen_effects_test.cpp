@@ -7,11 +7,11 @@
 #include <cmath>
 #include <vector>
 
+#include "board/add_exp_particle.h"
 #include "board/board_numbers.h"
 #include "core/com_event_center.h"
 #include "core/com_event_type.h"
 #include "main_screen_scene_fixture.h"
-#include "board/add_exp_particle.h"
 #include "mainscreen/gold_fly.h"
 #include "mainscreen/money_fly.h"
 #include "mainscreen/speed_btn_animation.h"

@@ -13,9 +13,9 @@
 
 #include "ads/ad_reporting.h"
 #include "board/board_services.h"
-#include "core/game_context.h"
 #include "core/com_panel_type.h"
 #include "core/effect_player_pool.h"
+#include "core/game_context.h"
 #include "core/language_texts.h"
 #include "core/no_advert_tip.h"
 #include "core/panel_manager.h"

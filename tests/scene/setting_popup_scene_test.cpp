@@ -174,16 +174,12 @@ TEST_F(SettingPopupScene, TheCloseButtonAndTheBackdropCloseItButTheCardDoesNot) 
     Seconds(0.5);
     platform::Node& card = driver.Require(std::string(kPopup) + "/Card");
     switch (each.where) {
-      case Where::CloseButton:
-        PressInPopup("Card/btn_Close");
-        break;
+      case Where::CloseButton: PressInPopup("Card/btn_Close"); break;
       case Where::Backdrop:
         // Above the card, on the dimmed screen.
         TouchAt(card.WorldPosition() + platform::Vec2{0, card.Size().y * 0.5f + 100});
         break;
-      case Where::Card:
-        PressInPopup("Card/Title");
-        break;
+      case Where::Card: PressInPopup("Card/Title"); break;
     }
     EXPECT_EQ(popup->IsShown(), !each.closes);
     Seconds(0.5);

@@ -48,9 +48,14 @@ TEST_F(SignInScene, EachCalendarDayPaysTheNextDayOfTheCycle) {
     int paid;       // diamonds the claim pays
   };
   const Step steps[] = {
-      {"a new player's first claim", 0, 10}, {"the next day", 1, 15}, {"two days missed", 3, 20},
-      {"the next day", 1, 25},               {"the next day", 1, 30}, {"a week missed", 8, 40},
-      {"the seventh day", 1, 80},            {"the cycle again", 1, 10},
+      {"a new player's first claim", 0, 10},
+      {"the next day", 1, 15},
+      {"two days missed", 3, 20},
+      {"the next day", 1, 25},
+      {"the next day", 1, 30},
+      {"a week missed", 8, 40},
+      {"the seventh day", 1, 80},
+      {"the cycle again", 1, 10},
   };
   Player(0);
   LaunchOnTheBoard();

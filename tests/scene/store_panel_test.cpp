@@ -84,8 +84,8 @@ TEST_F(StoreTest, WeaponRowsFollowTheStageAndTheListScrollsToIt) {
     EXPECT_TRUE(store.WeaponPanel->ActiveSelf());
     EXPECT_FLOAT_EQ(store.weaponContent()->rect.anchoredPosition.y, run.scroll);
     for (int level = 1; level <= 40; ++level) {
-      const std::string expected = level == run.videoLevel ? "video"
-                                   : level <= run.coinsTo   ? "coins"
+      const std::string expected = level == run.videoLevel   ? "video"
+                                   : level <= run.coinsTo    ? "coins"
                                    : level <= run.diamondsTo ? "diamonds"
                                                              : "locked";
       EXPECT_EQ(Mode(Row(store, level - 1)), expected) << "level " << level;
@@ -135,7 +135,8 @@ TEST_F(StoreTest, PurchasesForCoinsAndDiamondsAndWhatStopsThem) {
     StorePanel& store = OpenStore();
     const SaveDataCom& save = SaveDataCom::Instance();
     const double price = UnitCoinPrice(run.unit);
-    const double coefficient = ParseDouble(GameManager::Instance()->gunPropertyDatas.at(run.unit).planePriceCoefficient);
+    const double coefficient =
+        ParseDouble(GameManager::Instance()->gunPropertyDatas.at(run.unit).planePriceCoefficient);
     const int diamondPrice = ParseInt32(GameManager::Instance()->gunPropertyDatas.at(run.unit).diamondPrice);
     Buy(Row(store, run.unit));
     EXPECT_EQ(OfferCard(), run.offerCard);

@@ -102,8 +102,8 @@ TEST_F(CardOfferTest, TheOfferShowsItsCardAndBuysItsLevel) {
       EXPECT_EQ(card, run.expectedCard);
     }
     SaveDataCom& save = SaveDataCom::Instance();
-    const std::vector<CardBuffInfo>& rows = card == 1 ? GameManager::Instance()->card1List
-                                                      : GameManager::Instance()->card2List;
+    const std::vector<CardBuffInfo>& rows =
+        card == 1 ? GameManager::Instance()->card1List : GameManager::Instance()->card2List;
     const CardBuffInfo& row = rows.at(card == 1 ? save.Card1Level : save.Card2Level);
     EXPECT_EQ(offer->nameText->text, PanelManager::Instance()->GetStrLanguage(row.name));
     EXPECT_EQ(offer->getBtnCoustCount->text, row.price);

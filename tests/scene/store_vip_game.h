@@ -46,9 +46,7 @@ class StoreVipGame : public WholeGame {
     return save;
   }
   // Every slot holds a unit.
-  void FullBoard() {
-    Saved().PlantList = std::vector<std::optional<PlantSaveData>>(20, PlantSaveData(0));
-  }
+  void FullBoard() { Saved().PlantList = std::vector<std::optional<PlantSaveData>>(20, PlantSaveData(0)); }
   void VideosAvailable(bool available) {
     game::Settings settings = game::Settings::Current();
     settings.ads.standin.available = available;

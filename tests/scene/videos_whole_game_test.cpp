@@ -159,7 +159,8 @@ TEST_F(VideosWholeGameTest, TheSpeedButtonPaysASpeedBoostForAVideo) {
     } else {
       EXPECT_EQ(platform::AdStandin::Current()->ShowingVideo(), nullptr);
       Frames(2);
-      EXPECT_TRUE(Drawn(PanelManager::Instance()->GetStrLanguage(GetTipsString(TipsType::NotLoadAD)))) << "the no-advert tip";
+      EXPECT_TRUE(Drawn(PanelManager::Instance()->GetStrLanguage(GetTipsString(TipsType::NotLoadAD))))
+          << "the no-advert tip";
       Seconds(2);
       EXPECT_FLOAT_EQ(SaveDataCom::Instance().speed, 1);
       EXPECT_FLOAT_EQ(SaveDataCom::Instance().LastSpeedTime, 0);

@@ -209,6 +209,5 @@ TEST_F(VipTest, ThePanelsReadInEnglishWhenTheGameDoes) {
   EXPECT_TRUE(Drawn(PanelManager::Instance()->GetStrLanguage("Gun_Name_1"))) << "the unit names in English";
 }
 
-
 }  // namespace
 }  // namespace game

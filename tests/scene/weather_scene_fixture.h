@@ -135,7 +135,8 @@ class WeatherSceneTest : public ::testing::Test {
     canvas->rect.anchorMin = {0, 0};
     canvas->rect.anchorMax = {1, 1};
     canvas->rect.sizeDelta = {0, 0};
-    platform::Node* screen = platform::Instantiate(platform::LoadTemplate("ComResources/2DPrefabs/WeatherPanel"), canvas);
+    platform::Node* screen =
+        platform::Instantiate(platform::LoadTemplate("ComResources/2DPrefabs/WeatherPanel"), canvas);
     driver_->Frames(3);
     return *screen->GetComponent<WeatherPanel>();
   }

@@ -45,7 +45,8 @@ TEST_F(WheelAndSignInReports, EnteringReportsTheVideoOfferAndADiamondSpinIsRepor
       Tap(wheel->btn_Get);
       const std::string spin = "合成_用钻石转转盘";
       EXPECT_TRUE(WaitOnWallClock([&] {
-        return !report_server::QueryRows(Reports().Database(), "SELECT name FROM events WHERE name = '" + spin + "'").empty();
+        return !report_server::QueryRows(Reports().Database(), "SELECT name FROM events WHERE name = '" + spin + "'")
+                    .empty();
       })) << "the diamond spin reaches the reporting server";
       for (int frame = 0; frame < 260 && wheel->isRotate; ++frame) Frames(1);
       Seconds(0.3);

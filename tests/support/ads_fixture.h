@@ -37,10 +37,10 @@ class RewardEventLog {
   RewardEventLog() {
     using E = ComEventTypeEnum;
     ListenToEach<E::FreshVIP, E::SignInAdCallBack, E::SpeedAdCallBack, E::VideoStoreSend, E::OffLineCallBack,
-             E::FreeUpdateAdCallBack, E::PlayerLevelUpAdDouble, E::UnlockPanelAdCallBack, E::AirDropAdGet,
-             E::WatchADToGetLimitGift, E::WatchADToGetDiamond, E::WatchADToGetDoubleCoin, E::WatchADToGetBigBoxGun,
-             E::WatchAdToGetGole, E::WatchADToGetDiamond_Tips, E::DailyAdGift, E::GetCashCallback,
-             E::BubbleADCallBack>();
+                 E::FreeUpdateAdCallBack, E::PlayerLevelUpAdDouble, E::UnlockPanelAdCallBack, E::AirDropAdGet,
+                 E::WatchADToGetLimitGift, E::WatchADToGetDiamond, E::WatchADToGetDoubleCoin, E::WatchADToGetBigBoxGun,
+                 E::WatchAdToGetGole, E::WatchADToGetDiamond_Tips, E::DailyAdGift, E::GetCashCallback,
+                 E::BubbleADCallBack>();
     subscriptions_.Add<E::RotateAdCallBack>(this, &RewardEventLog::OnRotate);
   }
   RewardEventLog(const RewardEventLog&) = delete;
@@ -111,9 +111,7 @@ class AdsFixture : public ::testing::Test {
     hub->ShowNoAdvertTip = [this] { ++tips; };
     SetAdReportingLookup([this] { return &reports; });
   }
-  void TearDown() override {
-    platform::Log::SetEnabled(true);
-  }
+  void TearDown() override { platform::Log::SetEnabled(true); }
 
   void Frames(int count) {
     for (int i = 0; i < count; ++i) runtime.RunFrame(kFrame);

@@ -24,8 +24,7 @@ namespace report_server {
 class ChildProcess {
  public:
   // capture_stderr false leaves standard error on the test's own.
-  ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-               bool capture_stderr) {
+  ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments, bool capture_stderr) {
     OpenPipe(out_);
     if (capture_stderr) OpenPipe(err_);
     posix_spawn_file_actions_t actions;
@@ -65,8 +64,8 @@ class ChildProcess {
         out_text_.erase(0, newline + 1);
         return line;
       }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0 || !ReadSome(out_[0], out_text_, static_cast<int>(left.count()))) {
         return std::nullopt;
       }

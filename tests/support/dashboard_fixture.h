@@ -31,12 +31,24 @@ struct FixtureRecord {
 
 inline std::vector<FixtureRecord> DashboardFixtureRecords() {
   return {
-      {8, "A", false, "启动"},       {8, "B", false, "启动"},     {8, "C", false, "启动"},
-      {8, "A", false, "合成_新手引导1"}, {8, "A", true, "1"},        {8, "B", true, "1"},
-      {8, "C", true, "1"},           {7, "A", false, "启动"},     {7, "A", true, "1"},
-      {7, "A", true, "2"},           {1, "A", false, "启动"},     {1, "B", false, "启动"},
-      {1, "B", true, "2"},           {1, "D", false, "启动"},     {1, "D", false, "合成_新手引导1"},
-      {1, "A", true, "10"},          {0, "D", false, "启动"},     {0, "D", true, "1"},
+      {8, "A", false, "启动"},
+      {8, "B", false, "启动"},
+      {8, "C", false, "启动"},
+      {8, "A", false, "合成_新手引导1"},
+      {8, "A", true, "1"},
+      {8, "B", true, "1"},
+      {8, "C", true, "1"},
+      {7, "A", false, "启动"},
+      {7, "A", true, "1"},
+      {7, "A", true, "2"},
+      {1, "A", false, "启动"},
+      {1, "B", false, "启动"},
+      {1, "B", true, "2"},
+      {1, "D", false, "启动"},
+      {1, "D", false, "合成_新手引导1"},
+      {1, "A", true, "10"},
+      {0, "D", false, "启动"},
+      {0, "D", true, "1"},
       {0, "E", false, "启动"},
   };
 }

@@ -63,10 +63,9 @@ class HeadlessChromium {
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    std::vector<std::string> environment = {"HOME=" + home_.Path().string(),
-                                            "XDG_CONFIG_HOME=" + (home_.Path() / "config").string(),
-                                            "XDG_CACHE_HOME=" + (home_.Path() / "cache").string(),
-                                            "PATH=/usr/bin:/bin"};
+    std::vector<std::string> environment = {
+        "HOME=" + home_.Path().string(), "XDG_CONFIG_HOME=" + (home_.Path() / "config").string(),
+        "XDG_CACHE_HOME=" + (home_.Path() / "cache").string(), "PATH=/usr/bin:/bin"};
     std::vector<char*> envp;
     for (auto& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
@@ -138,8 +137,7 @@ class HeadlessChromium {
   // A new tab; returns the session that addresses it.
   std::string OpenPage() {
     const auto target = Call("Target.createTarget", {{"url", "about:blank"}});
-    const auto attached =
-        Call("Target.attachToTarget", {{"targetId", target.at("targetId")}, {"flatten", true}});
+    const auto attached = Call("Target.attachToTarget", {{"targetId", target.at("targetId")}, {"flatten", true}});
     return attached.at("sessionId").get<std::string>();
   }
 
@@ -159,7 +157,8 @@ class HeadlessChromium {
         received_.erase(0, end + 1);
         return nlohmann::json::parse(text);
       }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       pollfd waiting = {from_browser_, POLLIN, 0};
       if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
         throw std::runtime_error("chromium did not answer " + waiting_for);

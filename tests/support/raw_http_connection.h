@@ -60,8 +60,7 @@ class RawHttpConnection {
     response.head = received_.substr(0, head_end);
     response.status = std::stoi(response.head.substr(response.head.find(' ') + 1, 3));
     const auto length_at = response.head.find("Content-Length: ");
-    const std::size_t length =
-        length_at == std::string::npos ? 0 : std::stoul(response.head.substr(length_at + 16));
+    const std::size_t length = length_at == std::string::npos ? 0 : std::stoul(response.head.substr(length_at + 16));
     while (received_.size() < head_end + 4 + length) {
       if (!Receive(deadline)) return std::nullopt;
     }
@@ -85,7 +84,8 @@ class RawHttpConnection {
   // when the connection ends.
   bool Receive(std::chrono::steady_clock::time_point deadline) {
     if (closed_) return false;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     pollfd waiting = {fd_, POLLIN, 0};
     if (left.count() <= 0 || ::poll(&waiting, 1, static_cast<int>(left.count())) <= 0) return false;
     char buffer[4096];

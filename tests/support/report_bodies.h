@@ -8,9 +8,14 @@
 namespace report_server {
 
 inline nlohmann::json NeedSendJson(const std::string& name) {
-  return {{"name", name},          {"uid", "device-7f3a"}, {"uid_field", "adid"},
-          {"app_name", "Tarnvale"}, {"phone_platform", "android"},
-          {"value", 0},            {"income", 0},          {"version", "0.1.0"},
+  return {{"name", name},
+          {"uid", "device-7f3a"},
+          {"uid_field", "adid"},
+          {"app_name", "Tarnvale"},
+          {"phone_platform", "android"},
+          {"value", 0},
+          {"income", 0},
+          {"version", "0.1.0"},
           {"created", 1609459200}};
 }
 

@@ -38,7 +38,9 @@ class CallLog : public Component {
     return entries;
   }
 
-  void ClearHooks() { on_awake = on_enable = on_start = on_update = on_late_update = on_disable = on_destroy = nullptr; }
+  void ClearHooks() {
+    on_awake = on_enable = on_start = on_update = on_late_update = on_disable = on_destroy = nullptr;
+  }
 
   std::string Label() const { return !label.empty() ? label : GetNode() ? GetNode()->name : "?"; }
 

@@ -17,8 +17,8 @@ namespace game {
 inline std::filesystem::path SaveFixturePath(const std::string& name) {
   // ctest names the source tree; a direct run finds it from this file.
   const char* source = std::getenv("TARNVALE_SOURCE_DIR");
-  const std::filesystem::path root =
-      source ? std::filesystem::path(source) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+  const std::filesystem::path root = source ? std::filesystem::path(source)
+                                            : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
   return root / "tests" / "unit" / "fixtures" / "save" / name;
 }
 

@@ -25,8 +25,7 @@ class ScriptedRandomSource final : public platform::RandomSource {
 
   // The scripted value that makes Random::Range(min, max) return `result`.
   static double ForRange(int result, int minInclusive, int maxExclusive) {
-    return (static_cast<double>(result) - minInclusive + 0.5) /
-           (static_cast<double>(maxExclusive) - minInclusive);
+    return (static_cast<double>(result) - minInclusive + 0.5) / (static_cast<double>(maxExclusive) - minInclusive);
   }
 
  private:

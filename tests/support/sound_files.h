@@ -86,7 +86,8 @@ inline std::string WavBytes(const WavSpec& spec) {
 
 // One Ogg page holding whole packets, each under 255 bytes (the checksum is
 // left zero; readers of the length do not check it).
-inline std::string OggPage(uint64_t granule, uint32_t serial, uint32_t sequence, const std::vector<std::string>& packets) {
+inline std::string OggPage(uint64_t granule, uint32_t serial, uint32_t sequence,
+                           const std::vector<std::string>& packets) {
   std::string page = "OggS";
   page.push_back('\0');
   page.push_back(sequence == 0 ? '\x02' : '\0');

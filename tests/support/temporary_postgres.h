@@ -41,15 +41,14 @@ class TemporaryPostgres {
       }
       run_as_ = {"runuser", "-u", "nobody", "--"};
     }
-    Run(bin / "initdb", {"-D", Data(), "-U", "postgres", "-A", "trust", "-E", "UTF8", "--locale=C",
-                         "--no-sync", "--no-instructions"});
+    Run(bin / "initdb",
+        {"-D", Data(), "-U", "postgres", "-A", "trust", "-E", "UTF8", "--locale=C", "--no-sync", "--no-instructions"});
     // Appending keeps the file's owner, so the server can still read it.
     port_ = FreePort();
     std::ofstream(Data() + "/postgresql.conf", std::ios::app)
         << "\nport = " << port_ << "\nlisten_addresses = '127.0.0.1'\nunix_socket_directories = ''\n"
         << (commits == Commits::kFastForTests ? "fsync = off\n" : "") << "max_connections = 200\n";
-    Run(bin / "pg_ctl", {"-D", Data(), "-l", directory_.Path().string() + "/server.log", "-w", "-t", "60",
-                         "start"});
+    Run(bin / "pg_ctl", {"-D", Data(), "-l", directory_.Path().string() + "/server.log", "-w", "-t", "60", "start"});
     started_ = true;
   }
 
@@ -95,7 +94,8 @@ class TemporaryPostgres {
     for (const auto& entry : std::filesystem::directory_iterator("/usr/lib/postgresql", error)) {
       if (std::filesystem::exists(entry.path() / "bin" / "initdb") && entry.path() > newest) newest = entry.path();
     }
-    if (newest.empty()) throw std::runtime_error("no PostgreSQL server under /usr/lib/postgresql (tools/install-deps.sh)");
+    if (newest.empty())
+      throw std::runtime_error("no PostgreSQL server under /usr/lib/postgresql (tools/install-deps.sh)");
     return newest / "bin";
   }
 

@@ -37,8 +37,8 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/automation/automation_driver.h"
-#include "platform/native/ad_standin.h"
 #include "platform/drawing/headless_renderer.h"
+#include "platform/native/ad_standin.h"
 #include "platform/res/component_registry.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
@@ -239,7 +239,8 @@ class WholeGame : public ::testing::Test {
   void MakeRuntime() {
     runtime_ = std::make_unique<platform::Runtime>();
     platform::AttachRenderer(*runtime_, renderer_);
-    driver_ = std::make_unique<platform::AutomationDriver>(*runtime_, [this] { Frame(); }, kFrame);
+    driver_ = std::make_unique<platform::AutomationDriver>(
+        *runtime_, [this] { Frame(); }, kFrame);
     app::MakeGameContext(*runtime_);
     platform::InstallPackagedScreens(runtime_->Scenes());
     platform::EventSystem::Current();

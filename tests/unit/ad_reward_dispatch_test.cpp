@@ -33,7 +33,7 @@ class ScriptedPlayer final : public IAdManager {
 
 struct RewardCase {
   int rvID;
-  Strings events;   // after FreshVIP
+  Strings events;  // after FreshVIP
   Strings reports;
 };
 
@@ -57,34 +57,32 @@ TEST_P(RewardIdTableTest, ADispatchCountsTheVideoThenBroadcastsAndReportsTheIdsR
   EXPECT_EQ(game_manager->WhitchAds, row.rvID);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryId, RewardIdTableTest,
-    ::testing::Values(RewardCase{1, {"SignInAdCallBack"}, {"Combo_WatchAdForQiandao"}},
-                      RewardCase{2, {"RotateAdCallBack(true)"}, {"Combo_WatchAdForZhuanPan"}},
-                      RewardCase{3, {"SpeedAdCallBack"}, {"Combo_PointDobleAD"}},
-                      RewardCase{4, {"VideoStoreSend"}, {"Combo_WatchAdForStore"}},
-                      RewardCase{5, {"OffLineCallBack"}, {"Combo_WatchAdForOffline"}},
-                      RewardCase{6, {"FreeUpdateAdCallBack"}, {"Combo_WatchAdForFreeUpdate"}},
-                      RewardCase{7, {"PlayerLevelUpAdDouble"}, {"Combo_WatchAdForLevelUp"}},
-                      RewardCase{8, {"UnlockPanelAdCallBack"}, {"Combo_WatchAdForUnlockPanel"}},
-                      RewardCase{9, {"AirDropAdGet"}, {"Combo_WatchAdForKongtou"}},
-                      RewardCase{14, {"WatchADToGetLimitGift"}, {"Combo_GetLimitGiftAD"}},
-                      RewardCase{15, {"WatchADToGetDiamond"}, {"Combo_GetLimitGiftAD"}},
-                      RewardCase{16, {"WatchADToGetDoubleCoin"}, {"Combo_GetDoubleCoinAD"}},
-                      RewardCase{17, {"WatchADToGetBigBoxGun"}, {"Combo_GetBigBoxGunAD"}},
-                      RewardCase{18, {"WatchAdToGetGole"}, {"TipsGetGold"}},
-                      RewardCase{19, {"WatchADToGetDiamond_Tips"}, {"TipsGetDiamond"}},
-                      RewardCase{22, {"DailyAdGift"}, {}},
-                      RewardCase{23, {"GetCashCallback"}, {}},
-                      RewardCase{24, {"BubbleADCallBack"}, {}},
-                      // Unlisted ids, and the VIP panel's -1, only count.
-                      RewardCase{-1, {}, {}}, RewardCase{0, {}, {}}, RewardCase{10, {}, {}},
-                      RewardCase{13, {}, {}}, RewardCase{20, {}, {}}, RewardCase{21, {}, {}},
-                      RewardCase{25, {}, {}}),
-    [](const ::testing::TestParamInfo<RewardCase>& info) {
-      const int id = info.param.rvID;
-      return id < 0 ? "minus" + std::to_string(-id) : "id" + std::to_string(id);
-    });
+INSTANTIATE_TEST_SUITE_P(EveryId, RewardIdTableTest,
+                         ::testing::Values(RewardCase{1, {"SignInAdCallBack"}, {"Combo_WatchAdForQiandao"}},
+                                           RewardCase{2, {"RotateAdCallBack(true)"}, {"Combo_WatchAdForZhuanPan"}},
+                                           RewardCase{3, {"SpeedAdCallBack"}, {"Combo_PointDobleAD"}},
+                                           RewardCase{4, {"VideoStoreSend"}, {"Combo_WatchAdForStore"}},
+                                           RewardCase{5, {"OffLineCallBack"}, {"Combo_WatchAdForOffline"}},
+                                           RewardCase{6, {"FreeUpdateAdCallBack"}, {"Combo_WatchAdForFreeUpdate"}},
+                                           RewardCase{7, {"PlayerLevelUpAdDouble"}, {"Combo_WatchAdForLevelUp"}},
+                                           RewardCase{8, {"UnlockPanelAdCallBack"}, {"Combo_WatchAdForUnlockPanel"}},
+                                           RewardCase{9, {"AirDropAdGet"}, {"Combo_WatchAdForKongtou"}},
+                                           RewardCase{14, {"WatchADToGetLimitGift"}, {"Combo_GetLimitGiftAD"}},
+                                           RewardCase{15, {"WatchADToGetDiamond"}, {"Combo_GetLimitGiftAD"}},
+                                           RewardCase{16, {"WatchADToGetDoubleCoin"}, {"Combo_GetDoubleCoinAD"}},
+                                           RewardCase{17, {"WatchADToGetBigBoxGun"}, {"Combo_GetBigBoxGunAD"}},
+                                           RewardCase{18, {"WatchAdToGetGole"}, {"TipsGetGold"}},
+                                           RewardCase{19, {"WatchADToGetDiamond_Tips"}, {"TipsGetDiamond"}},
+                                           RewardCase{22, {"DailyAdGift"}, {}}, RewardCase{23, {"GetCashCallback"}, {}},
+                                           RewardCase{24, {"BubbleADCallBack"}, {}},
+                                           // Unlisted ids, and the VIP panel's -1, only count.
+                                           RewardCase{-1, {}, {}}, RewardCase{0, {}, {}}, RewardCase{10, {}, {}},
+                                           RewardCase{13, {}, {}}, RewardCase{20, {}, {}}, RewardCase{21, {}, {}},
+                                           RewardCase{25, {}, {}}),
+                         [](const ::testing::TestParamInfo<RewardCase>& info) {
+                           const int id = info.param.rvID;
+                           return id < 0 ? "minus" + std::to_string(-id) : "id" + std::to_string(id);
+                         });
 
 TEST_F(AdsFixture, TheDispatchLogsTheIdAndReportsGoNowhereWithoutAClient) {
   SetAdReportingLookup({});

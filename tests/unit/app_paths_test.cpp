@@ -17,7 +17,8 @@ TEST(DefaultPrivateDataDirectory, FollowsTheXdgRules) {
   };
   const std::vector<Case> cases = {
       {"XDG_DATA_HOME wins", {{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/ana"}}, "/data/tarnvale"},
-      {"a relative XDG_DATA_HOME is ignored", {{"XDG_DATA_HOME", "data"}, {"HOME", "/home/ana"}},
+      {"a relative XDG_DATA_HOME is ignored",
+       {{"XDG_DATA_HOME", "data"}, {"HOME", "/home/ana"}},
        "/home/ana/.local/share/tarnvale"},
       {"HOME alone", {{"HOME", "/home/ana"}}, "/home/ana/.local/share/tarnvale"},
   };

@@ -13,9 +13,9 @@ namespace {
 using testing::OggBytes;
 using testing::OpusHead;
 using testing::RiffChunk;
+using testing::Tone;
 using testing::VorbisIdentification;
 using testing::WavBytes;
-using testing::Tone;
 using testing::WavSpec;
 
 class AudioFileLengthTest : public ::testing::Test {
@@ -48,8 +48,7 @@ TEST_F(AudioFileLengthTest, ReadsThePlayingTimeFromTheHeaders) {
   const LengthCase cases[] = {
       {"mono 16-bit", WavBytes(Tone(0.5, 22050, 1, 16)), 0.5},
       {"stereo 8-bit", WavBytes(Tone(1.25, 8000, 2, 8)), 1.25},
-      {"chunk before the format",
-       WavBytes(Tone(0.25, 44100, 2).WithChunkFirst(list_chunk)), 0.25},
+      {"chunk before the format", WavBytes(Tone(0.25, 44100, 2).WithChunkFirst(list_chunk)), 0.25},
       {"streamed size field", WavBytes(Tone(0.75, 8000).WithDataSizeField(0xffffffff)), 0.75},
       {"Ogg Vorbis", OggBytes(VorbisIdentification(44100), 88200), 2.0},
       {"Ogg Opus", OggBytes(OpusHead(312), 3 * 48000 + 312), 3.0},
@@ -68,7 +67,12 @@ TEST_F(AudioFileLengthTest, AFileThatIsNoSoundIsAnErrorNamingIt) {
       {"empty", "", 0},
       {"no data chunk", no_data, 0},
       {"zero rate", WavBytes(silent_rate), 0},
-      {"Ogg FLAC", OggBytes("\x7f" "FLAC" + std::string(40, '\0'), 1000), 0},
+      {"Ogg FLAC",
+       OggBytes("\x7f"
+                "FLAC" +
+                    std::string(40, '\0'),
+                1000),
+       0},
   };
   for (const LengthCase& each : cases) {
     const std::filesystem::path file = Write(std::string("bad ") + each.name, each.bytes);

@@ -95,7 +95,8 @@ TEST_F(NullAudioDeviceTest, VolumesAreKeptBetweenZeroAndOne) {
     float given;
     float kept;
   };
-  const Case cases[] = {{-0.5f, 0}, {0, 0}, {0.25f, 0.25f}, {1, 1}, {3, 1}, {std::numeric_limits<float>::quiet_NaN(), 0}};
+  const Case cases[] = {{-0.5f, 0}, {0, 0}, {0.25f, 0.25f},
+                        {1, 1},     {3, 1}, {std::numeric_limits<float>::quiet_NaN(), 0}};
   for (const Case& each : cases) {
     device.StopAll();
     device.Play(click, true, each.given);

@@ -164,7 +164,8 @@ TEST_F(AudioSourceTest, ALayoutSetsTheFieldsAndAMissingClipLeavesItSilent) {
   EXPECT_TRUE(copied->loop);
   EXPECT_TRUE(copied->IsPlaying());
 
-  const nlohmann::json wrong = {{"name", "Bad"}, {"components", {{{"type", "AudioSource"}, {"fields", {{"clip", 5}}}}}}};
+  const nlohmann::json wrong = {{"name", "Bad"},
+                                {"components", {{{"type", "AudioSource"}, {"fields", {{"clip", 5}}}}}}};
   EXPECT_THROW(BuildDetached(wrong, "bad layout"), TemplateError);
 }
 

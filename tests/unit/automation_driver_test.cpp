@@ -79,8 +79,8 @@ TEST_F(AutomationDriverTest, DragMovesToTheTargetAndDropsThere) {
   slot->AddComponent<PointerProbe>(log);
 
   driver.Drag("Unit", "Slot", 4);
-  EXPECT_EQ(log, (std::vector<std::string>{"Unit.down", "Unit.begin-drag", "Slot.drop:Unit", "Unit.up",
-                                           "Unit.end-drag"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"Unit.down", "Unit.begin-drag", "Slot.drop:Unit", "Unit.up", "Unit.end-drag"}));
   EXPECT_EQ(probe->last_drag_position, slot->WorldPosition());
 }
 
@@ -114,8 +114,8 @@ TEST_F(AutomationDriverTest, WithAnEventSystemADragDropsOnWhatIsUnderTheEnd) {
   Node* slot = testing::MakeBox("Slot", nullptr, {510, 940}, {100, 100});
   slot->AddComponent<PointerProbe>(log);
   driver.Drag("Unit", "Slot", 4);
-  EXPECT_EQ(log, (std::vector<std::string>{"Unit.down", "Unit.begin-drag", "Unit.up", "Slot.drop:Unit",
-                                           "Unit.end-drag"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"Unit.down", "Unit.begin-drag", "Unit.up", "Slot.drop:Unit", "Unit.end-drag"}));
   EXPECT_EQ(probe->last_drag_position, (Vec2{510, 940}));
 }
 

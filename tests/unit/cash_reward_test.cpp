@@ -36,13 +36,11 @@ struct LadderCase {
 
 TEST(TryGetMoney, DrawsFromTheRowOfTheBalance) {
   const std::vector<LadderCase> cases = {
-      {1.0f, 0.5f, 0.6f},        {Below(3.0f), 0.5f, 0.6f},   {3.0f, 0.3f, 0.4f},
-      {Below(4.0f), 0.3f, 0.4f}, {4.0f, 0.2f, 0.3f},          {Below(5.0f), 0.2f, 0.3f},
-      {5.0f, 0.15f, 0.2f},       {Below(8.0f), 0.15f, 0.2f},  {8.0f, 0.1f, 0.15f},
-      {Below(10.0f), 0.1f, 0.15f}, {10.0f, 0.03f, 0.05f},     {Below(12.0f), 0.03f, 0.05f},
-      {12.0f, 0.03f, 0.05f},     {Below(14.0f), 0.03f, 0.05f}, {14.0f, 0.02f, 0.04f},
-      {Below(16.0f), 0.02f, 0.04f}, {16.0f, 0.01f, 0.03f},    {Below(18.0f), 0.01f, 0.03f},
-      {18.0f, 0.01f, 0.02f},     {Below(19.5f), 0.01f, 0.02f},
+      {1.0f, 0.5f, 0.6f},    {Below(3.0f), 0.5f, 0.6f},    {3.0f, 0.3f, 0.4f},    {Below(4.0f), 0.3f, 0.4f},
+      {4.0f, 0.2f, 0.3f},    {Below(5.0f), 0.2f, 0.3f},    {5.0f, 0.15f, 0.2f},   {Below(8.0f), 0.15f, 0.2f},
+      {8.0f, 0.1f, 0.15f},   {Below(10.0f), 0.1f, 0.15f},  {10.0f, 0.03f, 0.05f}, {Below(12.0f), 0.03f, 0.05f},
+      {12.0f, 0.03f, 0.05f}, {Below(14.0f), 0.03f, 0.05f}, {14.0f, 0.02f, 0.04f}, {Below(16.0f), 0.02f, 0.04f},
+      {16.0f, 0.01f, 0.03f}, {Below(18.0f), 0.01f, 0.03f}, {18.0f, 0.01f, 0.02f}, {Below(19.5f), 0.01f, 0.02f},
   };
   for (const LadderCase& c : cases) {
     ForcedDraw draw;
@@ -84,11 +82,10 @@ struct RoundingCase {
 
 TEST(TryGetMoney, RoundsTheDrawToCentsWithTiesToEven) {
   const std::vector<RoundingCase> cases = {
-      {0.5349f, 0.53f},
-      {0.535f, 0.54f},   // 0.535f lies just above 0.535
-      {0.125f, 0.12f},   // exact half: to the even cent
-      {0.375f, 0.38f},   // exact half: to the even cent
-      {0.015f, 0.01f},   // 0.015f lies just below 0.015
+      {0.5349f, 0.53f}, {0.535f, 0.54f},  // 0.535f lies just above 0.535
+      {0.125f, 0.12f},                    // exact half: to the even cent
+      {0.375f, 0.38f},                    // exact half: to the even cent
+      {0.015f, 0.01f},                    // 0.015f lies just below 0.015
       {0.5f, 0.5f},
   };
   for (const RoundingCase& c : cases) {

@@ -91,9 +91,18 @@ TEST_F(ChangedFramesTest, EachVisibleChangeDrawsTheNextFrameOnce) {
   const std::vector<Change> changes = {
       {"text", [&] { label->text = "多云"; }},
       {"colour", [&] { image->color.a = 0.5f; }},
-      {"position", [&] { back->rect.anchoredPosition = {40, 0}; }},
-      {"scale", [&] { back->rect.localScale = {2, 2}; }},
-      {"picture", [&] { image->sprite = std::make_shared<Picture>(Picture{"Sky", "Sky.png", 8, 8}); }},
+      {"position",
+       [&] {
+         back->rect.anchoredPosition = {40, 0};
+       }},
+      {"scale",
+       [&] {
+         back->rect.localScale = {2, 2};
+       }},
+      {"picture",
+       [&] {
+         image->sprite = std::make_shared<Picture>(Picture{"Sky", "Sky.png", 8, 8});
+       }},
       {"activity", [&] { extra->SetActive(true); }},
       {"showing", [&] { extra->SetShown(false); }},
       {"drawing order", [&] { back->SetAsLastSibling(); }},

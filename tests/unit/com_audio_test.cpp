@@ -280,8 +280,8 @@ TEST(AudioTypeTest, NamesFollowTheFixedValues) {
   const struct {
     int value;
     const char* name;
-  } cases[] = {{0, "Click"}, {2, "Drop"}, {9, "ComboSuccess"}, {11, "GameBgm"}, {18, "SelecteGun"},
-               {19, "NullBGM"}, {20, "Error"}, {25, "countdown_over"}, {26, "zuolun"}, {29, "target_broken3"}};
+  } cases[] = {{0, "Click"},    {2, "Drop"},   {9, "ComboSuccess"},    {11, "GameBgm"}, {18, "SelecteGun"},
+               {19, "NullBGM"}, {20, "Error"}, {25, "countdown_over"}, {26, "zuolun"},  {29, "target_broken3"}};
   for (const auto& each : cases) {
     EXPECT_EQ(AudioTypeName(static_cast<AudioType>(each.value)), each.name) << each.value;
   }
@@ -306,10 +306,10 @@ class PackagedSoundsTest : public ::testing::Test {
   platform::Runtime runtime;
 };
 
-const std::set<AudioType> kPlayedEffects = {AudioType::Click,   AudioType::Medal,       AudioType::StoreBuy,
-                                      AudioType::BuyFail, AudioType::ComboSuccess, AudioType::Sell,
-                                      AudioType::Rotate,  AudioType::LevelUp,     AudioType::ExpFly,
-                                      AudioType::Error,   AudioType::EndingCheer, AudioType::Drop};
+const std::set<AudioType> kPlayedEffects = {AudioType::Click,   AudioType::Medal,        AudioType::StoreBuy,
+                                            AudioType::BuyFail, AudioType::ComboSuccess, AudioType::Sell,
+                                            AudioType::Rotate,  AudioType::LevelUp,      AudioType::ExpFly,
+                                            AudioType::Error,   AudioType::EndingCheer,  AudioType::Drop};
 
 TEST_F(PackagedSoundsTest, EveryPlayedIdHasAClipAndTheOthersNone) {
   const std::set<AudioType>& played = kPlayedEffects;

@@ -33,8 +33,7 @@ class Recorder {
   void OnIntDouble(int a, double b) { Note("intdouble(" + std::to_string(a) + "," + Text(b) + ")"); }
   void OnFloatBool(float a, bool b) { Note("floatbool(" + Text(a) + "," + Text(b) + ")"); }
   void OnBox(int id, DroppableSpace* space, int box) {
-    Note("box(" + std::to_string(id) + "," + (space == nullptr ? "null" : "slot") + "," +
-         std::to_string(box) + ")");
+    Note("box(" + std::to_string(id) + "," + (space == nullptr ? "null" : "slot") + "," + std::to_string(box) + ")");
   }
   void OnPanel(ComPanelType panel) { Note("panel(" + std::to_string(static_cast<int>(panel)) + ")"); }
   void OnFive(int a, float b, const double& c, bool d, const std::string& e) {

@@ -106,9 +106,7 @@ class OpensslCommandLine : public ::testing::Test {
 
   std::string Path(const char* name) const { return (directory_ / name).string(); }
 
-  static void Write(const std::string& path, std::string_view bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
+  static void Write(const std::string& path, std::string_view bytes) { std::ofstream(path, std::ios::binary) << bytes; }
   static std::string Read(const std::string& path) {
     std::ifstream stream(path, std::ios::binary);
     std::ostringstream text;
@@ -143,8 +141,13 @@ TEST_F(OpensslCommandLine, AgreesWithOurCipherAndBase64BothWays) {
 
 TEST(Base64, EncodesAndDecodesTheRfc4648Vectors) {
   const std::pair<const char*, const char*> vectors[] = {
-      {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
   };
   for (const auto& [bytes, text] : vectors) {
     EXPECT_EQ(Base64Encode(bytes), text) << bytes;
@@ -164,18 +167,18 @@ TEST(Base64, RoundTripsEveryByteValue) {
 
 TEST(Base64, RejectsTextThatIsNotCanonical) {
   const char* bad[] = {
-      "Zg=",        // length not a multiple of 4
-      "Zm9vY",      // length not a multiple of 4
-      "Zm9v\n",     // line terminator
-      "Zm9-",       // URL-safe alphabet
-      "Zm 9",       // space
-      "Zm9v\xc3\xa9=", // non-ASCII
-      "====",       // padding only
-      "Z===",       // three pad characters
-      "Zg==Zg==",   // padding inside
-      "Z=g=",       // padding before data
-      "Zh==",       // bits under the padding not zero
-      "Zm9=",       // bits under the padding not zero
+      "Zg=",            // length not a multiple of 4
+      "Zm9vY",          // length not a multiple of 4
+      "Zm9v\n",         // line terminator
+      "Zm9-",           // URL-safe alphabet
+      "Zm 9",           // space
+      "Zm9v\xc3\xa9=",  // non-ASCII
+      "====",           // padding only
+      "Z===",           // three pad characters
+      "Zg==Zg==",       // padding inside
+      "Z=g=",           // padding before data
+      "Zh==",           // bits under the padding not zero
+      "Zm9=",           // bits under the padding not zero
   };
   for (const char* text : bad) EXPECT_THROW(Base64Decode(text), Base64Error) << text;
 }

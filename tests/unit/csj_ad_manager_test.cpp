@@ -26,8 +26,7 @@ using Strings = std::vector<std::string>;
 // Looks at the client's state at the moment the dispatch broadcasts FreshVIP.
 class DispatchWitness {
  public:
-  DispatchWitness(const CSJAdManager& client, const platform::testing::FakeAdNative& sdk)
-      : client_(client), sdk_(sdk) {
+  DispatchWitness(const CSJAdManager& client, const platform::testing::FakeAdNative& sdk) : client_(client), sdk_(sdk) {
     subscriptions_.Add<ComEventTypeEnum::FreshVIP>(this, &DispatchWitness::OnFreshVIP);
   }
   bool slot_empty = false;

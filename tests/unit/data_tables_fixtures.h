@@ -50,8 +50,7 @@ class ScopedDataRoot {
 class ScratchDataRoot {
  public:
   ScratchDataRoot()
-      : dir_(std::filesystem::temp_directory_path() /
-             ("tarnvale-tables-" + std::to_string(std::random_device{}()))),
+      : dir_(std::filesystem::temp_directory_path() / ("tarnvale-tables-" + std::to_string(std::random_device{}()))),
         root_(dir_) {
     std::filesystem::create_directories(dir_);
   }

@@ -20,11 +20,11 @@
 namespace game {
 namespace {
 
-using ::testing::AllOf;
-using ::testing::HasSubstr;
 using tables_test::RepositoryDir;
 using tables_test::ScopedDataRoot;
 using tables_test::ScratchDataRoot;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
 
 int Int(const std::string& text) {
   auto value = ParseTableInt32(text);
@@ -334,7 +334,8 @@ TEST(PoolFiles, ABadFileNamesTheFileAndTheRow) {
       {"[]", {"SignInPool", "not a JSON object"}},
       {"{\"airDropDatas\": []}", {"SignInPool", "no list \"signInDatas\""}},
       {"{\"signInDatas\": {}}", {"SignInPool", "no list \"signInDatas\""}},
-      {R"({"signInDatas": [{"checkdays": 1, "rewarddiamond": 10}, "day"]})", {"SignInPool", "row 1", "not a JSON object"}},
+      {R"({"signInDatas": [{"checkdays": 1, "rewarddiamond": 10}, "day"]})",
+       {"SignInPool", "row 1", "not a JSON object"}},
       {R"({"signInDatas": [{"checkdays": 1}]})", {"SignInPool", "row 0", "\"rewarddiamond\"", "missing"}},
       {R"({"signInDatas": [{"checkdays": 1, "rewarddiamond": 10}, {"checkdays": 2, "rewarddiamond": "20"}]})",
        {"SignInPool", "row 1", "\"rewarddiamond\"", "not an integer"}},
@@ -441,12 +442,20 @@ TEST(TableNumbers, ParseTheTextsOfTheTables) {
     std::optional<std::int32_t> integer;
     std::optional<float> number;
   } cases[] = {
-      {"12", 12, 12.0f},           {" 7 ", 7, 7.0f},         {"-3", -3, -3.0f},
-      {"+4", 4, 4.0f},             {"2147483647", 2147483647, 2147483647.0f},
-      {"2147483648", std::nullopt, 2147483648.0f},         {"1.5", std::nullopt, 1.5f},
-      {"1e3", std::nullopt, 1000.0f}, {"", std::nullopt, std::nullopt}, {"abc", std::nullopt, std::nullopt},
-      {"5x", std::nullopt, std::nullopt}, {"+-5", std::nullopt, std::nullopt},
-      {"1e60", std::nullopt, std::nullopt}, {"inf", std::nullopt, std::nullopt},
+      {"12", 12, 12.0f},
+      {" 7 ", 7, 7.0f},
+      {"-3", -3, -3.0f},
+      {"+4", 4, 4.0f},
+      {"2147483647", 2147483647, 2147483647.0f},
+      {"2147483648", std::nullopt, 2147483648.0f},
+      {"1.5", std::nullopt, 1.5f},
+      {"1e3", std::nullopt, 1000.0f},
+      {"", std::nullopt, std::nullopt},
+      {"abc", std::nullopt, std::nullopt},
+      {"5x", std::nullopt, std::nullopt},
+      {"+-5", std::nullopt, std::nullopt},
+      {"1e60", std::nullopt, std::nullopt},
+      {"inf", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseTableInt32(c.text), c.integer) << "\"" << c.text << "\"";

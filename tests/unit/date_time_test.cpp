@@ -65,9 +65,9 @@ TEST(DateTimeCalendar, EveryDayFollowsThePreviousOne) {
     const DateTime d = DateTime::FromTicks(n * kTicksPerDay + 12 * kTicksPerHour);
     if (d.Year() != year || d.Month() != month || d.Day() != day || d.DayOfYear() != dayOfYear ||
         d.DayOfWeek() != weekday || DateTime(year, month, day).Ticks() != n * kTicksPerDay) {
-      FAIL() << "day " << n << ": got " << d.Year() << "-" << d.Month() << "-" << d.Day() << " doy "
-             << d.DayOfYear() << " dow " << d.DayOfWeek() << ", expected " << year << "-" << month << "-"
-             << day << " doy " << dayOfYear << " dow " << weekday;
+      FAIL() << "day " << n << ": got " << d.Year() << "-" << d.Month() << "-" << d.Day() << " doy " << d.DayOfYear()
+             << " dow " << d.DayOfWeek() << ", expected " << year << "-" << month << "-" << day << " doy " << dayOfYear
+             << " dow " << weekday;
     }
     weekday = (weekday + 1) % 7;
     ++dayOfYear;
@@ -88,9 +88,8 @@ TEST(DateTimeCalendar, LeapYearsAndMonthLengths) {
     int year;
     bool leap;
   };
-  for (const Case& c : {Case{1, false}, Case{4, true}, Case{100, false}, Case{400, true},
-                        Case{1900, false}, Case{2000, true}, Case{2023, false}, Case{2024, true},
-                        Case{9999, false}}) {
+  for (const Case& c : {Case{1, false}, Case{4, true}, Case{100, false}, Case{400, true}, Case{1900, false},
+                        Case{2000, true}, Case{2023, false}, Case{2024, true}, Case{9999, false}}) {
     EXPECT_EQ(DateTime::IsLeapYear(c.year), c.leap) << c.year;
     EXPECT_EQ(DateTime::DaysInMonth(c.year, 2), c.leap ? 29 : 28) << c.year;
   }
@@ -127,16 +126,15 @@ TEST(DateTimeCalendar, OutOfRangeFieldsThrow) {
     int year, month, day, hour, minute, second, millisecond;
   };
   const Fields cases[] = {
-      {0, 1, 1, 0, 0, 0, 0},      {10000, 1, 1, 0, 0, 0, 0},  {2024, 0, 1, 0, 0, 0, 0},
-      {2024, 13, 1, 0, 0, 0, 0},  {2024, 1, 0, 0, 0, 0, 0},   {2024, 1, 32, 0, 0, 0, 0},
-      {2024, 4, 31, 0, 0, 0, 0},  {2023, 2, 29, 0, 0, 0, 0},  {2024, 2, 30, 0, 0, 0, 0},
-      {2024, 1, 1, -1, 0, 0, 0},  {2024, 1, 1, 24, 0, 0, 0},  {2024, 1, 1, 0, 60, 0, 0},
-      {2024, 1, 1, 0, 0, 60, 0},  {2024, 1, 1, 0, 0, -1, 0},  {2024, 1, 1, 0, 0, 0, 1000},
+      {0, 1, 1, 0, 0, 0, 0},     {10000, 1, 1, 0, 0, 0, 0}, {2024, 0, 1, 0, 0, 0, 0},    {2024, 13, 1, 0, 0, 0, 0},
+      {2024, 1, 0, 0, 0, 0, 0},  {2024, 1, 32, 0, 0, 0, 0}, {2024, 4, 31, 0, 0, 0, 0},   {2023, 2, 29, 0, 0, 0, 0},
+      {2024, 2, 30, 0, 0, 0, 0}, {2024, 1, 1, -1, 0, 0, 0}, {2024, 1, 1, 24, 0, 0, 0},   {2024, 1, 1, 0, 60, 0, 0},
+      {2024, 1, 1, 0, 0, 60, 0}, {2024, 1, 1, 0, 0, -1, 0}, {2024, 1, 1, 0, 0, 0, 1000},
   };
   for (const Fields& f : cases) {
     EXPECT_THROW(DateTime(f.year, f.month, f.day, f.hour, f.minute, f.second, f.millisecond), ProgrammingError)
-        << f.year << "-" << f.month << "-" << f.day << " " << f.hour << ":" << f.minute << ":" << f.second
-        << "." << f.millisecond;
+        << f.year << "-" << f.month << "-" << f.day << " " << f.hour << ":" << f.minute << ":" << f.second << "."
+        << f.millisecond;
   }
   EXPECT_THROW(DateTime::FromTicks(-1), ProgrammingError);
   EXPECT_THROW(DateTime::FromTicks(DateTime::kMaxTicks + 1), ProgrammingError);

@@ -34,8 +34,8 @@ TEST_F(FailingHandler, UpdateThatThrowsIsReportedAndTheOthersStillRun) {
     const std::string errors = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(errors, "error: CallLog.Update on Root/Panel: boom\n");
-    EXPECT_THAT(TakeLog(), ElementsAre("A.Update", "B.Update", "C.Update", "D.Update", "A.LateUpdate",
-                                       "B.LateUpdate", "C.LateUpdate", "D.LateUpdate"));
+    EXPECT_THAT(TakeLog(), ElementsAre("A.Update", "B.Update", "C.Update", "D.Update", "A.LateUpdate", "B.LateUpdate",
+                                       "C.LateUpdate", "D.LateUpdate"));
   }
 }
 
@@ -56,8 +56,8 @@ TEST_F(FailingHandler, EveryLifecycleCallIsGuarded) {
     EXPECT_THAT(errors, HasSubstr(std::string("error: CallLog.") + call + " on Fragile: boom\n"));
   }
   EXPECT_FALSE(ref) << "a throwing OnDestroy does not keep the node";
-  EXPECT_THAT(TakeLog(), ElementsAre("F.Awake", "F.OnEnable", "G.Awake", "G.OnEnable", "F.Start", "G.Start",
-                                     "F.Update", "G.Update", "F.LateUpdate", "G.LateUpdate",  //
+  EXPECT_THAT(TakeLog(), ElementsAre("F.Awake", "F.OnEnable", "G.Awake", "G.OnEnable", "F.Start", "G.Start", "F.Update",
+                                     "G.Update", "F.LateUpdate", "G.LateUpdate",              //
                                      "F.Update", "G.Update", "F.LateUpdate", "G.LateUpdate",  //
                                      "F.OnDisable", "G.OnDisable", "F.OnDestroy", "G.OnDestroy"));
 }

@@ -76,8 +76,8 @@ TEST_F(GameManagerTest, RevenueSumsTheBoardAndAppliesTheIncomeCard) {
   save.PlantList = std::vector<std::optional<PlantSaveData>>(20);
   (*save.PlantList)[3] = PlantSaveData(0);
   (*save.PlantList)[7] = PlantSaveData(2);
-  const double sum = std::stod(manager->gunPropertyDatas[0].profitPerSecond) +
-                     std::stod(manager->gunPropertyDatas[2].profitPerSecond);
+  const double sum =
+      std::stod(manager->gunPropertyDatas[0].profitPerSecond) + std::stod(manager->gunPropertyDatas[2].profitPerSecond);
   save.Card1Level = 0;
   EXPECT_DOUBLE_EQ(manager->FreshRevenue(), sum);
 

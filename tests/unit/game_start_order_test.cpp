@@ -64,8 +64,8 @@ const std::vector<std::string> kServices = {"SaveManager",      "GameManager",  
 
 struct Arrangement {
   const char* name;
-  bool reversed;             // the packaged roots in the opposite order
-  bool ownSaveManagerLast;   // a save manager of the layout's own after them
+  bool reversed;                     // the packaged roots in the opposite order
+  bool ownSaveManagerLast;           // a save manager of the layout's own after them
   std::optional<double> savedCoins;  // none: a first start, no file
 };
 
@@ -145,13 +145,14 @@ TEST_P(GameStartOrderTest, TheRecordIsLoadedBeforeAnyScreenObjectReadsIt) {
   EXPECT_EQ(SaveManagerCom::LoadSaveData().CoinsNum, expected + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StartScreens, GameStartOrderTest,
-    ::testing::Values(Arrangement{"PackagedOrderFirstStart", false, false, std::nullopt},
-                      Arrangement{"ReversedSavedGame", true, false, 4321.0},
-                      Arrangement{"ReversedFirstStart", true, false, std::nullopt},
-                      Arrangement{"ReversedWithItsOwnSaveManagerLast", true, true, 4321.0}),
-    [](const ::testing::TestParamInfo<Arrangement>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StartScreens, GameStartOrderTest,
+                         ::testing::Values(Arrangement{"PackagedOrderFirstStart", false, false, std::nullopt},
+                                           Arrangement{"ReversedSavedGame", true, false, 4321.0},
+                                           Arrangement{"ReversedFirstStart", true, false, std::nullopt},
+                                           Arrangement{"ReversedWithItsOwnSaveManagerLast", true, true, 4321.0}),
+                         [](const ::testing::TestParamInfo<Arrangement>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace game

@@ -85,8 +85,8 @@ TEST(GuideMaskTouchTest, TheHoleAloneLetsTouchesThrough) {
       {"layer: inside the hole", true, none, inHole, "Button"},
       {"layer: on the mask's dim part", true, none, inMaskOutsideHole, "Mask"},
       {"layer: outside the mask", true, none, outsideMask, "Layer"},
-      {"layer: no mask shown takes nothing", true, [](Overlay& o) { o.mask->GetNode()->SetActive(false); },
-       outsideMask, "Button"},
+      {"layer: no mask shown takes nothing", true, [](Overlay& o) { o.mask->GetNode()->SetActive(false); }, outsideMask,
+       "Button"},
   };
   for (const Case& test : cases) {
     platform::Runtime runtime;
@@ -122,7 +122,7 @@ TEST(GuideMaskDrawTest, TheHoleFollowsItsTarget) {
   EXPECT_EQ(mask.targetMin, (Vec2{-50, -50}));
   EXPECT_EQ(mask.targetMax, (Vec2{50, 50}));
   ASSERT_EQ(mask.vertices.size(), 8u);
-  const std::vector<Vec2> expected = {{-200, 200}, {200, 200}, {-50, 50}, {50, 50},
+  const std::vector<Vec2> expected = {{-200, 200}, {200, 200}, {-50, 50},    {50, 50},
                                       {-50, -50},  {50, -50},  {-200, -200}, {200, -200}};
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(mask.vertices[i].position, expected[i]) << i;
   EXPECT_EQ(mask.triangles, (std::vector<int>{2, 1, 0, 2, 3, 1, 3, 7, 1, 3, 5, 7, 5, 6, 7, 5, 6, 4, 4, 6, 0, 4, 2, 0}));

@@ -59,14 +59,19 @@ TEST_P(FillGridTest, ShowsExactlyCountChildren) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FillGridTest,
     ::testing::Values(
-        FillCase{"5 children, count 3", 5, 3, true,
+        FillCase{"5 children, count 3",
+                 5,
+                 3,
+                 true,
                  {{"Item0", 3, 0, false}, {"Item1", 3, 1, false}, {"Item2", 3, 2, false}},
                  {true, true, true, false, false}},
-        FillCase{"2 children, count 4", 2, 4, true,
+        FillCase{"2 children, count 4",
+                 2,
+                 4,
+                 true,
                  {{"Item0", 4, 0, false}, {"Item1", 4, 1, false}, {"Item0", 4, 2, true}, {"Item0", 4, 3, true}},
                  {true, true, true, true}},
-        FillCase{"count 0", 3, 0, true, {}, {false, false, false}},
-        FillCase{"no children", 0, 3, true, {}, {}},
+        FillCase{"count 0", 3, 0, true, {}, {false, false, false}}, FillCase{"no children", 0, 3, true, {}, {}},
         FillCase{"no initialiser makes no copies", 2, 4, false, {}, {true, true}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 

@@ -22,8 +22,17 @@ TEST(ImportConversions, Integers) {
   const struct {
     const char* text;
     std::int32_t value;
-  } cases[] = {{"12", 12},         {" 7 ", 7},          {"-3", -3},   {"+4", 4},  {"2147483647", 2147483647},
-               {"2147483648", 0},  {"-2147483648", -2147483647 - 1}, {"1.5", 0}, {"abc", 0}, {"", 0}, {"3 4", 0}};
+  } cases[] = {{"12", 12},
+               {" 7 ", 7},
+               {"-3", -3},
+               {"+4", 4},
+               {"2147483647", 2147483647},
+               {"2147483648", 0},
+               {"-2147483648", -2147483647 - 1},
+               {"1.5", 0},
+               {"abc", 0},
+               {"", 0},
+               {"3 4", 0}};
   for (const auto& c : cases) EXPECT_EQ(ImportInt32(c.text), c.value) << "\"" << c.text << "\"";
 }
 
@@ -32,8 +41,8 @@ TEST(ImportConversions, FloatsAndPercentages) {
     const char* text;
     float value;
     float percent;
-  } cases[] = {{"35", 35.0f, 0.35f},   {"100", 100.0f, 1.0f}, {"12.5", 12.5f, 0.125f}, {"0", 0.0f, 0.0f},
-               {" 1e2 ", 100.0f, 1.0f}, {"-5", -5.0f, -0.05f}, {"bad", 0.0f, 0.0f},    {"", 0.0f, 0.0f}};
+  } cases[] = {{"35", 35.0f, 0.35f},    {"100", 100.0f, 1.0f}, {"12.5", 12.5f, 0.125f}, {"0", 0.0f, 0.0f},
+               {" 1e2 ", 100.0f, 1.0f}, {"-5", -5.0f, -0.05f}, {"bad", 0.0f, 0.0f},     {"", 0.0f, 0.0f}};
   for (const auto& c : cases) {
     EXPECT_FLOAT_EQ(ImportFloat(c.text), c.value) << "\"" << c.text << "\"";
     EXPECT_FLOAT_EQ(ImportPercent(c.text), c.percent) << "\"" << c.text << "\"";
@@ -44,15 +53,20 @@ TEST(ImportConversions, LevelLists) {
   const struct {
     const char* text;
     std::vector<std::int32_t> levels;
-  } cases[] = {{"3", {3}},         {"1/2/3", {1, 2, 3}}, {"10/9/8/7/6", {10, 9, 8, 7, 6}},
-               {" 5 / 4 ", {5, 4}}, {"5/x/7", {5, 0, 7}}, {"4/", {4, 0}},
+  } cases[] = {{"3", {3}},
+               {"1/2/3", {1, 2, 3}},
+               {"10/9/8/7/6", {10, 9, 8, 7, 6}},
+               {" 5 / 4 ", {5, 4}},
+               {"5/x/7", {5, 0, 7}},
+               {"4/", {4, 0}},
                {"", {0}}};
   for (const auto& c : cases) EXPECT_EQ(ImportLevelList(c.text), c.levels) << "\"" << c.text << "\"";
 }
 
 TEST(CsvSheetTest, ReadsQuotedFieldsByteOrderMarksAndLineEnds) {
   const std::string text =
-      "\xEF\xBB\xBF" "id,prize,probability\r\n"
+      "\xEF\xBB\xBF"
+      "id,prize,probability\r\n"
       "1,\"Wheel, big\",24\r\n"
       "\r\n"
       "2,\"say \"\"hi\"\"\",30\n"
@@ -120,8 +134,8 @@ TEST(SheetImportTest, AirDropColumnsAreFoundByNameAndWeightsBecomeFractions) {
 }
 
 TEST(SheetImportTest, QuickBuyListsSplitAtSlashes) {
-  const auto imported = ImportSheet<QuickBuyPool>(CsvSheet::Parse(
-      "gun_level,diamond_buy,coin_buy,AD_gift\n1,1,1,0\n8,8/7,6/5/4/3/2,7\n", kQuickBuySheet));
+  const auto imported = ImportSheet<QuickBuyPool>(
+      CsvSheet::Parse("gun_level,diamond_buy,coin_buy,AD_gift\n1,1,1,0\n8,8/7,6/5/4/3/2,7\n", kQuickBuySheet));
   EXPECT_TRUE(imported.messages.empty());
   const auto& rows = imported.pool.quickBuyPools;
   ASSERT_EQ(rows.size(), 2u);
@@ -133,8 +147,8 @@ TEST(SheetImportTest, QuickBuyListsSplitAtSlashes) {
 }
 
 TEST(SheetImportTest, FreeLevelUpWheelAndSignInSheets) {
-  const auto freeLevelUp = ImportSheet<FreeLevelUpPool>(CsvSheet::Parse(
-      "minus_level,freelevelup_chance,plus_level\n1,30,1\n4,15,2\n", kFreeLevelUpSheet));
+  const auto freeLevelUp = ImportSheet<FreeLevelUpPool>(
+      CsvSheet::Parse("minus_level,freelevelup_chance,plus_level\n1,30,1\n4,15,2\n", kFreeLevelUpSheet));
   EXPECT_TRUE(freeLevelUp.messages.empty());
   ASSERT_EQ(freeLevelUp.pool.freeLevelUpDatas.size(), 2u);
   EXPECT_FLOAT_EQ(freeLevelUp.pool.freeLevelUpDatas[0].levelupchance, 0.3f);
@@ -174,14 +188,14 @@ SheetImport<Pool> ImportWithout(std::string_view sheet, std::vector<std::string>
 std::vector<std::string> MessagesWithout(std::string_view sheet, const std::string& column) {
   if (sheet == kAirDropSheet) {
     return ImportWithout<AirDropPool>(sheet, {"gun_level", "random_level_01", "random_weight_01", "random_level_02"},
-                                      column).messages;
+                                      column)
+        .messages;
   }
   if (sheet == kQuickBuySheet) {
     return ImportWithout<QuickBuyPool>(sheet, {"gun_level", "diamond_buy", "coin_buy", "AD_gift"}, column).messages;
   }
   if (sheet == kFreeLevelUpSheet) {
-    return ImportWithout<FreeLevelUpPool>(sheet, {"minus_level", "freelevelup_chance", "plus_level"}, column)
-        .messages;
+    return ImportWithout<FreeLevelUpPool>(sheet, {"minus_level", "freelevelup_chance", "plus_level"}, column).messages;
   }
   if (sheet == kLuckyWheelSheet) {
     return ImportWithout<LuckyWheelPool>(sheet, {"id", "prize", "probability"}, column).messages;

@@ -58,9 +58,9 @@ std::string ErrorOf(const char* text) {
 }
 
 TEST(JsonRead, ReadsMembersInAnyOrderIgnoringUnknownOnes) {
-  const State state = Read(
-      R"({"speed":2.0,"Later":{"x":1},"CoinsNum":1.5E+24,"isInWheelIncome":true,"Name":"\u5317\u4eac",)"
-      R"("City":"x","BeiList":[1.0,1.07],"PlantList":[null,{"GrowedTime":9,"Id":4,"Extra":0}]})");
+  const State state =
+      Read(R"({"speed":2.0,"Later":{"x":1},"CoinsNum":1.5E+24,"isInWheelIncome":true,"Name":"\u5317\u4eac",)"
+           R"("City":"x","BeiList":[1.0,1.07],"PlantList":[null,{"GrowedTime":9,"Id":4,"Extra":0}]})");
   EXPECT_EQ(state.speed, 2.0f);
   EXPECT_EQ(state.CoinsNum, 1.5e24);
   EXPECT_TRUE(state.isInWheelIncome);
@@ -78,8 +78,7 @@ TEST(JsonRead, MissingMembersKeepTheirValueAndNullsReadAsEmpty) {
   State state;
   state.CoinsNum = 7;
   state.Name = "kept";
-  platform::ReadJsonValue(nlohmann::json::parse(R"({"PlantList":null,"City":null,"BeiList":null})"), "state",
-                          state);
+  platform::ReadJsonValue(nlohmann::json::parse(R"({"PlantList":null,"City":null,"BeiList":null})"), "state", state);
   EXPECT_EQ(state.CoinsNum, 7);
   EXPECT_EQ(state.Name, "kept");
   EXPECT_TRUE(state.PlantList.empty());

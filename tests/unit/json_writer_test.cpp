@@ -49,8 +49,7 @@ TEST(JsonWriterNumbers, WritesEachNumberInItsExactForm) {
       {"1e-5 exponent", [](JsonWriter& w) { w.Double(0.00001); }, "1E-05"},
       {"1.5e-7", [](JsonWriter& w) { w.Double(1.5e-7); }, "1.5E-07"},
       {"three digit negative exponent", [](JsonWriter& w) { w.Double(2.5e-100); }, "2.5E-100"},
-      {"min subnormal double", [](JsonWriter& w) { w.Double(std::numeric_limits<double>::denorm_min()); },
-       "5E-324"},
+      {"min subnormal double", [](JsonWriter& w) { w.Double(std::numeric_limits<double>::denorm_min()); }, "5E-324"},
       {"float tenth", [](JsonWriter& w) { w.Float(0.1f); }, "0.1"},
       {"float tenth as double", [](JsonWriter& w) { w.Double(static_cast<double>(0.1f)); }, "0.10000000149011612"},
       {"float one", [](JsonWriter& w) { w.Float(1.0f); }, "1.0"},
@@ -156,20 +155,34 @@ TEST(JsonWriterStrings, KeysAreEscapedLikeStrings) {
 TEST(JsonWriterStructure, WritesNestedValuesCompactlyInOrder) {
   JsonWriter writer;
   writer.BeginObject()
-      .Key("PlantList").BeginArray()
+      .Key("PlantList")
+      .BeginArray()
       .Null()
-      .BeginObject().Key("Id").Int(3).Key("GrowedTime").Int(0).Key("ActivateTime").String("2019-01-01T00:00:00").EndObject()
+      .BeginObject()
+      .Key("Id")
+      .Int(3)
+      .Key("GrowedTime")
+      .Int(0)
+      .Key("ActivateTime")
+      .String("2019-01-01T00:00:00")
+      .EndObject()
       .EndArray()
-      .Key("zeta").Bool(true)
-      .Key("alpha").Bool(false)
-      .Key("empty").BeginObject().EndObject()
-      .Key("none").BeginArray().EndArray()
-      .Key("speed").Float(1.0f)
+      .Key("zeta")
+      .Bool(true)
+      .Key("alpha")
+      .Bool(false)
+      .Key("empty")
+      .BeginObject()
+      .EndObject()
+      .Key("none")
+      .BeginArray()
+      .EndArray()
+      .Key("speed")
+      .Float(1.0f)
       .EndObject();
   EXPECT_TRUE(writer.IsComplete());
-  EXPECT_EQ(writer.Text(),
-            R"({"PlantList":[null,{"Id":3,"GrowedTime":0,"ActivateTime":"2019-01-01T00:00:00"}],)"
-            R"("zeta":true,"alpha":false,"empty":{},"none":[],"speed":1.0})");
+  EXPECT_EQ(writer.Text(), R"({"PlantList":[null,{"Id":3,"GrowedTime":0,"ActivateTime":"2019-01-01T00:00:00"}],)"
+                           R"("zeta":true,"alpha":false,"empty":{},"none":[],"speed":1.0})");
 }
 
 TEST(JsonWriterStructure, FinishHandsOverTheTextAndResets) {

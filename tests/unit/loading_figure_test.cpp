@@ -38,11 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
     Frames, LoadingFigureFrames,
     ::testing::Values(
         FigureCase{"progress 0.42 from 40", 0.42f, 40, 1, {"41.00%", "42.00%", "42.00%", "42.00%"}, 42},
-        FigureCase{"held at 0.9 the figure runs on to 100 and starts over", 0.9f, 98, 1,
-                   {"99.00%", "100.00%", "1.00%"}, 1},
+        FigureCase{
+            "held at 0.9 the figure runs on to 100 and starts over", 0.9f, 98, 1, {"99.00%", "100.00%", "1.00%"}, 1},
         FigureCase{"a step past 100 is clamped to exactly 100", 0.9f, 99.8f, 0.43f, {"100.00%"}, 0},
-        FigureCase{"slow steps while avatars register", 0.3f, 29, 0.43f, {"29.43%", "29.86%", "30.29%", "30.29%"},
-                   30.29f},
+        FigureCase{
+            "slow steps while avatars register", 0.3f, 29, 0.43f, {"29.43%", "29.86%", "30.29%", "30.29%"}, 30.29f},
         FigureCase{"no progress yet", 0, 0, 1, {"0.00%", "0.00%"}, 0},
         FigureCase{"entering the game directly", 0.95f, 85, 10, {"95.00%", "100.00%"}, 0}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });

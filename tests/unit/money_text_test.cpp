@@ -132,12 +132,23 @@ TEST(GetDouble, ParsesSuffixesAndPlainNumbers) {
 
 TEST(GetDouble, RejectsMalformedTexts) {
   const std::vector<std::string> texts = {
-      "",     "K",     "1.5k",  "abc", "1,500", " 300", "300 ", "+300",
+      "",
+      "K",
+      "1.5k",
+      "abc",
+      "1,500",
+      " 300",
+      "300 ",
+      "+300",
       // The suffix found anywhere is dropped as the last character.
-      "K5",   "1.5MK",
+      "K5",
+      "1.5MK",
       // An upper-case exponent reads as the E suffix.
       "1E3",
-      "inf",  "nan",   "1e999", "1.5.K",
+      "inf",
+      "nan",
+      "1e999",
+      "1.5.K",
   };
   for (const std::string& text : texts) {
     EXPECT_THROW(GetDouble(text), platform::ProgrammingError) << "text \"" << text << "\"";

@@ -21,8 +21,7 @@ TEST(NumberText, ParsesWholeTexts) {
 }
 
 TEST(NumberText, RejectsMalformedTexts) {
-  const std::vector<std::string> decimals = {"", "-", "abc", "1.5x", " 1", "1 ", "+1",
-                                             "inf", "-nan", "1e999", "0x10"};
+  const std::vector<std::string> decimals = {"", "-", "abc", "1.5x", " 1", "1 ", "+1", "inf", "-nan", "1e999", "0x10"};
   for (const std::string& text : decimals) {
     EXPECT_THROW(ParseDouble(text), platform::ProgrammingError) << '"' << text << '"';
     EXPECT_THROW(ParseFloat(text), platform::ProgrammingError) << '"' << text << '"';

@@ -127,14 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StackCase{"RewardOverStoreClosesBoth",
                   {Push(ComPanelType::StorePanel), Push(ComPanelType::RewardPanel), Pop},
-                  {"StorePanel.enter", "StorePanel.pause", "RewardPanel.enter", "StorePanel.exit",
-                   "RewardPanel.exit"},
+                  {"StorePanel.enter", "StorePanel.pause", "RewardPanel.enter", "StorePanel.exit", "RewardPanel.exit"},
                   {}},
-        StackCase{"RewardUnderStoreIsResumed",
-                  {Push(ComPanelType::RewardPanel), Push(ComPanelType::StorePanel), Pop},
-                  {"RewardPanel.enter", "RewardPanel.pause", "StorePanel.enter", "StorePanel.exit",
-                   "RewardPanel.resume"},
-                  {"RewardPanel"}},
+        StackCase{
+            "RewardUnderStoreIsResumed",
+            {Push(ComPanelType::RewardPanel), Push(ComPanelType::StorePanel), Pop},
+            {"RewardPanel.enter", "RewardPanel.pause", "StorePanel.enter", "StorePanel.exit", "RewardPanel.resume"},
+            {"RewardPanel"}},
         StackCase{"RewardAloneClosesAlone",
                   {Push(ComPanelType::RewardPanel), Pop},
                   {"RewardPanel.enter", "RewardPanel.exit"},
@@ -147,12 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {Push(ComPanelType::StorePanel), Push(ComPanelType::VIPPanel)},
                   {"StorePanel.enter", "StorePanel.pause", "VIPPanel.enter"},
                   {"StorePanel", "VIPPanel"}},
-        StackCase{"PushingAnOpenPanelReplaysItsEntryAndKeepsTheStack",
-                  {Push(ComPanelType::RewardPanel), Push(ComPanelType::StorePanel),
-                   Push(ComPanelType::RewardPanel)},
-                  {"RewardPanel.enter", "RewardPanel.pause", "StorePanel.enter", "StorePanel.pause",
-                   "RewardPanel.enter"},
-                  {"RewardPanel", "StorePanel"}},
+        StackCase{
+            "PushingAnOpenPanelReplaysItsEntryAndKeepsTheStack",
+            {Push(ComPanelType::RewardPanel), Push(ComPanelType::StorePanel), Push(ComPanelType::RewardPanel)},
+            {"RewardPanel.enter", "RewardPanel.pause", "StorePanel.enter", "StorePanel.pause", "RewardPanel.enter"},
+            {"RewardPanel", "StorePanel"}},
         StackCase{"PopOnAnEmptyStackIsIgnored", {Pop}, {}, {}}),
     [](const ::testing::TestParamInfo<StackCase>& info) { return std::string(info.param.name); });
 
@@ -228,8 +226,8 @@ TEST_F(PanelStackTest, APanelWithoutTemplateIsReportedAndNothingChanges) {
 }
 
 TEST_F(PanelStackTest, ATemplateWithoutPanelComponentIsReportedAndLeavesNoCopy) {
-  PanelTemplates::Current().Add(std::make_shared<const platform::Template>(
-      "GiftBoxPanel", "test:GiftBoxPanel", nlohmann::json{{"name", "GiftBoxPanel"}}));
+  PanelTemplates::Current().Add(std::make_shared<const platform::Template>("GiftBoxPanel", "test:GiftBoxPanel",
+                                                                           nlohmann::json{{"name", "GiftBoxPanel"}}));
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(manager->PushPanel(ComPanelType::GiftBoxPanel), nullptr);
   const std::string reported = ::testing::internal::GetCapturedStderr();

@@ -81,13 +81,13 @@ TEST(Random, FloatDrawsStayInsideTheirClosedRanges) {
 TEST(Random, AScriptedSourceDecidesEachDraw) {
   const double justBelowOne = std::nextafter(1.0, 0.0);
   ScriptedRandomSource script({
-      0.0, justBelowOne,                                     // Range(1, 98)
-      ScriptedRandomSource::ForRange(50, 1, 98),             // Range(1, 98)
-      ScriptedRandomSource::ForRange(-1, -140, 140),         // Range(-140, 140)
-      justBelowOne,                                          // Range(INT_MIN, INT_MAX)
-      0.0, justBelowOne, 0.25,                               // Value()
-      0.0, justBelowOne, 0.5,                                // Range(0.5f, 0.6f)
-      0.375,                                                 // NextDouble()
+      0.0, justBelowOne,                              // Range(1, 98)
+      ScriptedRandomSource::ForRange(50, 1, 98),      // Range(1, 98)
+      ScriptedRandomSource::ForRange(-1, -140, 140),  // Range(-140, 140)
+      justBelowOne,                                   // Range(INT_MIN, INT_MAX)
+      0.0, justBelowOne, 0.25,                        // Value()
+      0.0, justBelowOne, 0.5,                         // Range(0.5f, 0.6f)
+      0.375,                                          // NextDouble()
   });
   ScopedRandomSource installed(script);
 

@@ -35,8 +35,7 @@ TEST(FreshRevenue, SumsTheBoardAndAppliesTheIncomeCard) {
       {{}, 2, cards, 0.0},
   };
   for (const RevenueCase& c : cases) {
-    EXPECT_EQ(FreshRevenue(c.profits, c.card1Level, c.discounts), c.expected)
-        << "card level " << c.card1Level;
+    EXPECT_EQ(FreshRevenue(c.profits, c.card1Level, c.discounts), c.expected) << "card level " << c.card1Level;
   }
 }
 

@@ -39,8 +39,8 @@ TEST_F(Destruction, NodeStaysReachableUntilTheEndOfTheFrame) {
   EXPECT_EQ(doomed.Get(), nullptr);
   EXPECT_EQ(scenes().FindNode("Doomed"), nullptr);
   // D comes after K in tree order and still updates in the frame it is destroyed in.
-  EXPECT_THAT(TakeLog(), ElementsAre("K.Update", "D.Update", "K.LateUpdate", "D.LateUpdate", "D.OnDisable",
-                                     "D.OnDestroy"));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("K.Update", "D.Update", "K.LateUpdate", "D.LateUpdate", "D.OnDisable", "D.OnDestroy"));
 }
 
 struct DelayCase {
@@ -135,9 +135,9 @@ TEST_F(Destruction, DestroyDuringOnDestroyRunsInTheSameFrame) {
   Step();
 
   EXPECT_FALSE(other_ref);
-  EXPECT_THAT(TakeLog(), ElementsAre("F.Update", "OC.Update", "O.Update", "F.LateUpdate", "OC.LateUpdate",
-                                     "O.LateUpdate", "F.OnDisable", "OC.OnDisable", "F.OnDestroy", "OC.OnDestroy",
-                                     "O.OnDisable", "O.OnDestroy"));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("F.Update", "OC.Update", "O.Update", "F.LateUpdate", "OC.LateUpdate", "O.LateUpdate",
+                          "F.OnDisable", "OC.OnDisable", "F.OnDestroy", "OC.OnDestroy", "O.OnDisable", "O.OnDestroy"));
 }
 
 TEST_F(Destruction, DestroyingAComponentKeepsItsNode) {
@@ -154,8 +154,8 @@ TEST_F(Destruction, DestroyingAComponentKeepsItsNode) {
   EXPECT_FALSE(b_ref);
   ASSERT_EQ(node->Components().size(), 1u);
   EXPECT_EQ(node->GetComponent<CallLog>()->label, "A");
-  EXPECT_THAT(TakeLog(), ElementsAre("A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", "B.OnDisable",
-                                     "B.OnDestroy"));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", "B.OnDisable", "B.OnDestroy"));
   Step();
   EXPECT_THAT(TakeLog(), ElementsAre("A.Update", "A.LateUpdate"));
 }

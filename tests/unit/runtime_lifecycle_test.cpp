@@ -44,10 +44,10 @@ TEST_F(Lifecycle, TemplateAttachAwakesThenEnablesEachComponentInPreOrder) {
   EXPECT_THAT(TakeLog(), ElementsAre("R1.Awake", "R1.OnEnable", "R2.Awake", "R3.Awake", "R3.OnEnable", "A.Awake",
                                      "A.OnEnable", "A1.Awake", "A1.OnEnable", "B.Awake", "B.OnEnable"));
   Step();
-  EXPECT_THAT(TakeLog(), ElementsAre("R1.Start", "R3.Start", "A.Start", "A1.Start", "B.Start",  //
-                                     "R1.Update", "R3.Update", "A.Update", "A1.Update", "B.Update",  //
-                                     "R1.LateUpdate", "R3.LateUpdate", "A.LateUpdate", "A1.LateUpdate",
-                                     "B.LateUpdate"));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("R1.Start", "R3.Start", "A.Start", "A1.Start", "B.Start",       //
+                          "R1.Update", "R3.Update", "A.Update", "A1.Update", "B.Update",  //
+                          "R1.LateUpdate", "R3.LateUpdate", "A.LateUpdate", "A1.LateUpdate", "B.LateUpdate"));
 }
 
 TEST_F(Lifecycle, StartRunsOnceBeforeTheFirstUpdate) {
@@ -96,8 +96,8 @@ TEST_F(Lifecycle, ComponentAddedDuringAwakeIsAwokenAtOnce) {
   // and so is enabled (and started) before R.
   EXPECT_THAT(TakeLog(), ElementsAre("R.Awake", "Root.Awake", "Root.OnEnable", "R.OnEnable"));
   Step();
-  EXPECT_THAT(TakeLog(), ElementsAre("Added.Start", "R.Start", "R.Update", "Added.Update", "R.LateUpdate",
-                                     "Added.LateUpdate"));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("Added.Start", "R.Start", "R.Update", "Added.Update", "R.LateUpdate", "Added.LateUpdate"));
 }
 
 TEST_F(Lifecycle, InactiveNodeIsNotAwokenUntilActivated) {
@@ -195,7 +195,8 @@ TEST_F(Lifecycle, AHiddenSubtreeKeepsRunningAndHearsOnlyChangesOfItsOwnShowing) 
   EXPECT_FALSE(child->ShownInHierarchy());
   EXPECT_TRUE(child->ActiveInHierarchy());
   Step();
-  EXPECT_THAT(TakeLog(), ElementsAre("R.Update", "C.Update", "A.Update", "R.LateUpdate", "C.LateUpdate", "A.LateUpdate"))
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("R.Update", "C.Update", "A.Update", "R.LateUpdate", "C.LateUpdate", "A.LateUpdate"))
       << "hidden nodes keep updating";
   root->SetShown(false);
   EXPECT_THAT(TakeLog(), IsEmpty()) << "no change, no call";
@@ -272,9 +273,9 @@ TEST_F(Lifecycle, DestroyDisablesTheSubtreeThenDestroysIt) {
   EXPECT_THAT(TakeLog(), IsEmpty()) << "destruction waits for the end of the frame";
   Step();
 
-  EXPECT_THAT(TakeLog(), ElementsAre("R.Update", "C.Update", "G.Update", "R.LateUpdate", "C.LateUpdate",
-                                     "G.LateUpdate", "R.OnDisable", "C.OnDisable", "G.OnDisable", "R.OnDestroy",
-                                     "C.OnDestroy", "G.OnDestroy"));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("R.Update", "C.Update", "G.Update", "R.LateUpdate", "C.LateUpdate", "G.LateUpdate",
+                          "R.OnDisable", "C.OnDisable", "G.OnDisable", "R.OnDestroy", "C.OnDestroy", "G.OnDestroy"));
 }
 
 TEST_F(Lifecycle, FocusAndQuitReachLiveComponentsInTreeOrder) {

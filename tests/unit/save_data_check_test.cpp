@@ -85,8 +85,8 @@ TEST_F(SaveDataCheck, EachImpossibleValueGetsItsRepair) {
     for (int slot : {0, 1, 3, 4}) EXPECT_EQ(data.PlantList->at(static_cast<std::size_t>(slot))->Id, slot);
   };
   const std::vector<RepairCase> cases = {
-      {"player level 0", [](SaveDataCom& d) { d.PlayerLevel = 0; }, [](const SaveDataCom& d) { EXPECT_EQ(d.PlayerLevel, 1); },
-       "PlayerLevel 0 is outside 1..30; set to 1"},
+      {"player level 0", [](SaveDataCom& d) { d.PlayerLevel = 0; },
+       [](const SaveDataCom& d) { EXPECT_EQ(d.PlayerLevel, 1); }, "PlayerLevel 0 is outside 1..30; set to 1"},
       {"player level negative", [](SaveDataCom& d) { d.PlayerLevel = -4; },
        [](const SaveDataCom& d) { EXPECT_EQ(d.PlayerLevel, 1); }, "PlayerLevel -4 is outside 1..30; set to 1"},
       {"player level 1000", [](SaveDataCom& d) { d.PlayerLevel = 1000; },
@@ -104,17 +104,22 @@ TEST_F(SaveDataCheck, EachImpossibleValueGetsItsRepair) {
       {"a board longer than the 20 slots", [](SaveDataCom& d) { d.PlantList->resize(25, PlantSaveData(1)); },
        [](const SaveDataCom& d) { EXPECT_EQ(d.PlantList->size(), 20u); }, "PlantList has 25 entries"},
       {"queued units outside the table",
-       [](SaveDataCom& d) { d.ExtraGuns = std::vector<int>{3, 40, 5}; },
-       [](const SaveDataCom& d) { EXPECT_EQ(d.ExtraGuns, (std::vector<int>{3, 5})); },
+       [](SaveDataCom& d) {
+         d.ExtraGuns = std::vector<int>{3, 40, 5};
+       },
+       [](const SaveDataCom& d) {
+         EXPECT_EQ(d.ExtraGuns, (std::vector<int>{3, 5}));
+       },
        "ExtraGuns: unit id 40 is not in the unit table; dropped"},
-      {"a price multiplier of 0", [](SaveDataCom& d) { d.BeiList = std::vector<double>(40, 2.0), d.BeiList->at(7) = 0; },
+      {"a price multiplier of 0",
+       [](SaveDataCom& d) { d.BeiList = std::vector<double>(40, 2.0), d.BeiList->at(7) = 0; },
        [](const SaveDataCom& d) {
          EXPECT_EQ(d.BeiList->at(7), 1.0);
          EXPECT_EQ(d.BeiList->at(8), 2.0);
        },
        "BeiList[7] 0.000000 is not a positive number; set to 1"},
-      {"negative coins", [](SaveDataCom& d) { d.CoinsNum = -5; }, [](const SaveDataCom& d) { EXPECT_EQ(d.CoinsNum, 0); },
-       "CoinsNum -5.000000 is not a balance; set to 0"},
+      {"negative coins", [](SaveDataCom& d) { d.CoinsNum = -5; },
+       [](const SaveDataCom& d) { EXPECT_EQ(d.CoinsNum, 0); }, "CoinsNum -5.000000 is not a balance; set to 0"},
       {"negative diamonds", [](SaveDataCom& d) { d.DiamondNum = -1; },
        [](const SaveDataCom& d) { EXPECT_EQ(d.DiamondNum, 0); }, "DiamondNum -1 is not a balance"},
       {"a quick-buy unit past the table", [](SaveDataCom& d) { d.NowRandomGun = 40; },

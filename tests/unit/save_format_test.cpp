@@ -104,8 +104,7 @@ struct ReadCase {
 TEST_F(SaveFormat, ReadsAnyOrderIgnoresUnknownMembersAndLeavesMissingOnesAtZero) {
   const std::vector<ReadCase> cases = {
       {"empty object: zero values, not the defaults", "{}", [](SaveDataCom&) {}},
-      {"members in another order",
-       R"({"PlayerName":"Ana","CoinsNum":2.5,"PlayerLevel":5,"MuteBgm":true})",
+      {"members in another order", R"({"PlayerName":"Ana","CoinsNum":2.5,"PlayerLevel":5,"MuteBgm":true})",
        [](SaveDataCom& d) {
          d.PlayerName = "Ana";
          d.CoinsNum = 2.5;

@@ -46,9 +46,7 @@ std::vector<std::string> RootNames(const platform::Scene& scene) {
 }
 
 // The loading figure ("12.00%"); the main screen's own percentages have no decimals.
-bool IsFigure(const std::string& text) {
-  return text.size() > 4 && text.back() == '%' && text[text.size() - 4] == '.';
-}
+bool IsFigure(const std::string& text) { return text.size() > 4 && text.back() == '%' && text[text.size() - 4] == '.'; }
 
 class ScreenFlowSceneTest : public ::testing::Test {
  protected:
@@ -109,10 +107,10 @@ TEST_F(ScreenFlowSceneTest, FromTheStartUpScreenThroughLoadingToTheGameScreen) {
   EXPECT_EQ(std::find(after.begin(), after.end(), "出售"), after.end()) << "the board waits behind its button";
   EXPECT_EQ(RootNames(scenes.ActiveScene()), (std::vector<std::string>{"WeatherPanel", "Canvas"}));
   EXPECT_NE(scenes.FindNode("Canvas/Spaces"), nullptr);
-  EXPECT_EQ(RootNames(scenes.SurvivorScene()),
-            (std::vector<std::string>{"SaveManager", "GameManager", "LogServerManager", "AdManager", "ResourceMananger",
-                                      "ObjectPool", "PanelManager", "ComAudio", "TipsManager", "WeatherGetter",
-                                      "Resource"}));
+  EXPECT_EQ(
+      RootNames(scenes.SurvivorScene()),
+      (std::vector<std::string>{"SaveManager", "GameManager", "LogServerManager", "AdManager", "ResourceMananger",
+                                "ObjectPool", "PanelManager", "ComAudio", "TipsManager", "WeatherGetter", "Resource"}));
   EXPECT_FALSE(pooled) << "the pool destroys what it holds when a screen unloads";
   EXPECT_TRUE(ObjectPool::Instance()->cache.empty());
 

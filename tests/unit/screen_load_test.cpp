@@ -98,13 +98,12 @@ TEST_F(ScreenLoading, HeldLoadStaysAtNinetyPercentUntilAllowed) {
   EXPECT_TRUE(kept_);
   EXPECT_THAT(RootNames(), ElementsAre("P1", "P2", "P3"));
   EXPECT_THAT(TakeLog(), ElementsAre("K.Update", "Old.Update", "K.LateUpdate", "Old.LateUpdate",  //
-                                     "Old.OnDisable", "Old.OnDestroy", "unloaded Home",              //
-                                     "P1.Awake", "P1.OnEnable", "P2.Awake", "P2.OnEnable", "P3.Awake",
-                                     "P3.OnEnable", "loaded Level"));
+                                     "Old.OnDisable", "Old.OnDestroy", "unloaded Home",           //
+                                     "P1.Awake", "P1.OnEnable", "P2.Awake", "P2.OnEnable", "P3.Awake", "P3.OnEnable",
+                                     "loaded Level"));
   Step();
   EXPECT_THAT(TakeLog(), ElementsAre("P1.Start", "P2.Start", "P3.Start", "K.Update", "P1.Update", "P2.Update",
-                                     "P3.Update", "K.LateUpdate", "P1.LateUpdate", "P2.LateUpdate",
-                                     "P3.LateUpdate"));
+                                     "P3.Update", "K.LateUpdate", "P1.LateUpdate", "P2.LateUpdate", "P3.LateUpdate"));
 }
 
 TEST_F(ScreenLoading, AllowedLoadSwitchesInTheFrameItsLastPartIsBuilt) {
@@ -166,11 +165,11 @@ TEST_F(ScreenLoading, LoadSceneByNameFromAPackagedLayout) {
   EXPECT_THAT(RootNames(), ElementsAre("Board", "Hud"));
   ASSERT_NE(scenes().FindNode("Board/Slot"), nullptr);
   EXPECT_EQ(scenes().FindNode("Board/Slot")->GetComponent<CallLog>()->label, "S");
-  EXPECT_THAT(TakeLog(), ElementsAre("K.Update", "Old.Update", "Old2.Update",  // the frame goes on
-                                     "K.LateUpdate", "Old.LateUpdate", "Old2.LateUpdate",  //
-                                     "Old.OnDisable", "Old2.OnDisable", "Old.OnDestroy", "Old2.OnDestroy",
-                                     "unloaded Home", "B.Awake", "B.OnEnable", "S.Awake", "S.OnEnable", "H.Awake",
-                                     "H.OnEnable", "loaded Level"));
+  EXPECT_THAT(TakeLog(),
+              ElementsAre("K.Update", "Old.Update", "Old2.Update",              // the frame goes on
+                          "K.LateUpdate", "Old.LateUpdate", "Old2.LateUpdate",  //
+                          "Old.OnDisable", "Old2.OnDisable", "Old.OnDestroy", "Old2.OnDestroy", "unloaded Home",
+                          "B.Awake", "B.OnEnable", "S.Awake", "S.OnEnable", "H.Awake", "H.OnEnable", "loaded Level"));
 }
 
 struct BadScreen {
@@ -225,14 +224,14 @@ TEST_P(BadScreenLoading, FailsAndLeavesTheOldScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BadScreenLoading,
-    ::testing::Values(
-        BadScreen{"bad template",
-                  R"({ "roots": [ { "name": "Fine" },
+    ::testing::Values(BadScreen{"bad template",
+                                R"({ "roots": [ { "name": "Fine" },
                                   { "name": "Bad", "children": [ { "name": "Child", "components": [ { "type": "Nope" } ] } ] } ] })",
-                  "Layouts/Broken.json: node \"Bad/Child\": component \"Nope\": unknown component type"},
-        BadScreen{"no roots", R"({ "nodes": [] })", "Layouts/Broken.json: a screen file needs a \"roots\" list"},
-        BadScreen{"malformed file", R"({ "roots": [ )", "Layouts/Broken.json"},
-        BadScreen{"missing file", nullptr, "no screen \"Broken\": Layouts/Broken not found"}),
+                                "Layouts/Broken.json: node \"Bad/Child\": component \"Nope\": unknown component type"},
+                      BadScreen{"no roots", R"({ "nodes": [] })",
+                                "Layouts/Broken.json: a screen file needs a \"roots\" list"},
+                      BadScreen{"malformed file", R"({ "roots": [ )", "Layouts/Broken.json"},
+                      BadScreen{"missing file", nullptr, "no screen \"Broken\": Layouts/Broken not found"}),
     [](const auto& info) {
       std::string name;
       for (char ch : std::string(info.param.label)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

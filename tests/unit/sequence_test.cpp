@@ -189,9 +189,9 @@ TEST_F(Sequences, UntilResumesAfterTheUpdatesOfTheFrameItBecomesTrue) {
 
 TEST_F(Sequences, FailingUntilConditionIsReportedAndEndsTheSequence) {
   Owner().StartSequence("watch", UntilThenMark(trace, [] {
-    if (Time::FrameCount() == 2) throw std::runtime_error("condition broke");
-    return false;
-  }));
+                          if (Time::FrameCount() == 2) throw std::runtime_error("condition broke");
+                          return false;
+                        }));
   Step();
 
   testing::internal::CaptureStderr();
@@ -206,11 +206,11 @@ TEST_F(Sequences, FailingUntilConditionIsReportedAndEndsTheSequence) {
 TEST_F(Sequences, UntilConditionDisablingItsOwnerEndsTheSequence) {
   CallLog& owner = Owner();
   owner.StartSequence("watch", UntilThenMark(trace, [&owner, checks = std::string("checks")]() mutable {
-    if (Time::FrameCount() < 2) return false;
-    owner.SetEnabled(false);
-    checks += " after disabling";  // the running condition must outlive its sequence's stop
-    return true;
-  }));
+                        if (Time::FrameCount() < 2) return false;
+                        owner.SetEnabled(false);
+                        checks += " after disabling";  // the running condition must outlive its sequence's stop
+                        return true;
+                      }));
 
   Step(3);
 
@@ -293,21 +293,20 @@ TEST_P(Stopping, EndsTheSequenceAtOnceForGood) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, Stopping,
-    ::testing::Values(
-        StopCase{"StopAllSequences", [](CallLog& c) { c.StopAllSequences(); }, nullptr},
-        StopCase{"disable the component", [](CallLog& c) { c.SetEnabled(false); },
-                 [](CallLog& c) { c.SetEnabled(true); }},
-        StopCase{"deactivate its node", [](CallLog& c) { c.GetNode()->SetActive(false); },
-                 [](CallLog& c) { c.GetNode()->SetActive(true); }},
-        StopCase{"deactivate the parent", [](CallLog& c) { c.GetNode()->Parent()->SetActive(false); },
-                 [](CallLog& c) { c.GetNode()->Parent()->SetActive(true); }},
-        StopCase{"move under an inactive node",
-                 [](CallLog& c) {
-                   Node* hidden = Node::Create("Hidden");
-                   hidden->SetActive(false);
-                   c.GetNode()->SetParent(hidden);
-                 },
-                 [](CallLog& c) { c.GetNode()->Parent()->SetActive(true); }}),
+    ::testing::Values(StopCase{"StopAllSequences", [](CallLog& c) { c.StopAllSequences(); }, nullptr},
+                      StopCase{"disable the component", [](CallLog& c) { c.SetEnabled(false); },
+                               [](CallLog& c) { c.SetEnabled(true); }},
+                      StopCase{"deactivate its node", [](CallLog& c) { c.GetNode()->SetActive(false); },
+                               [](CallLog& c) { c.GetNode()->SetActive(true); }},
+                      StopCase{"deactivate the parent", [](CallLog& c) { c.GetNode()->Parent()->SetActive(false); },
+                               [](CallLog& c) { c.GetNode()->Parent()->SetActive(true); }},
+                      StopCase{"move under an inactive node",
+                               [](CallLog& c) {
+                                 Node* hidden = Node::Create("Hidden");
+                                 hidden->SetActive(false);
+                                 c.GetNode()->SetParent(hidden);
+                               },
+                               [](CallLog& c) { c.GetNode()->Parent()->SetActive(true); }}),
     [](const auto& info) {
       std::string name;
       for (char ch : std::string(info.param.label)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';

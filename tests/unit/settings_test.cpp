@@ -91,14 +91,13 @@ TEST_F(SettingsTest, DefaultsHaveTheFormsTheServicesExpect) {
     return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == std::string::npos;
   };
   const auto& tokens = defaults.weather.tokens;
-  for (const std::string& code : {defaults.weather.app_code, tokens.realtime, tokens.hour24, tokens.air,
-                                  tokens.day15, tokens.life}) {
+  for (const std::string& code :
+       {defaults.weather.app_code, tokens.realtime, tokens.hour24, tokens.air, tokens.day15, tokens.life}) {
     EXPECT_TRUE(isHex32(code)) << code;
   }
   EXPECT_EQ(std::set<std::string>({tokens.realtime, tokens.hour24, tokens.air, tokens.day15, tokens.life}).size(), 5u);
   EXPECT_EQ(defaults.iplocation.ak.size(), 32u);
-  EXPECT_EQ(defaults.iplocation.ak.find_first_not_of(
-                "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+  EXPECT_EQ(defaults.iplocation.ak.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"),
             std::string::npos);
 }
 
@@ -166,9 +165,10 @@ TEST_F(SettingsTest, EnvironmentOverridesTheFile) {
 }
 
 TEST_F(SettingsTest, BooleanOverridesAcceptWordsAndDigits) {
-  for (const auto& [text, expected] : std::map<std::string, bool>{{"true", true}, {"1", true}, {"false", false}, {"0", false}}) {
-    const fs::path file = Write("available.json", std::string(R"({"ads": {"standin": {"available": )") +
-                                                      (expected ? "false" : "true") + "}}}");
+  for (const auto& [text, expected] :
+       std::map<std::string, bool>{{"true", true}, {"1", true}, {"false", false}, {"0", false}}) {
+    const fs::path file = Write(
+        "available.json", std::string(R"({"ads": {"standin": {"available": )") + (expected ? "false" : "true") + "}}}");
     EXPECT_EQ(LoadSettings(file, EnvironmentOf({{"TARNVALE_ADS_STANDIN_AVAILABLE", text}})).ads.standin.available,
               expected)
         << text;
@@ -203,7 +203,8 @@ TEST_F(SettingsTest, BadFilesAreRejectedNamingFileAndKey) {
        "setting \"ads.full_code_ids\" in FILE must be a list of strings"},
       {"section as string", R"({"weather": "http://x"})", "setting \"weather\" in FILE must be an object"},
       {"not an object", R"(["save"])", "settings file FILE must hold a JSON object"},
-      {"malformed", "{\n  \"save\": {\n    \"cipher_key\" \"x\"\n}", "malformed JSON in settings file FILE at line 3, column 20"},
+      {"malformed", "{\n  \"save\": {\n    \"cipher_key\" \"x\"\n}",
+       "malformed JSON in settings file FILE at line 3, column 20"},
       {"empty file", "", "malformed JSON in settings file FILE at line 1, column 1"},
       {"short cipher key", R"({"save": {"cipher_key": "abcdefghijklmnopqrstuvwxyzabcde"}})",
        "setting \"save.cipher_key\" in FILE must be 32 lowercase ASCII letters"},
@@ -278,7 +279,8 @@ TEST_F(SettingsTest, AnExplicitFileMustExistAndBeReadable) {
 
 TEST_F(SettingsTest, TheUserConfigFileIsFoundThroughXdgOrHome) {
   const fs::path xdgFile = Write("xdg/tarnvale/settings.json", R"({"reporting": {"base_url": "http://xdg"}})");
-  const fs::path homeFile = Write("home/.config/tarnvale/settings.json", R"({"reporting": {"base_url": "http://home"}})");
+  const fs::path homeFile =
+      Write("home/.config/tarnvale/settings.json", R"({"reporting": {"base_url": "http://home"}})");
   const fs::path explicitFile = Write("explicit.json", R"({"reporting": {"base_url": "http://explicit"}})");
   const std::string xdg = (root_ / "xdg").string();
   const std::string home = (root_ / "home").string();

@@ -96,15 +96,15 @@ TEST_P(BadTextTableTest, FailsLoudlyAndLoadsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadTextTableTest,
-    ::testing::Values(
-        BadTableCase{"DuplicateKey",
-                     R"([{"key": "locked", "CH": "未解锁", "EN": "Locked"},
+    ::testing::Values(BadTableCase{"DuplicateKey",
+                                   R"([{"key": "locked", "CH": "未解锁", "EN": "Locked"},
                          {"key": "FREEGET", "CH": "免费领取", "EN": "Free"},
                          {"key": "locked", "CH": "锁定", "EN": "Locked"}])",
-                     "the key \"locked\" is given twice"},
-        BadTableCase{"NotAList", R"({"key": "locked", "CH": "未解锁", "EN": "Locked"})", "expected an array"},
-        BadTableCase{"TextThatIsANumber", R"([{"key": "locked", "CH": 1, "EN": "Locked"}])", "CH"},
-        BadTableCase{"NotJson", R"([{"key": "locked", )", "StrLanguage"}),
+                                   "the key \"locked\" is given twice"},
+                      BadTableCase{"NotAList", R"({"key": "locked", "CH": "未解锁", "EN": "Locked"})",
+                                   "expected an array"},
+                      BadTableCase{"TextThatIsANumber", R"([{"key": "locked", "CH": 1, "EN": "Locked"}])", "CH"},
+                      BadTableCase{"NotJson", R"([{"key": "locked", )", "StrLanguage"}),
     [](const ::testing::TestParamInfo<BadTableCase>& info) { return std::string(info.param.name); });
 
 // ---- the packaged table ----

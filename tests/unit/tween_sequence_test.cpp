@@ -15,8 +15,7 @@ namespace {
 class TweenSequenceTest : public testing::Test {
  protected:
   static Tween Linear(float& value, float end, float seconds) {
-    return Tween::To([&value] { return value; }, [&value](float v) { value = v; }, end, seconds)
-        .SetEase(Ease::Linear);
+    return Tween::To([&value] { return value; }, [&value](float v) { value = v; }, end, seconds).SetEase(Ease::Linear);
   }
   std::function<void()> Record(std::string what) {
     return [this, what] { log.push_back(what); };
@@ -42,7 +41,7 @@ TEST_F(TweenSequenceTest, AppendJoinIntervalAndCallbackFollowOneAnother) {
   };
   const Expect expected[] = {
       {0.25f, 0.5f, 0}, {0.5f, 1, 0}, {0.75f, 1, 0}, {1, 1, 0},  // both tweens, then b is done
-      {1, 1, 0},        {1, 1, 1},                                // the wait, then the callback
+      {1, 1, 0},        {1, 1, 1},                               // the wait, then the callback
       {0.75f, 1, 1},    {0.5f, 1, 1}, {0.25f, 1, 1}, {0, 1, 2},
   };
   for (size_t frame = 0; frame < std::size(expected); ++frame) {

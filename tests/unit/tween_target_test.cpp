@@ -82,10 +82,13 @@ TEST_F(TweenTargets, ADestroyedColourTargetEndsItsFade) {
 TEST_F(TweenTargets, ACustomValueCanBeTiedToATarget) {
   float value = 0;
   int writes = 0;
-  Tween tween = Tween::To([&] { return value; }, [&](float v) {
-                   value = v;
-                   ++writes;
-                 }, 1, 1).SetTarget(node);
+  Tween tween = Tween::To([&] { return value; },
+                          [&](float v) {
+                            value = v;
+                            ++writes;
+                          },
+                          1, 1)
+                    .SetTarget(node);
   RunFrames(runtime, 1);
   Destroy(node);
   RunFrames(runtime, 1);

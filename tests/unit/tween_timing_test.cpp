@@ -235,7 +235,9 @@ TEST_F(TweenTiming, AFailingTweenEndsAndTheOthersGoOn) {
 TEST_F(TweenTiming, BadArgumentsAreProgrammingErrors) {
   EXPECT_THROW(Linear(1, -1), ProgrammingError);
   EXPECT_THROW(Tween::Scale(nullptr, 1, 1), ProgrammingError);
-  EXPECT_THROW(Tween::To(nullptr, [](float) {}, 1, 1), ProgrammingError);
+  EXPECT_THROW(Tween::To(
+                   nullptr, [](float) {}, 1, 1),
+               ProgrammingError);
   EXPECT_THROW(Linear(1, 1).SetEase("Bouncy"), ProgrammingError);
   EXPECT_THROW(Tween::Path(Node::Create("n"), {}, 1), ProgrammingError);
 }

@@ -31,9 +31,7 @@ constexpr Vec2 kCenter{360, 640};
 
 class UiRoutinesTest : public platform::RuntimeFixture {
  protected:
-  ~UiRoutinesTest() override {
-    platform::Screen::SetSize({platform::kReferenceWidth, platform::kReferenceHeight});
-  }
+  ~UiRoutinesTest() override { platform::Screen::SetSize({platform::kReferenceWidth, platform::kReferenceHeight}); }
   static platform::Text* MakeText(const std::string& name, Node* parent) {
     return Node::Create(name, parent)->AddComponent<platform::Text>();
   }

@@ -89,13 +89,10 @@ TEST(WallClock, LocalTimesAroundDaylightSavingChangesTakeTheFittingOffset) {
     int offsetHours;
   };
   const Case cases[] = {
-      {DateTime(2024, 3, 10, 1, 30), -5},
-      {DateTime(2024, 3, 10, 2, 30), -5},  // skipped hour: standard offset
-      {DateTime(2024, 3, 10, 3, 30), -4},
-      {DateTime(2024, 11, 3, 0, 30), -4},
+      {DateTime(2024, 3, 10, 1, 30), -5}, {DateTime(2024, 3, 10, 2, 30), -5},  // skipped hour: standard offset
+      {DateTime(2024, 3, 10, 3, 30), -4}, {DateTime(2024, 11, 3, 0, 30), -4},
       {DateTime(2024, 11, 3, 1, 30), -5},  // repeated hour: standard offset
-      {DateTime(2024, 11, 3, 2, 30), -5},
-      {DateTime(2024, 7, 1), -4},
+      {DateTime(2024, 11, 3, 2, 30), -5}, {DateTime(2024, 7, 1), -4},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(clock.LocalOffsetTicks(c.local.Ticks()), c.offsetHours * kTicksPerHour) << c.local.ToIso8601();

@@ -13,9 +13,9 @@
 #include "core/event_subscriptions.h"
 #include "core/save_data_com.h"
 #include "core/save_manager_com.h"
+#include "core/settings.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
-#include "core/settings.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 

@@ -18,11 +18,14 @@ const DateTime kToday(2025, 1, 31, 10, 20);
 
 std::string LifeAnswer(const std::string& firstDay, const std::string& secondDay) {
   return R"({"code": 0, "data": {"liveIndex": {")" + firstDay + R"(": [
-      {"code": 1, "day": ")" + firstDay + R"(", "name": "感冒指数", "status": "易发", "updatetime": ")" + firstDay +
+      {"code": 1, "day": ")" +
+         firstDay + R"(", "name": "感冒指数", "status": "易发", "updatetime": ")" + firstDay +
          R"( 08:00:00"},
-      {"code": 2, "day": ")" + firstDay + R"(", "name": "钓鱼指数", "status": "不宜", "updatetime": ")" + firstDay +
+      {"code": 2, "day": ")" +
+         firstDay + R"(", "name": "钓鱼指数", "status": "不宜", "updatetime": ")" + firstDay +
          R"( 08:00:00"}],
-    ")" + secondDay + R"(": [{"code": 1, "day": ")" + secondDay + R"(", "name": "感冒指数", "status": "少发"}]}}})";
+    ")" + secondDay +
+         R"(": [{"code": 1, "day": ")" + secondDay + R"(", "name": "感冒指数", "status": "少发"}]}}})";
 }
 
 TEST(LifeDateRewrite, TodaysKeyAndValuesBecomeDateAndOtherDaysStay) {
@@ -53,7 +56,8 @@ TEST(LifeDateRewrite, AnAnswerWithoutTodayReadsWithNoIndices) {
 }
 
 TEST(LifeDateRewrite, WritesTheDateWithTwoDigitMonthAndDay) {
-  EXPECT_EQ(RewriteLifeDate("2025-03-05|2025-3-5|2025-03-052025-03-05", DateTime(2025, 3, 5)), "Date|2025-3-5|DateDate");
+  EXPECT_EQ(RewriteLifeDate("2025-03-05|2025-3-5|2025-03-052025-03-05", DateTime(2025, 3, 5)),
+            "Date|2025-3-5|DateDate");
 }
 
 }  // namespace

@@ -138,11 +138,12 @@ TEST(WeatherRecords, HourlyWindLevelIsLowerCaseAndTheCurrentOneIsNot) {
 }
 
 TEST(WeatherRecords, ReadTheEnvelopeAndTheNestedDataOfEachKind) {
-  const json city = {{"cityId", 2},           {"counname", "中国"}, {"ianatimezone", "Asia/Shanghai"},
-                     {"name", "西城区"},      {"pname", "北京市"},  {"secondaryname", "北京市"},
+  const json city = {{"cityId", 2},      {"counname", "中国"}, {"ianatimezone", "Asia/Shanghai"},
+                     {"name", "西城区"}, {"pname", "北京市"},  {"secondaryname", "北京市"},
                      {"timezone", "8"}};
   const auto envelope = [&](json data) {
-    return json{{"code", 0}, {"msg", "success"}, {"rc", {{"c", 0}, {"p", "success"}}}, {"data", std::move(data)}}.dump();
+    return json{{"code", 0}, {"msg", "success"}, {"rc", {{"c", 0}, {"p", "success"}}}, {"data", std::move(data)}}
+        .dump();
   };
   std::string error;
 
@@ -165,13 +166,13 @@ TEST(WeatherRecords, ReadTheEnvelopeAndTheNestedDataOfEachKind) {
   ASSERT_EQ(days->data->forecast.size(), 1u);
   EXPECT_EQ(days->data->forecast[0].predictDate, "2025-01-30");
 
-  const auto air = TryParseAnswerText<ReveiveAir>(envelope({{"city", city}, {"aqi", {{"value", "57"}}}}), "空气", error);
+  const auto air =
+      TryParseAnswerText<ReveiveAir>(envelope({{"city", city}, {"aqi", {{"value", "57"}}}}), "空气", error);
   ASSERT_TRUE(air && air->data && air->data->aqi) << error;
   EXPECT_EQ(air->data->aqi->value, "57");
 
   const auto life = TryParseAnswerText<ReceiveLife>(
-      envelope({{"city", city},
-                {"liveIndex", {{"Date", {{{"code", 7}, {"name", "感冒指数"}, {"status", "易发"}}}}}}}),
+      envelope({{"city", city}, {"liveIndex", {{"Date", {{{"code", 7}, {"name", "感冒指数"}, {"status", "易发"}}}}}}}),
       "生活指数", error);
   ASSERT_TRUE(life && life->data && life->data->liveIndex) << error;
   ASSERT_EQ(life->data->liveIndex->Date.size(), 1u);

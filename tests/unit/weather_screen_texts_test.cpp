@@ -14,7 +14,7 @@ TEST(WeatherScreenTexts, AirGradeEdges) {
     int index;
     const char* text;
   };
-  const Case cases[] = {{0, 0, "优"},    {50, 0, "优"},   {51, 1, "良"},   {100, 1, "良"},  {101, 2, "轻度"},
+  const Case cases[] = {{0, 0, "优"},     {50, 0, "优"},    {51, 1, "良"},    {100, 1, "良"},   {101, 2, "轻度"},
                         {150, 2, "轻度"}, {151, 3, "中度"}, {200, 3, "中度"}, {201, 4, "重度"}, {300, 4, "重度"},
                         {301, 5, "严重"}, {500, 5, "严重"}, {501, 5, "爆表"}};
   for (const Case& c : cases) {
@@ -26,9 +26,9 @@ TEST(WeatherScreenTexts, AirGradeEdges) {
 
 TEST(WeatherScreenTexts, WindNames) {
   const std::pair<const char*, const char*> cases[] = {
-      {"N", "北风"},     {"NNE", "东北风"}, {"ENE", "东北风"}, {"E", "东风"},     {"SSE", "东南风"},
-      {"S", "南风"},     {"WSW", "西南风"}, {"W", "西风"},     {"NNW", "西北风"}, {"Whirlwind", "旋转风"},
-      {"n", "微风"},     {"", "微风"},      {"NE ", "微风"}};
+      {"N", "北风"}, {"NNE", "东北风"}, {"ENE", "东北风"}, {"E", "东风"},     {"SSE", "东南风"},
+      {"S", "南风"}, {"WSW", "西南风"}, {"W", "西风"},     {"NNW", "西北风"}, {"Whirlwind", "旋转风"},
+      {"n", "微风"}, {"", "微风"},      {"NE ", "微风"}};
   for (const auto& [code, name] : cases) EXPECT_EQ(GetWindDir(code), name) << '"' << code << '"';
 }
 

@@ -56,7 +56,8 @@ TEST(WeatherAnswersTest, LifeIndicesAreKeyedByTodayAndTomorrow) {
       EXPECT_EQ(entry["day"], "2025-01-31");
       EXPECT_EQ(entry["updatetime"].get<std::string>().substr(0, 10), "2025-01-31") << hour;
     }
-    for (const char* name : {"感冒指数", "钓鱼指数", "洗车指数", "紫外线指数"}) EXPECT_TRUE(names.contains(name)) << name;
+    for (const char* name : {"感冒指数", "钓鱼指数", "洗车指数", "紫外线指数"})
+      EXPECT_TRUE(names.contains(name)) << name;
   }
 }
 

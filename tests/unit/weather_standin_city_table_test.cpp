@@ -11,8 +11,8 @@ using ::testing::HasSubstr;
 
 json Table(const char* ids = R"(["1", "2"])", const char* districts = R"(["东城区", "西城区"])") {
   return json::parse(std::string(R"({"ProvinceKeyList": ["北京市", "海南省"], "SecondCityList": [
-      {"SecondCityKeyList": ["市辖区"], "ThirdCityDic": [{"ThirdCityKeyList": )") + districts +
-                     R"(, "CityIdList": )" + ids + R"(}]},
+      {"SecondCityKeyList": ["市辖区"], "ThirdCityDic": [{"ThirdCityKeyList": )") +
+                     districts + R"(, "CityIdList": )" + ids + R"(}]},
       {"SecondCityKeyList": ["海口市"], "ThirdCityDic": [{"ThirdCityKeyList": ["秀英区"], "CityIdList": ["201"]}]}]})");
 }
 

@@ -6,7 +6,8 @@ namespace weatherstandin {
 namespace {
 
 TEST(FaultsTest, ParsesFlags) {
-  auto [target, fault] = ParseFaultFlag("day15:status=500,delay-ms=20,malformed,missing-data,fail-first=3,fail-status=503");
+  auto [target, fault] =
+      ParseFaultFlag("day15:status=500,delay-ms=20,malformed,missing-data,fail-first=3,fail-status=503");
   EXPECT_EQ(target, FaultTarget::Day15);
   EXPECT_EQ(fault, (Fault{500, 20, true, true, 3, 503}));
   EXPECT_EQ(ParseFaultFlag("ip:missing-data").first, FaultTarget::Ip);
@@ -14,9 +15,9 @@ TEST(FaultsTest, ParsesFlags) {
 }
 
 TEST(FaultsTest, RefusesBadFlags) {
-  for (const char* flag : {"day15", "moon:status=500", "day15:", "day15:status", "day15:status=abc", "day15:status=99",
-                           "day15:status=600", "day15:delay-ms=-1", "day15:fail-first=-2", "day15:malformed=1",
-                           "day15:colour=red", "hour24:status=500,"}) {
+  for (const char* flag :
+       {"day15", "moon:status=500", "day15:", "day15:status", "day15:status=abc", "day15:status=99", "day15:status=600",
+        "day15:delay-ms=-1", "day15:fail-first=-2", "day15:malformed=1", "day15:colour=red", "hour24:status=500,"}) {
     EXPECT_THROW(ParseFaultFlag(flag), FaultError) << flag;
   }
 }

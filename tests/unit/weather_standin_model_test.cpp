@@ -138,10 +138,14 @@ TEST(WeatherModelTest, SnowOnlyWhereItIsCold) {
 // within two years, so every one needs (and gets) an icon in the game.
 TEST(WeatherModelTest, EveryConditionOccurs) {
   const std::vector<std::pair<const char*, const char*>> places = {
-      {"北京市", "市辖区"},        {"黑龙江省", "大兴安岭地区"}, {"黑龙江省", "哈尔滨市"}, {"广东省", "广州市"},
-      {"湖南省", "长沙市"},        {"贵州省", "贵阳市"},         {"四川省", "成都市"},     {"新疆维吾尔自治区", "和田地区"},
-      {"内蒙古自治区", "阿拉善盟"}, {"甘肃省", "酒泉市"},         {"河北省", "石家庄市"},   {"海南省", "海口市"},
-      {"西藏自治区", "拉萨市"},    {"重庆市", "市辖区"},         {"上海市", "市辖区"},     {"青海省", "海西蒙古族藏族自治州"},
+      {"北京市", "市辖区"},         {"黑龙江省", "大兴安岭地区"},
+      {"黑龙江省", "哈尔滨市"},     {"广东省", "广州市"},
+      {"湖南省", "长沙市"},         {"贵州省", "贵阳市"},
+      {"四川省", "成都市"},         {"新疆维吾尔自治区", "和田地区"},
+      {"内蒙古自治区", "阿拉善盟"}, {"甘肃省", "酒泉市"},
+      {"河北省", "石家庄市"},       {"海南省", "海口市"},
+      {"西藏自治区", "拉萨市"},     {"重庆市", "市辖区"},
+      {"上海市", "市辖区"},         {"青海省", "海西蒙古族藏族自治州"},
   };
   std::set<std::string_view> seen;
   for (std::size_t p = 0; p < places.size(); ++p) {
@@ -157,12 +161,12 @@ TEST(WeatherModelTest, EveryConditionOccurs) {
 }
 
 TEST(WeatherModelTest, WindForceAndCompass) {
-  const std::vector<std::pair<double, int>> forces = {{0.0, 0}, {0.3, 1}, {1.5, 1}, {1.6, 2}, {5.4, 3},
-                                                      {8.0, 5}, {32.6, 11}, {40, 12}};
+  const std::vector<std::pair<double, int>> forces = {{0.0, 0}, {0.3, 1}, {1.5, 1},   {1.6, 2},
+                                                      {5.4, 3}, {8.0, 5}, {32.6, 11}, {40, 12}};
   for (const auto& [speed, force] : forces) EXPECT_EQ(WindForce(speed), force) << speed;
-  const std::vector<std::pair<double, std::string>> codes = {{0, "N"},     {11.2, "N"},  {11.3, "NNE"}, {90, "E"},
-                                                             {180, "S"},   {225, "SW"},  {315, "NW"},   {349, "N"},
-                                                             {-45, "NW"},  {360, "N"}};
+  const std::vector<std::pair<double, std::string>> codes = {{0, "N"},    {11.2, "N"}, {11.3, "NNE"}, {90, "E"},
+                                                             {180, "S"},  {225, "SW"}, {315, "NW"},   {349, "N"},
+                                                             {-45, "NW"}, {360, "N"}};
   for (const auto& [degrees, code] : codes) EXPECT_EQ(CompassCode(degrees), code) << degrees;
 }
 

@@ -23,11 +23,35 @@ TEST(StandinOptionsTest, DefaultsListenOnTheGamesAddress) {
 }
 
 TEST(StandinOptionsTest, ReadsEveryFlagInBothForms) {
-  const StandinOptions options =
-      Parse({"--host=0.0.0.0", "--port", "0", "--settings", "s.json", "--app-code=abc", "--token-day15", "d15",
-             "--token-life=lf", "--ak", "key", "--city-table", "c.json", "--now", "2025-01-31 10:00:00",
-             "--ip-province", "广东省", "--ip-city=深圳市", "--ip-district", "南山区", "--ip-address", "南山区",
-             "--fault", "day15:status=500", "--fault=ip:malformed", "--quiet", "--data-dir", "d", "--version"});
+  const StandinOptions options = Parse({"--host=0.0.0.0",
+                                        "--port",
+                                        "0",
+                                        "--settings",
+                                        "s.json",
+                                        "--app-code=abc",
+                                        "--token-day15",
+                                        "d15",
+                                        "--token-life=lf",
+                                        "--ak",
+                                        "key",
+                                        "--city-table",
+                                        "c.json",
+                                        "--now",
+                                        "2025-01-31 10:00:00",
+                                        "--ip-province",
+                                        "广东省",
+                                        "--ip-city=深圳市",
+                                        "--ip-district",
+                                        "南山区",
+                                        "--ip-address",
+                                        "南山区",
+                                        "--fault",
+                                        "day15:status=500",
+                                        "--fault=ip:malformed",
+                                        "--quiet",
+                                        "--data-dir",
+                                        "d",
+                                        "--version"});
   EXPECT_EQ(options.host, "0.0.0.0");
   EXPECT_EQ(options.port, 0);
   EXPECT_EQ(options.settingsFile, std::filesystem::path("s.json"));
@@ -49,9 +73,17 @@ TEST(StandinOptionsTest, ReadsEveryFlagInBothForms) {
 
 TEST(StandinOptionsTest, RefusesBadCommandLines) {
   const std::vector<std::vector<std::string_view>> bad = {
-      {"--port"},        {"--port", "70000"}, {"--port", "-1"},  {"--port", "80x"},
-      {"--now", "today"}, {"--now", "2025-02-30 10:00:00"},      {"--fault", "sun:status=500"},
-      {"--token-moon", "x"}, {"--quiet=yes"},  {"--colour"},     {"extra"},
+      {"--port"},
+      {"--port", "70000"},
+      {"--port", "-1"},
+      {"--port", "80x"},
+      {"--now", "today"},
+      {"--now", "2025-02-30 10:00:00"},
+      {"--fault", "sun:status=500"},
+      {"--token-moon", "x"},
+      {"--quiet=yes"},
+      {"--colour"},
+      {"extra"},
       {"--version=2"},
   };
   for (const auto& args : bad) EXPECT_THROW(Parse(args), OptionError) << args.front();

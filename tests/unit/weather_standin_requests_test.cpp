@@ -87,8 +87,8 @@ TEST(RequestChecksTest, WeatherRequests) {
 struct IpCase {
   const char* target;
   const char* body;
-  int status;        // HTTP status of a refusal; 0: accepted
-  int baiduStatus;   // "status" in a refusal sent with HTTP 200
+  int status;       // HTTP status of a refusal; 0: accepted
+  int baiduStatus;  // "status" in a refusal sent with HTTP 200
   Coordinates coordinates;
 };
 

@@ -83,8 +83,8 @@ class Importer {
     messages_.insert(messages_.end(), imported.messages.begin(), imported.messages.end());
     const fs::path poolFile = PoolFile(options_.out, game::PoolSchema<Pool>::kPath);
     if constexpr (std::is_same_v<Pool, game::LuckyWheelPool>) KeepWheelRewards(imported.pool, poolFile);
-    pools_.push_back({poolFile, game::PoolToJsonText(imported.pool),
-                      (imported.pool.*game::PoolSchema<Pool>::kRows).size()});
+    pools_.push_back(
+        {poolFile, game::PoolToJsonText(imported.pool), (imported.pool.*game::PoolSchema<Pool>::kRows).size()});
   }
 
   // Writes every pool, or nothing when a sheet lacked entries. Returns the exit status.

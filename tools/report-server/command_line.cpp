@@ -17,8 +17,7 @@ int ParsePort(const std::string& text) {
 
 }  // namespace
 
-Options ParseCommandLine(const std::vector<std::string>& arguments,
-                         const std::filesystem::path& default_database) {
+Options ParseCommandLine(const std::vector<std::string>& arguments, const std::filesystem::path& default_database) {
   Options options;
   options.database = default_database.string();
   for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -26,8 +26,7 @@ class UsageError : public std::runtime_error {
 };
 
 // arguments excludes the program name. Throws UsageError.
-Options ParseCommandLine(const std::vector<std::string>& arguments,
-                         const std::filesystem::path& default_database);
+Options ParseCommandLine(const std::vector<std::string>& arguments, const std::filesystem::path& default_database);
 
 std::string UsageText(const std::filesystem::path& default_database);
 

@@ -19,9 +19,7 @@ bool IsJsonContentType(std::string_view content_type) {
   const std::string_view media_type = Trimmed(content_type.substr(0, content_type.find(';')));
   constexpr std::string_view kJson = "application/json";
   return std::equal(media_type.begin(), media_type.end(), kJson.begin(), kJson.end(),
-                    [](char a, char b) {
-                      return std::tolower(static_cast<unsigned char>(a)) == b;
-                    });
+                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 }  // namespace report_server

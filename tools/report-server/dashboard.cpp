@@ -37,7 +37,8 @@ std::optional<int> DaysAsked(std::string_view query) {
     if (pair.rfind("days=", 0) == 0) {
       int days = 0;
       const auto [stop, error] = std::from_chars(pair.data() + 5, pair.data() + pair.size(), days);
-      if (error != std::errc() || stop != pair.data() + pair.size() || days < 1 || days > kMostDays) return std::nullopt;
+      if (error != std::errc() || stop != pair.data() + pair.size() || days < 1 || days > kMostDays)
+        return std::nullopt;
       return days;
     }
     start = end + 1;
@@ -55,7 +56,8 @@ json Optional(const std::optional<std::int64_t>& value) { return value ? json(*v
 
 json EventsJson(RecordStore& store, DayWindow window) {
   json series = json::array();
-  for (const NameSeries& one : EventsPerDay(store, window)) series.push_back({{"name", one.name}, {"counts", one.counts}});
+  for (const NameSeries& one : EventsPerDay(store, window))
+    series.push_back({{"name", one.name}, {"counts", one.counts}});
   return {{"days", DayTexts(window)}, {"series", series}};
 }
 

@@ -43,7 +43,8 @@ std::size_t DayCount(DayWindow window) { return static_cast<std::size_t>(window.
 // Digits compare as numbers and come before other text.
 bool NaturallyBefore(const std::string& a, const std::string& b) {
   const auto is_number = [](const std::string& text) {
-    return !text.empty() && text.size() < 19 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() && text.size() < 19 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
   if (is_number(a) && is_number(b)) return std::stoll(a) != std::stoll(b) ? std::stoll(a) < std::stoll(b) : a < b;
   if (is_number(a) != is_number(b)) return is_number(a);
@@ -101,8 +102,8 @@ std::vector<DeviceCohort> DeviceCohorts(RecordStore& store, DayWindow window) {
 std::string DayText(DayNumber day) {
   const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{day}}};
   char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()));
   return text;
 }
 

@@ -35,8 +35,8 @@ void SplitTarget(std::string_view target, HttpRequest& request) {
 
 }  // namespace
 
-HttpSession::HttpSession(net::ip::tcp::socket socket, RequestHandler& handler,
-                         const ConnectionTimeouts& timeouts, OnEnd on_end)
+HttpSession::HttpSession(net::ip::tcp::socket socket, RequestHandler& handler, const ConnectionTimeouts& timeouts,
+                         OnEnd on_end)
     : stream_(std::move(socket)), handler_(handler), timeouts_(timeouts), on_end_(std::move(on_end)) {}
 
 HttpSession::~HttpSession() { on_end_(this); }
@@ -65,10 +65,9 @@ void HttpSession::AwaitRequest() {
     // Pipelined bytes of the next request are already here.
     stream_.expires_after(timeouts_.request);
     state_ = State::kReading;
-    http::async_read_header(stream_, buffer_, *parser_,
-                            [self = shared_from_this()](beast::error_code error, std::size_t) {
-                              self->OnHeader(error);
-                            });
+    http::async_read_header(
+        stream_, buffer_, *parser_,
+        [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
     return;
   }
   stream_.expires_after(timeouts_.idle);
@@ -86,18 +85,15 @@ void HttpSession::OnFirstBytes(beast::error_code error, std::size_t received) {
   stream_.expires_after(timeouts_.request);
   state_ = State::kReading;
   http::async_read_header(stream_, buffer_, *parser_,
-                          [self = shared_from_this()](beast::error_code error, std::size_t) {
-                            self->OnHeader(error);
-                          });
+                          [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
 }
 
 void HttpSession::OnHeader(beast::error_code error) {
   if (error == http::error::body_limit) return Refuse(400, BodyTooLargeReason());
   if (error == http::error::header_limit) return Refuse(431, "request header too large");
   if (error == beast::error::timeout || error == http::error::end_of_stream || closing_) return End();
-  if (error == http::error::bad_method || error == http::error::bad_target ||
-      error == http::error::bad_version || error == http::error::bad_field ||
-      error == http::error::bad_value || error == http::error::bad_content_length ||
+  if (error == http::error::bad_method || error == http::error::bad_target || error == http::error::bad_version ||
+      error == http::error::bad_field || error == http::error::bad_value || error == http::error::bad_content_length ||
       error == http::error::bad_transfer_encoding || error == http::error::bad_line_ending ||
       error == http::error::bad_chunk || error == http::error::bad_obs_fold) {
     return Refuse(400, "malformed HTTP request");
@@ -119,9 +115,8 @@ void HttpSession::OnHeader(beast::error_code error) {
 
 void HttpSession::ReadBody() {
   // The deadline set at the first byte still holds.
-  http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
-    self->OnBody(error);
-  });
+  http::async_read(stream_, buffer_, *parser_,
+                   [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnBody(error); });
 }
 
 void HttpSession::OnBody(beast::error_code error) {
@@ -144,9 +139,8 @@ void HttpSession::Dispatch() {
   const bool keep_alive = message.keep_alive();
   // The reply may come from another thread; it is written on this one.
   handler_.Handle(std::move(request), [self = shared_from_this(), keep_alive](HttpReply reply) {
-    net::post(self->stream_.get_executor(), [self, keep_alive, reply = std::move(reply)]() mutable {
-      self->Reply(std::move(reply), keep_alive);
-    });
+    net::post(self->stream_.get_executor(),
+              [self, keep_alive, reply = std::move(reply)]() mutable { self->Reply(std::move(reply), keep_alive); });
   });
 }
 
@@ -161,8 +155,7 @@ void HttpSession::Reply(HttpReply reply, bool keep_alive) {
   response_.prepare_payload();
   stream_.expires_after(timeouts_.reply);
   http::async_write(stream_, response_,
-                    [self = shared_from_this(), keep = response_.keep_alive()](beast::error_code error,
-                                                                               std::size_t) {
+                    [self = shared_from_this(), keep = response_.keep_alive()](beast::error_code error, std::size_t) {
                       self->OnReplied(error, keep);
                     });
 }
@@ -186,12 +179,12 @@ void HttpSession::Drain() {
     stream_.expires_after(kDrainTime);
   }
   buffer_.consume(buffer_.size());
-  stream_.async_read_some(buffer_.prepare(kFirstRead), [self = shared_from_this()](beast::error_code error,
-                                                                                  std::size_t received) {
-    self->drained_ += received;
-    if (error || self->drained_ >= kMaxDrainBytes) return self->End();
-    self->Drain();
-  });
+  stream_.async_read_some(buffer_.prepare(kFirstRead),
+                          [self = shared_from_this()](beast::error_code error, std::size_t received) {
+                            self->drained_ += received;
+                            if (error || self->drained_ >= kMaxDrainBytes) return self->End();
+                            self->Drain();
+                          });
 }
 
 void HttpSession::End() {

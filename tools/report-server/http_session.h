@@ -27,8 +27,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
   using OnEnd = std::function<void(HttpSession*)>;
 
-  HttpSession(boost::asio::ip::tcp::socket socket, RequestHandler& handler,
-              const ConnectionTimeouts& timeouts, OnEnd on_end);
+  HttpSession(boost::asio::ip::tcp::socket socket, RequestHandler& handler, const ConnectionTimeouts& timeouts,
+              OnEnd on_end);
   ~HttpSession();
   HttpSession(const HttpSession&) = delete;
   HttpSession& operator=(const HttpSession&) = delete;

@@ -96,14 +96,9 @@ int Run(int argc, char** argv) {
   }
   try {
     switch (options.mode) {
-      case Options::Mode::kHelp:
-        std::cout << UsageText(default_database);
-        return 0;
-      case Options::Mode::kVersion:
-        std::cout << "report-server " << platform::ApplicationVersion() << '\n';
-        return 0;
-      case Options::Mode::kSummary:
-        return PrintSummary(options);
+      case Options::Mode::kHelp: std::cout << UsageText(default_database); return 0;
+      case Options::Mode::kVersion: std::cout << "report-server " << platform::ApplicationVersion() << '\n'; return 0;
+      case Options::Mode::kSummary: return PrintSummary(options);
       case Options::Mode::kServe:
         // The default file of an installed server lies in a folder the
         // game may not have made yet.

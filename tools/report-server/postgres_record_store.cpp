@@ -1,9 +1,9 @@
 #include "tools/report-server/postgres_record_store.h"
 
 #include <pqxx/except>
-#include <pqxx/result>
 #include <pqxx/nontransaction>
 #include <pqxx/prepared_statement>
+#include <pqxx/result>
 #include <pqxx/transaction>
 
 #include <utility>
@@ -20,13 +20,13 @@ struct Table {
   const char* name;
   const char* columns;  // as in record_columns.h, with the id first
   const char* next_ids;
-  int width;            // columns per row, the id included
+  int width;  // columns per row, the id included
 };
 
-const Table kEvents = {"events", kEventColumnList,
-                       "SELECT nextval('events_id_seq') FROM generate_series(1, $1)", kEventColumns + 1};
-const Table kStages = {"stages", kStageColumnList,
-                       "SELECT nextval('stages_id_seq') FROM generate_series(1, $1)", kStageColumns + 1};
+const Table kEvents = {"events", kEventColumnList, "SELECT nextval('events_id_seq') FROM generate_series(1, $1)",
+                       kEventColumns + 1};
+const Table kStages = {"stages", kStageColumnList, "SELECT nextval('stages_id_seq') FROM generate_series(1, $1)",
+                       kStageColumns + 1};
 
 // "INSERT INTO t (id, ...) VALUES ($1, ..., $w), ($w+1, ...)": only the
 // number of placeholders depends on the batch; values are all parameters.

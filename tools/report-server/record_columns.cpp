@@ -27,10 +27,18 @@ std::vector<ColumnValue> EventColumns(const EventRecord& event, const Report& re
 }
 
 std::vector<ColumnValue> StageColumns(const StageRecord& stage, const Report& report) {
-  return {report.received_at,   stage.sid,     stage.uid,
-          stage.app_name,       stage.uid_field, stage.created,
-          stage.phone_platform, stage.stage_version, std::int64_t{stage.time},
-          std::int64_t{stage.result}, stage.custom, report.body};
+  return {report.received_at,
+          stage.sid,
+          stage.uid,
+          stage.app_name,
+          stage.uid_field,
+          stage.created,
+          stage.phone_platform,
+          stage.stage_version,
+          std::int64_t{stage.time},
+          std::int64_t{stage.result},
+          stage.custom,
+          report.body};
 }
 
 }  // namespace

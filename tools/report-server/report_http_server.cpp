@@ -23,9 +23,7 @@ using net::ip::tcp;
 // Connections waiting to be accepted; enough for a burst of clients.
 constexpr int kBacklog = 1024;
 
-int ServingThreads() {
-  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 16u));
-}
+int ServingThreads() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2u, 16u)); }
 
 }  // namespace
 
@@ -113,13 +111,11 @@ ReportHttpServer::ReportHttpServer(RequestHandler& handler, ConnectionTimeouts t
 ReportHttpServer::~ReportHttpServer() { Stop(); }
 
 int ReportHttpServer::Bind(const std::string& host, int port) {
-  const auto refuse = [&] {
-    return std::runtime_error("cannot listen on " + host + " port " + std::to_string(port));
-  };
+  const auto refuse = [&] { return std::runtime_error("cannot listen on " + host + " port " + std::to_string(port)); };
   boost::system::error_code error;
   tcp::resolver resolver(*impl_->contexts.front());
-  const auto endpoints = resolver.resolve(host, std::to_string(port),
-                                          tcp::resolver::passive | tcp::resolver::numeric_service, error);
+  const auto endpoints =
+      resolver.resolve(host, std::to_string(port), tcp::resolver::passive | tcp::resolver::numeric_service, error);
   if (error) throw refuse();
   auto& acceptor = impl_->acceptor;
   for (const auto& entry : endpoints) {

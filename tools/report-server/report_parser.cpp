@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,30 +23,18 @@ struct Member {
 };
 
 constexpr Member kEventMembers[] = {
-    {"name", JsonType::kString},
-    {"uid", JsonType::kString},
-    {"uid_field", JsonType::kString},
-    {"app_name", JsonType::kString},
-    {"phone_platform", JsonType::kString},
-    {"value", JsonType::kInt32},
-    {"income", JsonType::kInt32},
-    {"version", JsonType::kString},
-    {"created", JsonType::kInt64},
-    {"adid", JsonType::kString, true},
-    {"idfa", JsonType::kString, true},
-    {"ad", JsonType::kString, true},
+    {"name", JsonType::kString},           {"uid", JsonType::kString},
+    {"uid_field", JsonType::kString},      {"app_name", JsonType::kString},
+    {"phone_platform", JsonType::kString}, {"value", JsonType::kInt32},
+    {"income", JsonType::kInt32},          {"version", JsonType::kString},
+    {"created", JsonType::kInt64},         {"adid", JsonType::kString, true},
+    {"idfa", JsonType::kString, true},     {"ad", JsonType::kString, true},
 };
 
 constexpr Member kStageMembers[] = {
-    {"sid", JsonType::kString},
-    {"uid", JsonType::kString},
-    {"app_name", JsonType::kString},
-    {"uid_field", JsonType::kString},
-    {"created", JsonType::kInt64},
-    {"phone_platform", JsonType::kString},
-    {"stage_version", JsonType::kString},
-    {"time", JsonType::kInt32},
-    {"result", JsonType::kInt32},
+    {"sid", JsonType::kString},           {"uid", JsonType::kString},    {"app_name", JsonType::kString},
+    {"uid_field", JsonType::kString},     {"created", JsonType::kInt64}, {"phone_platform", JsonType::kString},
+    {"stage_version", JsonType::kString}, {"time", JsonType::kInt32},    {"result", JsonType::kInt32},
     {"custom", JsonType::kObject},
 };
 
@@ -66,30 +54,22 @@ bool IsIntegerWithin(const json& value, std::int64_t lowest, std::int64_t highes
 
 bool HasType(const json& value, JsonType type) {
   switch (type) {
-    case JsonType::kString:
-      return value.is_string();
+    case JsonType::kString: return value.is_string();
     case JsonType::kInt32:
-      return IsIntegerWithin(value, std::numeric_limits<std::int32_t>::min(),
-                             std::numeric_limits<std::int32_t>::max());
+      return IsIntegerWithin(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     case JsonType::kInt64:
-      return IsIntegerWithin(value, std::numeric_limits<std::int64_t>::min(),
-                             std::numeric_limits<std::int64_t>::max());
-    case JsonType::kObject:
-      return value.is_object();
+      return IsIntegerWithin(value, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+    case JsonType::kObject: return value.is_object();
   }
   return false;
 }
 
 std::string_view TypeText(JsonType type) {
   switch (type) {
-    case JsonType::kString:
-      return "a string";
-    case JsonType::kInt32:
-      return "a 32-bit integer";
-    case JsonType::kInt64:
-      return "a 64-bit integer";
-    case JsonType::kObject:
-      return "an object";
+    case JsonType::kString: return "a string";
+    case JsonType::kInt32: return "a 32-bit integer";
+    case JsonType::kInt64: return "a 64-bit integer";
+    case JsonType::kObject: return "an object";
   }
   return "?";
 }
@@ -165,8 +145,7 @@ StageRecord ToStage(const json& record) {
 // kept body telling different stories, so it is refused, as is deep nesting.
 json ParseStrictly(std::string_view body) {
   std::vector<std::set<std::string>> open_objects;
-  const json::parser_callback_t check = [&open_objects](int depth, json::parse_event_t event,
-                                                        json& parsed) {
+  const json::parser_callback_t check = [&open_objects](int depth, json::parse_event_t event, json& parsed) {
     switch (event) {
       case json::parse_event_t::object_start:
       case json::parse_event_t::array_start:
@@ -175,16 +154,13 @@ json ParseStrictly(std::string_view body) {
         }
         if (event == json::parse_event_t::object_start) open_objects.emplace_back();
         break;
-      case json::parse_event_t::object_end:
-        open_objects.pop_back();
-        break;
+      case json::parse_event_t::object_end: open_objects.pop_back(); break;
       case json::parse_event_t::key:
         if (!open_objects.back().insert(parsed.get<std::string>()).second) {
           throw InvalidReport("repeated member " + parsed.dump());
         }
         break;
-      default:
-        break;
+      default: break;
     }
     return true;
   };
@@ -200,9 +176,7 @@ json ParseStrictly(std::string_view body) {
 
 }  // namespace
 
-std::string BodyTooLargeReason() {
-  return "body larger than " + std::to_string(kMaxBodyBytes) + " bytes";
-}
+std::string BodyTooLargeReason() { return "body larger than " + std::to_string(kMaxBodyBytes) + " bytes"; }
 
 Report ParseReport(std::string body) {
   if (body.size() > kMaxBodyBytes) throw InvalidReport(BodyTooLargeReason());

@@ -25,10 +25,8 @@ void SqliteConnection::Fail(std::string_view what) const {
   throw StorageError(std::string(what) + ": " + sqlite3_errmsg(db_));
 }
 
-SqliteStatement::SqliteStatement(const SqliteConnection& connection, const char* sql)
-    : connection_(connection) {
-  if (sqlite3_prepare_v3(connection.Get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_,
-                         nullptr) != SQLITE_OK) {
+SqliteStatement::SqliteStatement(const SqliteConnection& connection, const char* sql) : connection_(connection) {
+  if (sqlite3_prepare_v3(connection.Get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement_, nullptr) != SQLITE_OK) {
     connection.Fail(std::string("cannot prepare ") + sql);
   }
 }
@@ -37,8 +35,7 @@ SqliteStatement::~SqliteStatement() { sqlite3_finalize(statement_); }
 
 void SqliteStatement::Bind(int index, std::string_view text) {
   // SQLITE_TRANSIENT: SQLite copies the text, so the caller's buffer may go.
-  if (sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                          SQLITE_UTF8) != SQLITE_OK) {
+  if (sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) != SQLITE_OK) {
     connection_.Fail("cannot bind a text parameter");
   }
 }
@@ -84,9 +81,7 @@ std::string SqliteStatement::TextColumn(int index) const {
   return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, index)));
 }
 
-std::int64_t SqliteStatement::IntegerColumn(int index) const {
-  return sqlite3_column_int64(statement_, index);
-}
+std::int64_t SqliteStatement::IntegerColumn(int index) const { return sqlite3_column_int64(statement_, index); }
 
 void SqliteStatement::Reset() {
   sqlite3_reset(statement_);

@@ -80,7 +80,8 @@ std::vector<std::int64_t> SqliteRecordStore::StoreAll(const std::vector<const Re
     connection.Execute("COMMIT");
   } catch (const StorageError&) {
     // A failed COMMIT may already have ended the transaction.
-    if (!sqlite3_get_autocommit(connection.Get())) sqlite3_exec(connection.Get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(connection.Get()))
+      sqlite3_exec(connection.Get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
   return ids;

@@ -85,9 +85,9 @@ AirReading AirAt(const WeatherModel& model, const DateTime& time) {
   constexpr double kTwoPi = 2 * std::numbers::pi;
 
   // Fine particles build up over calm winter days and wash out in rain.
-  const double stagnation = std::exp(
-      0.45 * SmoothNoise(CombineSeed({model.CitySeed(), kStagnationStream}),
-                         static_cast<double>(day.date.Ticks() / platform::kTicksPerDay) / 2.5));
+  const double stagnation =
+      std::exp(0.45 * SmoothNoise(CombineSeed({model.CitySeed(), kStagnationStream}),
+                                  static_cast<double>(day.date.Ticks() / platform::kTicksPerDay) / 2.5));
   const double calm = std::sqrt(std::clamp(2.5 / std::max(hour.wind.speed, 0.5), 0.5, 1.5));
   const double evening = 1 + 0.15 * std::cos(kTwoPi * (h - 22) / 24);
   double pm25 = (12 + climate.hazeRisk * (20 + 70 * winter)) * stagnation * Washout(hour.condition->sky) * calm *
@@ -103,13 +103,13 @@ AirReading AirAt(const WeatherModel& model, const DateTime& time) {
   // Ozone forms in sunshine: afternoons of clear summer days.
   const double sun = std::max(0.0, SunElevation(hour.time.AddMinutes(30), model.Latitude(), model.Longitude())) / 90;
   const double clearSky = hour.condition->sky == Sky::Clear || hour.condition->sky == Sky::PartlyCloudy ? 1.0
-                          : hour.condition->sky == Sky::Cloudy                                           ? 0.8
-                                                                                                         : 0.4;
+                          : hour.condition->sky == Sky::Cloudy                                          ? 0.8
+                                                                                                        : 0.4;
   const double o3 = (25 + 190 * Summerness(time) * sun * clearSky) * draws.Between(0.8, 1.2);
 
   const auto rounded = [](double value, double step) { return std::round(value / step) * step; };
   const Pollutants concentration = {rounded(pm25, 1), rounded(pm10, 1), rounded(so2, 1),
-                                    rounded(no2, 1), rounded(co, 0.1), rounded(o3, 1)};
+                                    rounded(no2, 1),  rounded(co, 0.1), rounded(o3, 1)};
   const Pollutants index = {
       static_cast<double>(IndividualIndex(Pollutant::Pm25, concentration.pm25)),
       static_cast<double>(IndividualIndex(Pollutant::Pm10, concentration.pm10)),

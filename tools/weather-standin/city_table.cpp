@@ -34,7 +34,8 @@ void CheckSameLength(const json& names, const json& items, const std::string& wh
 
 // Up to 18 digits, so that every id also fits the service's integer field.
 bool IsCityId(const std::string& text) {
-  return !text.empty() && text.size() <= 18 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return !text.empty() && text.size() <= 18 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -58,7 +59,8 @@ CityTable CityTable::FromJson(const json& table) {
       for (std::size_t k = 0; k < districts.size(); ++k) {
         const std::string district = Text(districts[k], where + " district " + std::to_string(k));
         const std::string id = Text(ids[k], where + " " + district + "'s id");
-        if (!IsCityId(id)) throw CityTableError(where + " " + district + ": city id \"" + id + "\" is not 1 to 18 decimal digits");
+        if (!IsCityId(id))
+          throw CityTableError(where + " " + district + ": city id \"" + id + "\" is not 1 to 18 decimal digits");
         auto [existing, added] = result.places_.try_emplace(id, Place{id, province, city, district});
         if (!added) {
           const Place& first = existing->second;

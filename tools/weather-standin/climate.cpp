@@ -87,7 +87,8 @@ constexpr std::array kCities = {
 // clang-format on
 
 // Central China (Wuhan-like): the fallback for a province not in the table.
-constexpr Climate kFallback = {"", 30.59, 114.31, 3.7, 29.0, 8, 76, 0.25, 0.45, 6, 0.05, 0.50, 0.30, 1015, 2.0, 0.30, 1.00};
+constexpr Climate kFallback = {"", 30.59, 114.31, 3.7,  29.0, 8,   76,   0.25, 0.45,
+                               6,  0.05,  0.50,   0.30, 1015, 2.0, 0.30, 1.00};
 
 // Full names hold the short one: "内蒙古自治区" holds "内蒙古".
 bool SameRegion(std::string_view name, std::string_view shortName) {

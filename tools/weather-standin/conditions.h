@@ -39,7 +39,7 @@ std::span<const Condition> AllConditions();
 // Throws std::out_of_range for a text that is not in the catalogue.
 const Condition& ConditionNamed(std::string_view text);
 
-bool IsWet(const Condition& condition);       // rain, snow or sleet falls
-bool IsShowery(const Condition& condition);   // comes and goes within the day
+bool IsWet(const Condition& condition);      // rain, snow or sleet falls
+bool IsShowery(const Condition& condition);  // comes and goes within the day
 
 }  // namespace weatherstandin

@@ -126,8 +126,9 @@ Fault FaultFromJson(const nlohmann::json& json) {
 }
 
 nlohmann::json FaultToJson(const Fault& fault) {
-  return {{"status", fault.status},           {"delay_ms", fault.delayMs},       {"malformed", fault.malformed},
-          {"missing_data", fault.missingData}, {"fail_first", fault.failFirst}, {"fail_status", fault.failStatus}};
+  return {{"status", fault.status},        {"delay_ms", fault.delayMs},
+          {"malformed", fault.malformed},  {"missing_data", fault.missingData},
+          {"fail_first", fault.failFirst}, {"fail_status", fault.failStatus}};
 }
 
 void FaultBoard::Set(FaultTarget target, const Fault& fault) {

@@ -37,10 +37,8 @@ json Point(const IpCity& city, Coordinates coordinates) {
   const double longitude = climate.longitude + draws.Between(-0.05, 0.05);
   const double latitude = climate.latitude + draws.Between(-0.05, 0.05);
   switch (coordinates) {
-    case Coordinates::Bd09ll:
-      return {{"x", Fixed(longitude + 0.0065, 8)}, {"y", Fixed(latitude + 0.006, 8)}};
-    case Coordinates::Gcj02:
-      return {{"x", Fixed(longitude, 8)}, {"y", Fixed(latitude, 8)}};
+    case Coordinates::Bd09ll: return {{"x", Fixed(longitude + 0.0065, 8)}, {"y", Fixed(latitude + 0.006, 8)}};
+    case Coordinates::Gcj02: return {{"x", Fixed(longitude, 8)}, {"y", Fixed(latitude, 8)}};
     case Coordinates::Mercator: {
       constexpr double kHalfCircumference = 20037508.34;
       const double x = (longitude + 0.0065) * kHalfCircumference / 180;

@@ -21,7 +21,9 @@ bool Wet(const DayWeather& day) { return IsWet(*day.dayCondition) || IsWet(*day.
 
 bool Any(const DayWeather& day, Sky sky) { return day.dayCondition->sky == sky || day.nightCondition->sky == sky; }
 
-int MaxWindForce(const DayWeather& day) { return std::max(WindForce(day.dayWind.speed), WindForce(day.nightWind.speed)); }
+int MaxWindForce(const DayWeather& day) {
+  return std::max(WindForce(day.dayWind.speed), WindForce(day.nightWind.speed));
+}
 
 int ColdLevel(const DayWeather& day) {
   int score = 0;

@@ -99,7 +99,8 @@ CheckedWeatherRequest CheckWeatherRequest(const ServiceKeys& keys, const CityTab
   if (authorization != "APPCODE " + keys.appCode) {
     checked.refusal = Refuse(401, "wrong app code", "Invalid AppCode");
   } else if (!IsUtf8Form(contentType)) {
-    checked.refusal = Refuse(400, "not a UTF-8 form body", "the body must be application/x-www-form-urlencoded;charset=UTF-8");
+    checked.refusal =
+        Refuse(400, "not a UTF-8 form body", "the body must be application/x-www-form-urlencoded;charset=UTF-8");
   } else if (!formShape) {
     checked.refusal = Refuse(400, "bad form", "the form must hold cityId and then token");
   } else if (!checked.kind) {
@@ -134,7 +135,8 @@ CheckedIpRequest CheckIpRequest(const ServiceKeys& keys, std::string_view target
   } else if (!ak) {
     checked.refusal = Refusal{200, "missing ak", IpLocationRefusal(101, "AK参数不存在").dump(-1, ' ', false)};
   } else if (*ak != keys.ak) {
-    checked.refusal = Refusal{200, "wrong ak", IpLocationRefusal(200, "APP不存在，AK有误请检查再重试").dump(-1, ' ', false)};
+    checked.refusal =
+        Refusal{200, "wrong ak", IpLocationRefusal(200, "APP不存在，AK有误请检查再重试").dump(-1, ' ', false)};
   } else if (coor && *coor != "bd09ll" && *coor != "gcj02") {
     checked.refusal = Refusal{200, "bad coor", IpLocationRefusal(2, "请求参数非法").dump(-1, ' ', false)};
   } else if (coor) {

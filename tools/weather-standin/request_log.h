@@ -14,12 +14,12 @@
 namespace weatherstandin {
 
 struct LoggedRequest {
-  std::string at;                  // service clock, yyyy-MM-dd HH:mm:ss
-  std::string service;             // "weather" or "ip"
+  std::string at;                   // service clock, yyyy-MM-dd HH:mm:ss
+  std::string service;              // "weather" or "ip"
   std::optional<std::string> kind;  // query kind name, when the token was known
-  std::string cityId;              // weather queries: as sent
-  int status;                      // HTTP status answered
-  std::string outcome;             // "answered", "wrong app code", "fault status" ...
+  std::string cityId;               // weather queries: as sent
+  int status;                       // HTTP status answered
+  std::string outcome;              // "answered", "wrong app code", "fault status" ...
 };
 
 class RequestLog {

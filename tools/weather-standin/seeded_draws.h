@@ -25,9 +25,9 @@ class SeededDraws {
  public:
   explicit SeededDraws(uint64_t seed) : state_(seed) {}
 
-  double Unit();                         // [0, 1)
+  double Unit();                            // [0, 1)
   double Between(double low, double high);  // [low, high)
-  int IntBetween(int low, int high);     // [low, high], both included
+  int IntBetween(int low, int high);        // [low, high], both included
   bool Chance(double probability);
   // An index drawn in proportion to the weights; weights must not all be zero.
   std::size_t Weighted(std::span<const double> weights);

@@ -13,8 +13,8 @@ constexpr double kChinaOffsetMinutes = 8 * 60;
 constexpr double kRadians = std::numbers::pi / 180;
 
 struct SolarPosition {
-  double declination;       // radians
-  double equationOfTime;    // minutes
+  double declination;     // radians
+  double equationOfTime;  // minutes
 };
 
 // The NOAA series for the sun's declination and the equation of time.
@@ -29,9 +29,7 @@ SolarPosition SolarPositionAt(const DateTime& time) {
   return {declination, equation};
 }
 
-DateTime AtMinutes(const DateTime& date, double minutes) {
-  return date.AddMinutes(std::round(minutes));
-}
+DateTime AtMinutes(const DateTime& date, double minutes) { return date.AddMinutes(std::round(minutes)); }
 
 }  // namespace
 
@@ -51,8 +49,8 @@ double SunElevation(const DateTime& time, double latitude, double longitude) {
   const double solarMinutes = minutes + sun.equationOfTime + 4 * longitude - kChinaOffsetMinutes;
   const double hourAngle = (solarMinutes / 4 - 180) * kRadians;
   const double phi = latitude * kRadians;
-  const double cosZenith = std::sin(phi) * std::sin(sun.declination) +
-                           std::cos(phi) * std::cos(sun.declination) * std::cos(hourAngle);
+  const double cosZenith =
+      std::sin(phi) * std::sin(sun.declination) + std::cos(phi) * std::cos(sun.declination) * std::cos(hourAngle);
   return 90 - std::acos(std::clamp(cosZenith, -1.0, 1.0)) / kRadians;
 }
 

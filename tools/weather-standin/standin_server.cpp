@@ -141,15 +141,19 @@ struct StandinServer::Impl {
       response.set_header("Allow", "POST");
       SendJson(response, 405, ErrorJson(405, "use POST"));
     };
-    server.Post(kWeatherPath, [this](const httplib::Request& request, httplib::Response& response) { AnswerWeather(request, response); });
+    server.Post(kWeatherPath, [this](const httplib::Request& request, httplib::Response& response) {
+      AnswerWeather(request, response);
+    });
     server.Get(kWeatherPath, notAllowed);
-    server.Post(kIpPath, [this](const httplib::Request& request, httplib::Response& response) { AnswerIp(request, response); });
+    server.Post(kIpPath,
+                [this](const httplib::Request& request, httplib::Response& response) { AnswerIp(request, response); });
     // The IP query has no body. The HTTP library refuses a POST that lacks
     // Content-Length before any route runs, although such a request simply
     // has no body; it is answered here instead.
     server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
       const bool noLength = !request.has_header("Content-Length") && !request.has_header("Transfer-Encoding");
-      if (request.method != "POST" || request.path != kIpPath || !noLength) return httplib::Server::HandlerResponse::Unhandled;
+      if (request.method != "POST" || request.path != kIpPath || !noLength)
+        return httplib::Server::HandlerResponse::Unhandled;
       AnswerIp(request, response);
       return httplib::Server::HandlerResponse::Handled;
     });
@@ -170,8 +174,9 @@ struct StandinServer::Impl {
       response.status = 204;
     });
 
-    server.Get("/standin/faults",
-               [this](const httplib::Request&, httplib::Response& response) { SendJson(response, 200, faults.Describe().dump()); });
+    server.Get("/standin/faults", [this](const httplib::Request&, httplib::Response& response) {
+      SendJson(response, 200, faults.Describe().dump());
+    });
     server.Delete("/standin/faults", [this](const httplib::Request&, httplib::Response& response) {
       faults.ClearAll();
       response.status = 204;
@@ -188,12 +193,13 @@ struct StandinServer::Impl {
       }
       SendJson(response, 200, faults.Describe().dump());
     });
-    server.Delete(R"(/standin/faults/([a-z0-9]+))", [this](const httplib::Request& request, httplib::Response& response) {
-      const auto target = FaultTargetNamed(request.matches[1].str());
-      if (!target) return SendJson(response, 404, ErrorJson(404, "unknown fault target"));
-      faults.Clear(*target);
-      response.status = 204;
-    });
+    server.Delete(R"(/standin/faults/([a-z0-9]+))",
+                  [this](const httplib::Request& request, httplib::Response& response) {
+                    const auto target = FaultTargetNamed(request.matches[1].str());
+                    if (!target) return SendJson(response, 404, ErrorJson(404, "unknown fault target"));
+                    faults.Clear(*target);
+                    response.status = 204;
+                  });
 
     server.Get("/standin/clock", [this](const httplib::Request&, httplib::Response& response) {
       SendJson(response, 200, json{{"now", DateTimeText(clock.Now())}, {"frozen", clock.Frozen()}}.dump());
@@ -222,8 +228,9 @@ struct StandinServer::Impl {
       if (!body) return;
       const auto city = IpCityFromJson(*body);
       if (!city) {
-        return SendJson(response, 400,
-                        ErrorJson(400, "expected {\"province\", \"city\"} and optionally \"district\", \"address\" (strings)"));
+        return SendJson(
+            response, 400,
+            ErrorJson(400, "expected {\"province\", \"city\"} and optionally \"district\", \"address\" (strings)"));
       }
       std::lock_guard lock(ipMutex);
       ipCity = *city;

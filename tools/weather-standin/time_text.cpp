@@ -12,8 +12,8 @@ std::string DateText(const platform::DateTime& time) {
 
 std::string DateTimeText(const platform::DateTime& time) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.Year(), time.Month(), time.Day(),
-                time.Hour(), time.Minute(), time.Second());
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.Year(), time.Month(), time.Day(), time.Hour(),
+                time.Minute(), time.Second());
   return text;
 }
 

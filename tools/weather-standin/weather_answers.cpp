@@ -176,9 +176,8 @@ json RealtimeData(const WeatherModel& model, const DateTime& now) {
   const DayWeather day = model.Day(now);
   const bool sunUp = now >= day.sun.rise && now < day.sun.set;
   // Observations are published every ten minutes.
-  const DateTime observed = DateTime::FromTicks(now.Ticks() / (10 * platform::kTicksPerMinute) *
-                                                    (10 * platform::kTicksPerMinute),
-                                                now.Kind());
+  const DateTime observed = DateTime::FromTicks(
+      now.Ticks() / (10 * platform::kTicksPerMinute) * (10 * platform::kTicksPerMinute), now.Kind());
   json condition = {
       {"condition", std::string(hour.condition->text)},
       {"conditionId", std::to_string(hour.condition->id)},

@@ -40,8 +40,13 @@ double Springness(int month) { return month >= 3 && month <= 5 ? 1.0 : 0.15; }
 
 const Condition& Precipitation(SeededDraws& draws, double mean, double wetChance, const Climate& climate) {
   if (mean <= -1.5) {
-    const std::array<Weighted, 7> snow = {{{"小雪", 4.0}, {"中雪", 2.0}, {"大雪", 0.8}, {"暴雪", 0.2},
-                                          {"阵雪", 0.9}, {"小阵雪", 0.7}, {"小到中雪", 0.8}}};
+    const std::array<Weighted, 7> snow = {{{"小雪", 4.0},
+                                           {"中雪", 2.0},
+                                           {"大雪", 0.8},
+                                           {"暴雪", 0.2},
+                                           {"阵雪", 0.9},
+                                           {"小阵雪", 0.7},
+                                           {"小到中雪", 0.8}}};
     return Pick(draws, snow);
   }
   if (mean <= 2.5) {
@@ -97,9 +102,20 @@ const Condition& DryDay(SeededDraws& draws, const Climate& climate, double mean,
 // One step lighter rain for the night after a wet day.
 std::string_view Lighter(std::string_view text) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kLighter = {{
-      {"特大暴雨", "大暴雨"}, {"大暴雨", "暴雨"}, {"暴雨", "大雨"}, {"大到暴雨", "大雨"}, {"大雨", "中雨"},
-      {"中到大雨", "中雨"}, {"中雨", "小雨"}, {"小到中雨", "小雨"}, {"强阵雨", "阵雨"}, {"阵雨", "小阵雨"},
-      {"局部阵雨", "小阵雨"}, {"暴雪", "大雪"}, {"大雪", "中雪"}, {"中雪", "小雪"},
+      {"特大暴雨", "大暴雨"},
+      {"大暴雨", "暴雨"},
+      {"暴雨", "大雨"},
+      {"大到暴雨", "大雨"},
+      {"大雨", "中雨"},
+      {"中到大雨", "中雨"},
+      {"中雨", "小雨"},
+      {"小到中雨", "小雨"},
+      {"强阵雨", "阵雨"},
+      {"阵雨", "小阵雨"},
+      {"局部阵雨", "小阵雨"},
+      {"暴雪", "大雪"},
+      {"大雪", "中雪"},
+      {"中雪", "小雪"},
   }};
   for (const auto& [from, to] : kLighter) {
     if (from == text) return to;
@@ -127,10 +143,8 @@ const Condition& NightAfter(SeededDraws& draws, const Condition& day, double mea
     case Sky::Sleet:
       if (draw < 0.50) return day;
       return named(draw < 0.75 ? "阴" : "小雪");
-    case Sky::Fog:
-      return draw < 0.60 ? day : named("阴");
-    case Sky::Haze:
-      return draw < 0.80 ? day : named("多云");
+    case Sky::Fog: return draw < 0.60 ? day : named("阴");
+    case Sky::Haze: return draw < 0.80 ? day : named("多云");
     case Sky::Dust:
       if (day.text == "沙尘暴" || day.text == "强沙尘暴") return named(draw < 0.5 ? "扬沙" : "浮尘");
       if (day.text == "尘卷风") return named("晴");
@@ -142,11 +156,9 @@ const Condition& NightAfter(SeededDraws& draws, const Condition& day, double mea
     case Sky::Cloudy:
       if (draw < 0.60) return day;
       return named(draw < 0.80 ? "晴" : "阴");
-    case Sky::PartlyCloudy:
-      return named(draw < 0.5 ? "晴" : "多云");
+    case Sky::PartlyCloudy: return named(draw < 0.5 ? "晴" : "多云");
     case Sky::Clear:
-    case Sky::Ice:
-      return named(draw < 0.7 ? "晴" : "多云");
+    case Sky::Ice: return named(draw < 0.7 ? "晴" : "多云");
   }
   return day;
 }
@@ -305,7 +317,8 @@ double Summerness(const DateTime& date) {
 }
 
 int WindForce(double speed) {
-  static constexpr std::array<double, 12> kUpperSpeeds = {0.3, 1.6, 3.4, 5.5, 8.0, 10.8, 13.9, 17.2, 20.8, 24.5, 28.5, 32.7};
+  static constexpr std::array<double, 12> kUpperSpeeds = {0.3,  1.6,  3.4,  5.5,  8.0,  10.8,
+                                                          13.9, 17.2, 20.8, 24.5, 28.5, 32.7};
   for (std::size_t force = 0; force < kUpperSpeeds.size(); ++force) {
     if (speed < kUpperSpeeds[force]) return static_cast<int>(force);
   }
@@ -314,7 +327,7 @@ int WindForce(double speed) {
 
 const char* CompassCode(double degrees) {
   static constexpr std::array<const char*, 16> kCodes = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-                                                          "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+                                                         "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
   const double turned = std::fmod(std::fmod(degrees, 360) + 360 + 11.25, 360);
   return kCodes[static_cast<std::size_t>(turned / 22.5) % 16];
 }
@@ -392,26 +405,16 @@ DayWeather WeatherModel::Day(const DateTime& when) const {
   const double springGusts = date.Month() >= 3 && date.Month() <= 5 ? 1.25 : 1.0;
   const Wind dayWind{std::fmod(dayDirection + 360, 360),
                      climate.windSpeed * springGusts * draws.Between(0.55, 1.6) * WindFactor(day)};
-  const Wind nightWind = Turned(dayWind, draws.Between(-30, 30), draws.Between(0.55, 0.9) * WindFactor(night) / WindFactor(day));
+  const Wind nightWind =
+      Turned(dayWind, draws.Between(-30, 30), draws.Between(0.55, 0.9) * WindFactor(night) / WindFactor(day));
 
   const SunTimes sun = SunTimesOn(date, latitude_, longitude_);
   const DateTime solarNoon = sun.rise + platform::TimeSpan((sun.set - sun.rise).Ticks() / 2);
   const int uvi = UvIndex(SunElevation(solarNoon, latitude_, longitude_), climate, day.sky);
 
-  return DayWeather{date,
-                    &day,
-                    &night,
-                    high,
-                    low,
-                    mean,
-                    anomaly,
-                    static_cast<int>(std::clamp(std::lround(humidity), 8L, 98L)),
-                    pop,
-                    qpf,
-                    dayWind,
-                    nightWind,
-                    uvi,
-                    sun};
+  return DayWeather{
+      date, &day, &night,  high,      low, mean, anomaly, static_cast<int>(std::clamp(std::lround(humidity), 8L, 98L)),
+      pop,  qpf,  dayWind, nightWind, uvi, sun};
 }
 
 double WeatherModel::TemperatureAt(const DateTime& time) const {
