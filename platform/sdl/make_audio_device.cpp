@@ -1,5 +1,7 @@
 #include "platform/sdl/make_audio_device.h"
 
+#include <SDL.h>
+
 #include "platform/audio/deferred_audio_device.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/runtime/log.h"
@@ -10,6 +12,11 @@ namespace platform {
 std::unique_ptr<AudioDevice> MakeAudioDevice(bool headless) {
   if (!headless) {
     return std::make_unique<DeferredAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
+      // This runs on a thread SDL did not make: what SDL keeps per thread
+      // (its error text) is freed before the thread ends.
+      struct ThreadStateFreed {
+        ~ThreadStateFreed() { SDL_TLSCleanup(); }
+      } freed;
       auto output = std::make_unique<SdlMixerAudioDevice>();
       if (output->Open()) return output;
       Log::Warning("no sound output (" + output->LastError() + "); running silent");

@@ -180,7 +180,8 @@ TEST_F(WheelSignInNameWindowTest, EachPanelOpensFromTheMainScreenAndDoesItsWork)
   driver().Advance(1);
   EXPECT_TRUE(wheel->isRotate) << "the wheel is still turning";
   EXPECT_GT(disc->rect.localRotation, 100) << "the wheel has turned";
-  ASSERT_TRUE(driver().WaitFor([&] { return !wheel->isRotate; }, 10)) << "the wheel stops";
+  // The wheel turns a step per drawn frame: a slow machine takes longer.
+  ASSERT_TRUE(driver().WaitFor([&] { return !wheel->isRotate; }, 60)) << "the wheel stops";
   driver().Advance(0.3);
   EXPECT_GE(disc->rect.localRotation, 1440 - 30) << "four turns and the landing angle";
   {
