@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "board/compose_game_controller.h"
 #include "board/droppable_space.h"
 #include "board/spaces_manager.h"
+#include "core/cash_reward.h"
 #include "core/com_event_center.h"
 #include "core/com_panel_type.h"
 #include "core/panel_base.h"
@@ -29,12 +32,20 @@
 #include "e2e/display_promised.h"
 #include "e2e/game_window.h"
 #include "e2e/style_palette.h"
+#include "mainscreen/change_name_panel.h"
 #include "mainscreen/compose_ui_manager.h"
 #include "mainscreen/setting_popup.h"
 #include "panels/combine_guide.h"
+#include "panels/gift_box_panel.h"
+#include "panels/player_level_panel.h"
+#include "panels/rotate_wheel_panel.h"
+#include "panels/sign_in_panel.h"
+#include "panels/store_panel.h"
+#include "panels/store_pop_panel.h"
 #include "panels/tips_ad.h"
 #include "panels/tips_item.h"
 #include "panels/tips_manager.h"
+#include "panels/vip_panel.h"
 #include "platform/render/render_error.h"
 #include "platform/res/resources.h"
 #include "platform/res/template.h"
@@ -43,8 +54,11 @@
 #include "platform/runtime/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/draw_order.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_geometry.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
+#include "support/save_fixtures.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
 #include "tools/weather-standin/city_table.h"
@@ -178,6 +192,70 @@ class StyleTourWindowTest : public ::testing::Test {
     for (platform::Node* caption : captions) ExpectReadable(shot, *caption);
   }
 
+  // The part of a node a scrolled list leaves in view: its rect cut by each masking ancestor.
+  static platform::ClipRect InView(const platform::Node& node) {
+    platform::ClipRect area = RectOf(node);
+    for (const platform::Node* above = node.Parent(); above; above = above->Parent()) {
+      if (above->GetComponent<platform::RectMask>()) area = area.Intersect(RectOf(*above));
+    }
+    return area;
+  }
+  static bool WhollyInView(const platform::Node& node) {
+    const platform::ClipRect whole = RectOf(node), seen = InView(node);
+    return !seen.IsEmpty() && seen.min.x <= whole.min.x + 1 && seen.min.y <= whole.min.y + 1 &&
+           seen.max.x >= whole.max.x - 1 && seen.max.y >= whole.max.y - 1;
+  }
+
+  // The role colour a button's frame is drawn in, tinted as its image is; none for other pictures.
+  static std::optional<Rgb> RoleColorOf(const platform::Node& button) {
+    const auto* image = button.GetComponent<platform::Image>();
+    if (!image || !image->sprite) return std::nullopt;
+    static const std::map<std::string, std::string> kRoles{{"ComResources/Style/ButtonConfirm", "confirm"},
+                                                           {"ComResources/Style/ButtonVideo", "video"},
+                                                           {"ComResources/Style/ButtonClose", "close"},
+                                                           {"ComResources/Style/ButtonNeutral", "neutral"},
+                                                           {"ComResources/Style/CloseCorner", "close"}};
+    const auto role = kRoles.find(image->sprite->path);
+    if (role == kRoles.end()) return std::nullopt;
+    const Rgb color = e2e::PaletteColor(role->second);
+    const auto tint = [](int channel, float by) { return static_cast<int>(channel * by + 0.5f); };
+    return Rgb{tint(color.r, image->color.r), tint(color.g, image->color.g), tint(color.b, image->color.b)};
+  }
+
+  // A panel of the main screen: every text on show reads, every button framed
+  // for a role shows its role's colour, no button is a flat box, and no two
+  // buttons lie over each other.
+  void ExpectPanelReads(const ScreenshotPixels& shot, const platform::Node& panel) {
+    SCOPED_TRACE(panel.Path());
+    std::vector<platform::Node*> texts, buttons;
+    platform::VisitInDrawOrder(runtime().Scenes(), [&](platform::Node& node) {
+      if (!node.IsChildOf(&panel) || !WhollyInView(node)) return true;
+      const auto* text = node.GetComponent<platform::Text>();
+      if (text && !text->text.empty() && text->color.a > 0.5f) texts.push_back(&node);
+      const auto* image = node.GetComponent<platform::Image>();
+      if (node.GetComponent<platform::Button>() && image && image->color.a > 0.05f) buttons.push_back(&node);
+      return true;
+    });
+    EXPECT_FALSE(texts.empty()) << "no text on show";
+    EXPECT_FALSE(buttons.empty()) << "no button on show";
+    for (platform::Node* text : texts) ExpectReadable(shot, *text);
+    for (platform::Node* button : buttons) {
+      const auto* image = button->GetComponent<platform::Image>();
+      EXPECT_TRUE(image->sprite) << button->Path() << " is a flat box";
+      if (const std::optional<Rgb> role = RoleColorOf(*button)) {
+        EXPECT_GT(shot.ShareNear(game_->Fit(), RectOf(*button, 6), *role, 40), 0.2)
+            << button->Path() << " is not drawn in its role's colour";
+      }
+    }
+    for (size_t a = 0; a < buttons.size(); ++a) {
+      for (size_t b = a + 1; b < buttons.size(); ++b) {
+        if (buttons[a]->IsChildOf(buttons[b]) || buttons[b]->IsChildOf(buttons[a])) continue;
+        const platform::ClipRect both = RectOf(*buttons[a], 2).Intersect(RectOf(*buttons[b], 2));
+        EXPECT_TRUE(both.IsEmpty()) << buttons[a]->Path() << " and " << buttons[b]->Path() << " overlap";
+      }
+    }
+  }
+
   TempHome home_;
   std::unique_ptr<weatherstandin::StandinServer> server_;
   std::thread serving_;
@@ -187,7 +265,8 @@ class StyleTourWindowTest : public ::testing::Test {
 TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
   // The contact sheet shows this run's screenshots only.
   for (const auto& entry : std::filesystem::directory_iterator(e2e::ArtifactDirectory())) {
-    if (entry.path().filename().string().starts_with("style-")) std::filesystem::remove(entry.path());
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("style-") && !name.starts_with("style-main-")) std::filesystem::remove(entry.path());
   }
   app::StartGame(runtime());
   driver().Frames(4);
@@ -339,10 +418,11 @@ TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
     driver().Advance(0.3);
   }
 
-  // Each feature popup of the board on its own, over the board.
+  // Each feature popup of the board on its own, over the board (the player
+  // level and the gift box show what they give only when opened by a level-up
+  // or a box: the tour of the main screen's panels opens them so).
   int shot_number = 13;
-  for (ComPanelType kind : {ComPanelType::UnlockPanel, ComPanelType::LevelUpPanel, ComPanelType::PlayerLevelPanel,
-                            ComPanelType::GiftBoxPanel, ComPanelType::CashOutPanel}) {
+  for (ComPanelType kind : {ComPanelType::UnlockPanel, ComPanelType::LevelUpPanel, ComPanelType::CashOutPanel}) {
     SCOPED_TRACE(ToString(kind));
     PanelBase* panel = PanelManager::Instance()->PushPanel(kind);
     ASSERT_NE(panel, nullptr);
@@ -401,6 +481,148 @@ TEST_F(StyleTourWindowTest, EveryScreenOfTheFirstMinutesReads) {
     ExpectReadable(shot, *driver().Find("WeatherPanel/SelectCity/Card/Title"));
     ExpectReadable(shot, *driver().Find("WeatherPanel/SelectCity/Card/btn_Close/Label"));
   }
+}
+
+// A player some days in, rich enough for the card offer, at the level that
+// opens the wheel: the panels of the main screen's menus.
+class StyleTourOfMainScreenPanels : public StyleTourWindowTest {
+ protected:
+  void SetUp() override {
+    SaveDataCom save = SaveDataCom::GetDefaultSaveData();
+    save.WeatherGuide = true;
+    save.CombineGuide = true;
+    save.PlayerLevel = 5;
+    save.MaxGunLevel = 8;
+    save.CoinsNum = 2e8;
+    save.DiamondNum = 500;
+    save.RMB_Number = kCashLadderClosedFrom;  // past the cash envelopes: level-ups and boxes pay in the game's coin
+    save.PlantList = std::vector<std::optional<PlantSaveData>>(20);
+    (*save.PlantList)[9] = PlantSaveData(2);
+    WriteSaveFile(save);
+    StyleTourWindowTest::SetUp();
+  }
+
+  void OpenFromMenu(const std::string& button) {
+    if (!runtime().Scenes().FindObjectOfType<ComposeUIManager>()->isOpen) {
+      driver().Click("Canvas/MainUI/SideMenu/btn_Menu/MenuTab");
+      driver().Advance(0.4);
+    }
+    driver().Click("Canvas/MainUI/SideMenu/btn_Menu/" + button);
+    driver().Advance(0.8);
+  }
+  template <class Panel>
+  Panel* OnTop() {
+    return dynamic_cast<Panel*>(PanelManager::Instance()->TopPanel());
+  }
+  ScreenshotPixels MainShot(const std::string& name) { return Shot("main-" + name); }
+};
+
+TEST_F(StyleTourOfMainScreenPanels, EveryPanelOfTheMainScreenReads) {
+  for (const auto& entry : std::filesystem::directory_iterator(e2e::ArtifactDirectory())) {
+    if (entry.path().filename().string().starts_with("style-main-")) std::filesystem::remove(entry.path());
+  }
+  app::StartGame(runtime());
+  ASSERT_TRUE(driver().WaitFor(
+      [this] {
+        WeatherPanel* panel = Weather();
+        return panel && panel->GetNode()->ActiveInHierarchy() && !panel->LoadImage.Get()->ActiveSelf();
+      },
+      30));
+  driver().Click("WeatherPanel/Top/btn_Garden");
+  driver().Advance(0.8);
+
+  // The card offer greets a player who can afford a card level.
+  StorePopPanel* offer = OnTop<StorePopPanel>();
+  ASSERT_NE(offer, nullptr) << "the card offer is on top";
+  ExpectPanelReads(MainShot("1-card-offer"), *offer->GetNode());
+  driver().Click(offer->closeBtn->GetNode()->Path());
+  driver().Advance(0.5);
+
+  OpenFromMenu("btn_Shop");
+  StorePanel* store = OnTop<StorePanel>();
+  ASSERT_NE(store, nullptr) << "the store is on top";
+  ExpectPanelReads(MainShot("2-store-weapons"), *store->GetNode());
+  driver().Click(store->btn_Privilege->GetNode()->Path());
+  driver().Advance(0.4);
+  ExpectPanelReads(MainShot("3-store-privileges"), *store->GetNode());
+  driver().Click(store->btn_Close->GetNode()->Path());
+  driver().Advance(0.5);
+
+  OpenFromMenu("btn_VIP");
+  VIPPanel* vip = OnTop<VIPPanel>();
+  ASSERT_NE(vip, nullptr) << "the VIP panel is on top";
+  ExpectPanelReads(MainShot("4-vip"), *vip->GetNode());
+  driver().Click(vip->btn_Close->GetNode()->Path());
+  driver().Advance(0.5);
+
+  OpenFromMenu("btn_RotateWheel");
+  RotateWheelPanel* wheel = OnTop<RotateWheelPanel>();
+  ASSERT_NE(wheel, nullptr) << "the wheel is on top";
+  ExpectPanelReads(MainShot("5-wheel"), *wheel->GetNode());
+  driver().Click(wheel->btn_Close->Path());
+  driver().Advance(0.5);
+
+  OpenFromMenu("btn_SignIn");
+  SignInPanel* signIn = OnTop<SignInPanel>();
+  ASSERT_NE(signIn, nullptr) << "the sign-in is on top";
+  ExpectPanelReads(MainShot("6-sign-in"), *signIn->GetNode());
+  driver().Click(signIn->btn_Close->Path());
+  driver().Advance(0.5);
+
+  driver().Click("Canvas/MainUI/RightButtons/btn_ChangeName");
+  driver().Advance(0.5);
+  ChangeNamePanel* names = runtime().Scenes().FindObjectOfType<ChangeNamePanel>(true);
+  ASSERT_NE(names, nullptr);
+  ASSERT_TRUE(names->GetNode()->ActiveInHierarchy()) << "the name button shows the name panel";
+  ExpectPanelReads(MainShot("7-name"), *names->GetNode());
+  driver().Click(names->btn_Close->Path());
+  driver().Advance(0.5);
+  EXPECT_FALSE(names->GetNode()->ActiveSelf()) << "the name panel closed";
+
+  // A level-up through the merges' experience: the player level popup with its coins and diamonds.
+  ComposeGameController* controller = ComposeGameController::Instance();
+  controller->AddExp(controller->NowMaxExp);
+  driver().Advance(0.6);
+  PlayerLevelPanel* levelUp = OnTop<PlayerLevelPanel>();
+  ASSERT_NE(levelUp, nullptr) << "the level-up shows the player level popup";
+  {
+    const ScreenshotPixels shot = MainShot("8-player-level");
+    ExpectPanelReads(shot, *levelUp->GetNode());
+    for (const platform::Text* amount : {levelUp->text_Gold.Get(), levelUp->text_Diamond.Get()}) {
+      ASSERT_NE(amount, nullptr);
+      EXPECT_TRUE(amount->text.starts_with("+")) << amount->GetNode()->Path() << " \"" << amount->text << "\"";
+      ExpectReadable(shot, *amount->GetNode());
+    }
+  }
+  driver().Click(levelUp->btn_Get->GetNode()->Path());
+  driver().Advance(2);
+
+  // A gift box lands as the board drops one; a tap shows what it holds.
+  ComEventCenter::Broadcast<ComEventTypeEnum::AddItem>(2, 4);
+  BoxScript* box = nullptr;
+  ASSERT_TRUE(driver().WaitFor(
+      [&] {
+        box = runtime().Scenes().FindObjectOfType<BoxScript>();
+        return box && box->canClick;
+      },
+      5))
+      << "no gift box lands";
+  driver().Click(box->btn_Box->GetNode()->Path());
+  driver().Advance(0.6);
+  GiftBoxPanel* gift = OnTop<GiftBoxPanel>();
+  ASSERT_NE(gift, nullptr) << "the box opens the gift box popup";
+  {
+    const ScreenshotPixels shot = MainShot("9-gift-box");
+    ExpectPanelReads(shot, *gift->GetNode());
+    platform::Node* picture = gift->LeftImage->GetNode();
+    const Rgb cream = e2e::PaletteColor("cream"), white = e2e::PaletteColor("white");
+    EXPECT_GT(shot.Share(game_->Fit(), RectOf(*picture, 8),
+                         [&](Rgb pixel) { return !e2e::Near(pixel, cream, 30) && !e2e::Near(pixel, white, 30); }),
+              0.15)
+        << "the gift box shows no unit";
+  }
+  driver().Click(gift->btn_Close->GetNode()->Path());
+  driver().Advance(0.5);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ out.template("PlayerLevelPanel", panel("PlayerLevelPanel", {
             award("Diamonds", 0, "diamondAward", picture("Icon", rect(-200, 0, 56, 56), DIAMOND), "DiamondText",
                   "+0", "diamond_ink"),
             award("Space", -95, "spaceAward", node("Icon", rect(-200, 0, 60, 60), [framed("slot")], [
-                label("Plus", stretch(), "+", "heading", size=48, text_color="slot_edge")]), "Text", "新空位 +1",
+                label("Plus", stretch(), "+", "heading", size=48)]), "Text", "新空位 +1",
                 "green_ink")]),
         video_button("btn_Ad", -135, -240, "双倍领取", 250),
         confirm_button("btn_Get", 135, -240, "领取", 250)])))

@@ -9,7 +9,7 @@ tools/art/render_store_art.py. Positions are in the reference layout
 in units of their rows and shown at LIST_SCALE. Every field path is relative
 to the template's top node; fixed captions carry the language key they show.
 Edit this script, not the JSON."""
-from layout_helpers import (Output, backdrop, close_corner, color, component, framed, image, node, popup_card, rect,
+from layout_helpers import (Output, backdrop, close_corner, component, framed, image, node, popup_card, rect,
                             role_button, stretch, styled)
 
 out = Output(__doc__)
@@ -85,9 +85,9 @@ def row(name, children):
 weapon_row = row("WeaponItem", [
     node("Icon", rect(-400, 10, 170, 170), [image(aspect=True)]),
     node("IDBg", rect(-400, -72, 110, 44), [framed("pill")]),
-    label("ID", rect(-400, -72, 110, 44), "1", "counter", size=32),
+    label("ID", rect(-400, -72, 110, 44), "1", "counter", size=38),
     label("ItemName", rect(-60, 40, 440, 70), "", "heading", align="MiddleLeft", size=44),
-    node("DiscountBg", rect(-190, -40, 180, 60), [image(color=color("close"))], [
+    node("DiscountBg", rect(-190, -40, 180, 60), [framed("ribbon")], [
         label("Text", rect(0, 0, 180, 60), "", "counter", size=34)], active=False),
     node("Unlocked", rect(330, 0, 300, 100), [styled("", "heading", size=44, text_color="ink_soft")], active=False),
     row_button([
@@ -180,7 +180,7 @@ out.template("VIPPanel", panel("VIPPanel", {
         corner("btn_Close", W, H),
         node("Crown", rect(0, 292, 60, 60), [image(f"{ART}/Crown", aspect=True)]),
         *vip_column(-140, "当前等级", "VIP_Current", "text_CurrentLv", "text_GoldRace", "text_OfflineTime"),
-        label("Arrow", rect(0, 180, 60, 60), "▶", "amount", size=44, text_color="video"),
+        label("Arrow", rect(0, 180, 60, 60), "▶", "amount", size=44),
         *vip_column(140, "下一等级", "VIP_Next", "text_NextLv", "text_GoldRaceNext", "text_OfflineTimeNext"),
         node("Reward", rect(0, -30, 520, 90), [framed("plate")], [
             said(label("Caption", rect(-90, 0, 280, 70), "升级奖励", "heading", align="MiddleLeft"), "VIP_Reward"),
@@ -190,7 +190,7 @@ out.template("VIPPanel", panel("VIPPanel", {
         node("slider_Process", rect(0, -115, 460, 40), [
             image(f"{ART}/Track"), component("Slider", fillRect="Card/slider_Process/Fill")], [
             node("Fill", stretch(), [image(f"{ART}/Fill")]),
-            label("text_Process", rect(0, 0, 200, 40), "0/2", "counter")]),
+            label("text_Process", rect(0, 0, 200, 40), "0/2", "heading", size=28)]),
         label("text_RestProcess", rect(0, -168, 520, 44), "", "body_soft", size=28),
         role_button("btn_AD", rect(0, -268, 320, 100), "video", target_graphic="Card/btn_AD", children=[
             node("Video", rect(-100, 4, 56, 56), [image(f"{ART}/Video")]),

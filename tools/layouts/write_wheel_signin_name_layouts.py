@@ -10,11 +10,10 @@ day marks and the avatar mark come from tools/art/render_wheel_art.py. Positions
 import math
 
 from layout_helpers import (Output, backdrop, close_corner, component, framed, image, node, popup_card, rect,
-                            role_button, stretch, styled, text)
+                            role_button, stretch, styled)
 
 out = Output(__doc__)
 UI = "ComResources/UI"
-BROWN = "#7a4512"
 
 
 def caption(name, value, r, role="heading", size=None, color=None, align="MiddleCenter", active=True):
@@ -26,7 +25,7 @@ def glossy(name, r, role, label, icon=None, active=True, card="Card"):
     children = []
     if icon:
         children.append(node("Icon", rect(-72, 2, 44, 44), [image(icon, aspect=True)]))
-    children.append(node("Label", rect(20 if icon else 0, 0, 170 if icon else 230, 80), [styled(label, "button")]))
+    children.append(node("Label", rect(28 if icon else 0, 0, 150 if icon else 230, 80), [styled(label, "button")]))
     return role_button(name, r, role, children=children, active=active, target_graphic=f"{card}/{name}")
 
 
@@ -57,8 +56,8 @@ def sector(i):
     prize, reward = FIXED_LABELS.get(i, ("", ""))
     r = rect(0, 0, 150, SECTOR_H, pivot=(0.5, 0))
     r["rotation"] = -60 * i
-    return node(f"Sector{i}", r, [text(prize, 24, align="UpperCenter", color=BROWN, style="Bold")], [
-        node("Text", rect(0, 58, 150, 30), [text(reward, 19, color="#5a3000")]),
+    return node(f"Sector{i}", r, [styled(prize, "heading", align="UpperCenter", size=24)], [
+        node("Text", rect(0, 58, 150, 30), [styled(reward, "body", size=19)]),
         node("Icon", rect(0, -8, 64, 64), [image(f"{UI}/Wheel/Prize{i}", aspect=True)])])
 
 
@@ -163,8 +162,8 @@ name_card = popup_card(NAME_W, NAME_H, "名字和头像", [
         framed("slot", touch=True),
         component("InputField", textComponent="Card/InputName/Text", placeholder="Card/InputName/Placeholder",
                   characterLimit=0)], [
-        node("Text", rect(0, 0, 430, 70), [text("", 32, align="MiddleLeft", color="#3a2a1a")]),
-        node("Placeholder", rect(0, 0, 430, 70), [text("输入新名字", 30, align="MiddleLeft", color="#b8a890")])]),
+        node("Text", rect(0, 0, 430, 70), [styled("", "body", align="MiddleLeft", size=32)]),
+        node("Placeholder", rect(0, 0, 430, 70), [styled("输入新名字", "body", align="MiddleLeft", size=30, text_color="ink_soft")])]),
     caption("InvalidName", "名字无效", rect(0, 145, 400, 36), size=24, color="close", active=False),
     caption("AvatarCaption", "选择头像", rect(0, 152, 300, 36), "body", size=28),
     node("HeadIconParent", rect(0, -90, 460, 460), [component("ToggleGroup")], [avatar]),
