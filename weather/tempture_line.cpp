@@ -32,11 +32,13 @@ std::vector<platform::Vec2> TemptureLine::CollectPoints(const std::string& point
   const platform::Node* self = GetNode();
   const platform::Node* parent = self->Parent();
   if (!parent) return points;
+  // One inverse for all the points: the same figures as asking the node each time.
+  const platform::Affine to_local = self->LocalToWorld().Inverse();
   for (size_t i = static_cast<size_t>(self->SiblingIndex()) + 1; i < parent->ChildCount(); ++i) {
     const platform::Node* sibling = parent->Child(i);
     if (!sibling->ActiveSelf()) continue;
     if (const platform::Node* point = sibling->Find(pointName)) {
-      points.push_back(self->WorldToLocalPoint(point->WorldPosition()));
+      points.push_back(to_local.Apply(point->WorldPosition()));
     }
   }
   return points;
