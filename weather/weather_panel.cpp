@@ -231,7 +231,8 @@ void WeatherPanel::CloseGarden() { ShowGarden(false); }
 
 void WeatherPanel::TakeGarden(platform::Node* garden) {
   GardenPanel = garden;
-  ApplyShownScreen();
+  // A weather screen switched off runs nothing, so it leaves the garden alone.
+  if (GetNode()->ActiveInHierarchy()) ApplyShownScreen();
 }
 
 void WeatherPanel::ShowGarden(bool garden) {
