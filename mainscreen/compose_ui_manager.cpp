@@ -86,7 +86,7 @@ void ComposeUIManager::HookWeatherScreen() {
   WeatherPanel* weather = platform::Runtime::Current().Scenes().FindObjectOfType<WeatherPanel>(true);
   weather_ = weather;
   if (!weather) return;
-  weather->GardenPanel = GetNode();
+  weather->TakeGarden(GetNode());
 }
 
 void ComposeUIManager::Start() {

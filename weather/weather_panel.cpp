@@ -84,9 +84,9 @@ void WeatherPanel::Start() {
     if (BubbleManager* bubbles = root->GetComponent<BubbleManager>()) bubbles->InitBubble();
   }
   platform::SetActive(Guide_Weather, !SaveDataCom::Instance().WeatherGuide);
-  // The game opens on the weather. The garden waits behind it for the garden
-  // button, hidden but running: its units earn and its timers count meanwhile.
-  if (platform::Node* garden = GardenPanel.Get()) garden->SetShown(false);
+  // A press can land between the screen's creation and this first frame:
+  // the screen it chose stays on show.
+  ApplyShownScreen();
 }
 
 void WeatherPanel::ReInitWeather() { StartSequence("InitWeather", InitWeather()); }
@@ -229,11 +229,25 @@ void WeatherPanel::OpenGarden() {
 
 void WeatherPanel::CloseGarden() { ShowGarden(false); }
 
-// One of the two screens is on show; the other is neither drawn nor touched,
-// and both keep running.
+void WeatherPanel::TakeGarden(platform::Node* garden) {
+  GardenPanel = garden;
+  // A weather screen switched off runs nothing, so it leaves the garden alone.
+  if (GetNode()->ActiveInHierarchy()) ApplyShownScreen();
+}
+
 void WeatherPanel::ShowGarden(bool garden) {
-  if (platform::Node* node = GardenPanel.Get()) node->SetShown(garden);
-  GetNode()->SetShown(!garden);
+  // Without a garden to go to the weather stays: never an empty window.
+  gardenOnShow_ = garden && GardenPanel.Get();
+  ApplyShownScreen();
+}
+
+// One of the two screens is on show; the other is neither drawn nor touched,
+// and both keep running. The garden's showing runs its own steps, which may
+// already ask for the weather again: the screen is read back after them, so
+// the last request decides and one screen is always on show.
+void WeatherPanel::ApplyShownScreen() {
+  if (platform::Node* node = GardenPanel.Get()) node->SetShown(gardenOnShow_);
+  GetNode()->SetShown(!gardenOnShow_);
 }
 
 void WeatherPanel::ChangeCity() {

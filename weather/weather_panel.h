@@ -98,6 +98,9 @@ class WeatherPanel : public platform::Component {
   void OpenGarden();
   // Back from the merge game to this screen.
   void CloseGarden();
+  // The merge-game screen, made after this one, hands itself over; it is put
+  // behind the weather at once (or kept on show if a press already chose it).
+  void TakeGarden(platform::Node* garden);
   void ChangeCity();
 
   // "Icon/<id>", loaded once and remembered, also when there is none (null).
@@ -109,6 +112,7 @@ class WeatherPanel : public platform::Component {
 
  private:
   void ShowGarden(bool garden);
+  void ApplyShownScreen();
   platform::Sequence InitWeather();
   platform::Sequence ShowLifeIndicesWhenReceived();
   void ShowLifeIndices();
@@ -118,6 +122,9 @@ class WeatherPanel : public platform::Component {
   std::vector<WeatherHour*> _listHour;
   std::vector<Weather15Day*> _listDay15;
   std::map<std::string, platform::PictureRef> _weatherIcon;
+  // The game opens on the weather. The garden waits behind it for the garden
+  // button, hidden but running: its units earn and its timers count meanwhile.
+  bool gardenOnShow_ = false;
 };
 
 }  // namespace game

@@ -110,16 +110,22 @@ class WholeGame : public ::testing::Test {
   // screen has drawn its forecast. The answers come over real sockets, so
   // the wait is counted on the wall clock.
   void Launch() {
-    if (shaped_save_) {
-      WriteSaveFile(*shaped_save_);
-      shaped_save_.reset();
-    }
-    app::StartGame(*runtime_);
+    StartFromStartScene();
     ASSERT_TRUE(WaitOnWallClock([this] {
       WeatherPanel* weather = Weather();
       return runtime_->Scenes().ActiveScene().Name() == "demo" && weather && weather->LoadImage.Get() &&
              !weather->LoadImage->ActiveSelf();
     })) << "the weather screen never drew its forecast";
+  }
+
+  // Starts the game from its start-up screen and returns at once, for a test
+  // that acts while the screens are still coming up.
+  void StartFromStartScene() {
+    if (shaped_save_) {
+      WriteSaveFile(*shaped_save_);
+      shaped_save_.reset();
+    }
+    app::StartGame(*runtime_);
   }
 
   // Runs frames until the condition holds, pausing a little each frame so
