@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/game_services.h"
 #include "board/compose_game_controller.h"
@@ -28,10 +27,9 @@
 #include "platform/ui/rect_geometry.h"
 #include "platform/ui/text.h"
 #include "support/city_table_position.h"
+#include "support/running_weather_standin.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
-#include "tools/weather-standin/city_table.h"
-#include "tools/weather-standin/standin_server.h"
 #include "weather/select_city.h"
 #include "weather/weather_getter.h"
 #include "weather/weather_panel.h"
@@ -62,18 +60,8 @@ class WeatherGameWindowTest : public ::testing::Test {
       GTEST_SKIP() << error.what();
     }
     platform::Log::SetEnabled(false);
-    weatherstandin::StandinConfig config;
-    config.port = 0;
-    config.keys = weatherstandin::ServiceKeysFrom(game::Settings{});
-    config.cities = weatherstandin::CityTable::Load(*platform::Resources::Find("Data/CityId"));
-    config.quiet = true;
-    server_ = std::make_unique<weatherstandin::StandinServer>(std::move(config));
-    const int port = server_->Bind();
-    serving_ = std::thread([this] { server_->Serve(); });
-    game::Settings settings = testsupport::TestSettings();
-    settings.weather.base_url = "http://127.0.0.1:" + std::to_string(port);
-    settings.iplocation.base_url = settings.weather.base_url;
-    game::Settings::SetCurrent(settings);
+    standin_ = std::make_unique<weatherstandin::RunningWeatherStandin>(game::Settings{});
+    game::Settings::SetCurrent(standin_->PointedAt(testsupport::TestSettings()));
     app::MakeGameContext(runtime());
     platform::InstallPackagedScreens(runtime().Scenes());
   }
@@ -81,8 +69,7 @@ class WeatherGameWindowTest : public ::testing::Test {
   void TearDown() override {
     if (!game_) return;
     game_.reset();
-    server_->Stop();
-    serving_.join();
+    standin_.reset();
     game::Settings::SetCurrent(testsupport::TestSettings());
   }
 
@@ -114,8 +101,7 @@ class WeatherGameWindowTest : public ::testing::Test {
   }
 
   TempHome home_;
-  std::unique_ptr<weatherstandin::StandinServer> server_;
-  std::thread serving_;
+  std::unique_ptr<weatherstandin::RunningWeatherStandin> standin_;
   std::unique_ptr<e2e::GameWindow> game_;
 };
 

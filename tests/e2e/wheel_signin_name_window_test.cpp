@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/game_services.h"
@@ -37,11 +36,10 @@
 #include "platform/runtime/node.h"
 #include "platform/ui/image.h"
 #include "platform/ui/utf8_text.h"
+#include "support/running_weather_standin.h"
 #include "support/save_fixtures.h"
 #include "support/temp_home.h"
 #include "support/test_settings.h"
-#include "tools/weather-standin/city_table.h"
-#include "tools/weather-standin/standin_server.h"
 #include "weather/weather_panel.h"
 
 namespace game {
@@ -75,18 +73,8 @@ class WheelSignInNameWindowTest : public ::testing::Test {
       GTEST_SKIP() << error.what();
     }
     platform::Log::SetEnabled(false);
-    weatherstandin::StandinConfig config;
-    config.port = 0;
-    config.keys = weatherstandin::ServiceKeysFrom(game::Settings{});
-    config.cities = weatherstandin::CityTable::Load(*platform::Resources::Find("Data/CityId"));
-    config.quiet = true;
-    server_ = std::make_unique<weatherstandin::StandinServer>(std::move(config));
-    const int port = server_->Bind();
-    serving_ = std::thread([this] { server_->Serve(); });
-    game::Settings settings = testsupport::TestSettings();
-    settings.weather.base_url = "http://127.0.0.1:" + std::to_string(port);
-    settings.iplocation.base_url = settings.weather.base_url;
-    game::Settings::SetCurrent(settings);
+    standin_ = std::make_unique<weatherstandin::RunningWeatherStandin>(game::Settings{});
+    game::Settings::SetCurrent(standin_->PointedAt(testsupport::TestSettings()));
 
     // A player past both guides, at the level that opens the wheel, with
     // diamonds for a few spins and nothing claimed yet.
@@ -107,8 +95,7 @@ class WheelSignInNameWindowTest : public ::testing::Test {
   void TearDown() override {
     if (!game_) return;
     game_.reset();
-    server_->Stop();
-    serving_.join();
+    standin_.reset();
     game::Settings::SetCurrent(testsupport::TestSettings());
   }
 
@@ -144,8 +131,7 @@ class WheelSignInNameWindowTest : public ::testing::Test {
   }
 
   TempHome home_;
-  std::unique_ptr<weatherstandin::StandinServer> server_;
-  std::thread serving_;
+  std::unique_ptr<weatherstandin::RunningWeatherStandin> standin_;
   std::unique_ptr<e2e::GameWindow> game_;
 };
 
