@@ -66,21 +66,12 @@
 namespace game {
 namespace {
 
+using e2e::RectOf;
 using e2e::Rgb;
 using e2e::ScreenshotPixels;
 
 // Readable text: its glyphs against what is right beside them (WCAG's large-text level).
 constexpr double kMinimumContrast = 3.0;
-
-platform::ClipRect RectOf(const platform::Node& node, float inset = 0) {
-  const auto corners = platform::WorldCornersOf(node);
-  platform::Vec2 min = corners[0], max = corners[0];
-  for (const platform::Vec2& corner : corners) {
-    min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
-    max = {std::max(max.x, corner.x), std::max(max.y, corner.y)};
-  }
-  return {{min.x + inset, min.y + inset}, {max.x - inset, max.y - inset}};
-}
 
 class StyleTourWindowTest : public ::testing::Test {
  protected:
