@@ -22,6 +22,10 @@ runs against the weather stand-in of the build on a free port, with a home
 folder of its own holding a full-board save.
 
   tools/bench/window_figures.py [--build build] [--idle-seconds 8] [--starts 7]
+                               [--only idle,static,start,memory,headless]
+
+--only prints the named rows alone (every row without it); memory needs the
+idle run on the board, which it makes when idle is not asked for.
 """
 
 import argparse
@@ -42,6 +46,7 @@ GARDEN = "WeatherPanel/Top/btn_Garden"
 SETTINGS = "Canvas/MainUI/SideButtons/btn_Setting"
 TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_KB = os.sysconf("SC_PAGE_SIZE") // 1024
+ROWS = ("idle", "static", "start", "memory", "headless")
 
 
 def ProcessCpuSeconds(pid):
@@ -137,7 +142,12 @@ def Main():
     parser.add_argument("--build", default="build")
     parser.add_argument("--idle-seconds", type=float, default=8.0)
     parser.add_argument("--starts", type=int, default=7)
+    parser.add_argument("--only", default=",".join(ROWS),
+                        help="comma-separated rows to run and print, of: " + ", ".join(ROWS))
     args = parser.parse_args()
+    rows = set(name.strip() for name in args.only.split(",") if name.strip())
+    if not rows or not rows <= set(ROWS):
+        parser.error("--only takes some of: " + ", ".join(ROWS))
     build = os.path.abspath(args.build)
     source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     data_dir = os.path.join(source, "data")
@@ -165,51 +175,61 @@ def Main():
             return Run(game + ["--home", GameHome(build, work, name), "--script", script], env, work, ready_file=ready,
                        idle=args.idle_seconds)
 
-        bare = Run([os.path.join(build, "bench-bare-present-loop"), "3600"], env, work, idle=args.idle_seconds)
-        board = IdleGame("board", ["click " + GARDEN, "advance 3"])
-        weather = IdleGame("weather", ["advance 3"])
-        # The settings popup over the board: once its opening tweens end,
-        # nothing on show moves unless the board under it does.
-        static = IdleGame("static", ["click " + GARDEN, "advance 3", "click " + SETTINGS, "advance 3"])
+        bare = board = weather = static = None
+        if "idle" in rows:
+            bare = Run([os.path.join(build, "bench-bare-present-loop"), "3600"], env, work, idle=args.idle_seconds)
+        if rows & {"idle", "memory"}:
+            board = IdleGame("board", ["click " + GARDEN, "advance 3"])
+        if "idle" in rows:
+            weather = IdleGame("weather", ["advance 3"])
+        if "static" in rows:
+            # The settings popup over the board: once its opening tweens end,
+            # nothing on show moves unless the board under it does.
+            static = IdleGame("static", ["click " + GARDEN, "advance 3", "click " + SETTINGS, "advance 3"])
 
         reference_starts, reference_peaks, game_starts = [], [], []
-        for i in range(args.starts):
+        # The reference's peak memory comes from its starts: one is enough for memory alone.
+        for i in range(args.starts if "start" in rows else 1 if "memory" in rows else 0):
             seconds, peak = TimedStart([os.path.join(build, "bench-one-text-window"), font], env)
             reference_starts.append(seconds)
             reference_peaks.append(peak)
-            home = GameHome(build, work, "start-%d" % i)
-            game_starts.append(TimedStart(game + ["--home", home, "--quit-after", "0"], env)[0])
+            if "start" in rows:
+                home = GameHome(build, work, "start-%d" % i)
+                game_starts.append(TimedStart(game + ["--home", home, "--quit-after", "0"], env)[0])
     finally:
         standin.kill()
         standin.wait()
         shutil.rmtree(work, ignore_errors=True)
-    frame_us, frame_lines = HeadlessFrameMicroseconds(build)
-
-    reference_start = statistics.median(reference_starts)
-    game_start = statistics.median(game_starts)
-    reference_peak = max(reference_peaks)
+    frame_us, frame_lines = HeadlessFrameMicroseconds(build) if "headless" in rows else ({}, [])
 
     def Line(measure, figure, goal, met):
         print("%-58s %-34s %-12s %s" % (measure, figure, goal, "met" if met else "NOT MET"))
 
     print("window figures (%s, idle stretches of %.0f s)" % (build, args.idle_seconds))
-    print("bare loop: %.1f %% CPU, %.0f presents/s" % (100 * bare.cpu_share, bare.presents_per_second))
-    ratio = board.cpu_share / bare.cpu_share
-    Line("idle CPU, full board / bare 60 fps loop", "%.2fx (%.1f %% vs %.1f %%, %.0f presents/s)" %
-         (ratio, 100 * board.cpu_share, 100 * bare.cpu_share, board.presents_per_second), "<= 2x", ratio <= 2)
-    ratio = weather.cpu_share / bare.cpu_share
-    Line("idle CPU, weather screen / bare 60 fps loop", "%.2fx (%.1f %%, %.0f presents/s)" %
-         (ratio, 100 * weather.cpu_share, weather.presents_per_second), "<= 2x", ratio <= 2)
-    Line("static screen (settings over the board): presents, CPU", "%.1f presents/s, %.1f %% CPU" %
-         (static.presents_per_second, 100 * static.cpu_share), "0/s, ~0 %",
-         static.presents_per_second < 0.5 and static.cpu_share < 0.02)
-    ratio = game_start / reference_start
-    Line("cold start, whole process / one-text window", "%.2fx (%.0f ms vs %.0f ms, +%.0f ms)" %
-         (ratio, 1000 * game_start, 1000 * reference_start, 1000 * (game_start - reference_start)), "<= 1.3x",
-         ratio <= 1.3)
-    extra = board.peak_mb - reference_peak
-    Line("peak memory above the one-text window", "+%.0f MB (%.0f MB vs %.0f MB)" %
-         (extra, board.peak_mb, reference_peak), "<= +30 MB", extra <= 30)
+    if "idle" in rows:
+        print("bare loop: %.1f %% CPU, %.0f presents/s" % (100 * bare.cpu_share, bare.presents_per_second))
+        ratio = board.cpu_share / bare.cpu_share
+        Line("idle CPU, full board / bare 60 fps loop", "%.2fx (%.1f %% vs %.1f %%, %.0f presents/s)" %
+             (ratio, 100 * board.cpu_share, 100 * bare.cpu_share, board.presents_per_second), "<= 2x", ratio <= 2)
+        ratio = weather.cpu_share / bare.cpu_share
+        Line("idle CPU, weather screen / bare 60 fps loop", "%.2fx (%.1f %%, %.0f presents/s)" %
+             (ratio, 100 * weather.cpu_share, weather.presents_per_second), "<= 2x", ratio <= 2)
+    if "static" in rows:
+        Line("static screen (settings over the board): presents, CPU", "%.1f presents/s, %.1f %% CPU" %
+             (static.presents_per_second, 100 * static.cpu_share), "0/s, ~0 %",
+             static.presents_per_second < 0.5 and static.cpu_share < 0.02)
+    if "start" in rows:
+        reference_start = statistics.median(reference_starts)
+        game_start = statistics.median(game_starts)
+        ratio = game_start / reference_start
+        Line("cold start, whole process / one-text window", "%.2fx (%.0f ms vs %.0f ms, +%.0f ms)" %
+             (ratio, 1000 * game_start, 1000 * reference_start, 1000 * (game_start - reference_start)), "<= 1.3x",
+             ratio <= 1.3)
+    if "memory" in rows:
+        reference_peak = max(reference_peaks)
+        extra = board.peak_mb - reference_peak
+        Line("peak memory above the one-text window", "+%.0f MB (%.0f MB vs %.0f MB)" %
+             (extra, board.peak_mb, reference_peak), "<= +30 MB", extra <= 30)
     for name, us in sorted(frame_us.items()):
         Line("headless frame, %s (HUD)" % name, "%.1f us" % us, "<= 10 us", us <= 10)
     for line in frame_lines:
