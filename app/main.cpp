@@ -104,6 +104,8 @@ int main(int argc, char** argv) {
     if (!script) return Fail("cannot read script " + *line.script + " (it must be a readable file)", 2);
   }
 
+  // The sound output opens on its own thread while the window opens.
+  std::unique_ptr<platform::AudioDevice> audio = platform::MakeAudioDevice(line.headless);
   // The window opens before the runtime exists and closes after it is gone.
   std::unique_ptr<platform::SdlBackend> window;
   if (!line.headless) {
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
 
   platform::Runtime runtime;
   platform::AttachRenderer(runtime, window ? window->GetRenderer() : headless_renderer);
-  platform::Audio::SetDevice(platform::MakeAudioDevice(line.headless));
+  platform::Audio::SetDevice(std::move(audio));
   app::RegisterGameComponents(platform::ComponentRegistry::Global());
   app::MakeGameContext(runtime);
   platform::InstallPackagedScreens(runtime.Scenes());

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <future>
+#include <mutex>
 #include <string>
 
 #include "platform/render/render_error.h"
@@ -16,6 +18,7 @@
 #include "platform/runtime/screen.h"
 #include "platform/sdl/font_lookup.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sdl_start_lock.h"
 
 namespace platform {
 namespace {
@@ -75,6 +78,10 @@ std::string StartVideo() {
 }  // namespace
 
 SdlBackend::SdlBackend(WindowOptions options) {
+  // Fontconfig reads its configuration for a few milliseconds: that runs
+  // while SDL connects to the display.
+  std::future<FontFace> font_found = std::async(std::launch::async, FindChineseFont);
+  std::unique_lock<std::mutex> starting(SdlStartLock());
   // The frame loop's own SIGINT/SIGTERM handlers take the quit path.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -84,11 +91,14 @@ SdlBackend::SdlBackend(WindowOptions options) {
     throw NoDisplayError(error == kNoDisplay ? "cannot open a window: no display (" + hint + ")"
                                              : "cannot open a window: " + error + " (no display; " + hint + ")");
   }
+  // The sound output may start its part of SDL between the two.
+  starting.unlock();
   try {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) throw RenderError(std::string("SDL_image: ") + IMG_GetError());
     if (TTF_Init() != 0) throw RenderError(std::string("SDL_ttf: ") + TTF_GetError());
-    FontFace font = FindChineseFont();
+    FontFace font = font_found.get();
 
+    starting.lock();
     int width = options.width;
     int height = options.height;
     if (width <= 0 || height <= 0) FitToDisplay(width, height);
@@ -106,9 +116,11 @@ SdlBackend::SdlBackend(WindowOptions options) {
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_interval_ = 1.0 / mode.refresh_rate;
     Log::Info(std::string("window: video ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
               (vsync_ ? ", vsync" : ", no vsync") + ", font " + font.family + " (" + font.file.string() + ")");
+    starting.unlock();
     renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_, std::move(font));
     wake_event_ = SDL_RegisterEvents(1);
   } catch (...) {
+    if (!starting.owns_lock()) starting.lock();
     renderer_.reset();
     if (sdl_renderer_) SDL_DestroyRenderer(sdl_renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -120,6 +132,7 @@ SdlBackend::SdlBackend(WindowOptions options) {
 }
 
 SdlBackend::~SdlBackend() {
+  const std::lock_guard<std::mutex> stopping(SdlStartLock());
   renderer_.reset();  // its textures and fonts belong to the SDL renderer
   SDL_DestroyRenderer(sdl_renderer_);
   SDL_DestroyWindow(window_);

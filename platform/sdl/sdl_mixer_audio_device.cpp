@@ -8,6 +8,7 @@
 
 #include "platform/res/resources.h"
 #include "platform/runtime/log.h"
+#include "platform/sdl/sdl_start_lock.h"
 
 namespace platform {
 namespace {
@@ -48,12 +49,20 @@ bool SdlMixerAudioDevice::Open() {
     last_error_ = "the sound output is held by another audio device";
     return false;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    last_error_ = SdlError("cannot start SDL audio");
-    return false;
+  bool opened = false;
+  {
+    const std::lock_guard<std::mutex> starting(SdlStartLock());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      last_error_ = SdlError("cannot start SDL audio");
+      return false;
+    }
+    opened = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+    if (!opened) last_error_ = SdlError("cannot open the sound output");
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
-    last_error_ = SdlError("cannot open the sound output");
+  if (!opened) {
+    // Stopping SDL's audio waits out its device watcher's sleep (up to a
+    // tenth of a second with ALSA); it touches nothing the window uses, so
+    // it runs outside the lock.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
