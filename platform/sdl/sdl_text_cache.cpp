@@ -77,19 +77,31 @@ SdlTextCache::~SdlTextCache() {
     if (texture.fill) SDL_DestroyTexture(texture.fill);
     if (texture.outline) SDL_DestroyTexture(texture.outline);
   }
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, sized] : fonts_) TTF_CloseFont(sized.font);
 }
 
 TTF_Font* SdlTextCache::FontFor(int pixel_size, FontStyle style, int outline) {
-  const auto key = std::make_tuple(pixel_size, style, outline);
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
-  SDL_RWops* bytes = SDL_RWFromConstMem(font_bytes_.Bytes().data(), static_cast<int>(font_bytes_.Bytes().size()));
-  TTF_Font* font = TTF_OpenFontIndexRW(bytes, 1, pixel_size, font_.index);
-  if (!font) throw RenderError("cannot open font " + font_.file.string() + ": " + TTF_GetError());
-  TTF_SetFontStyle(font, TtfStyle(style));
-  TTF_SetFontOutline(font, outline);
-  fonts_.emplace(key, font);
-  return font;
+  const auto key = std::make_pair(style, outline);
+  auto found = fonts_.find(key);
+  if (found == fonts_.end()) {
+    SDL_RWops* bytes = SDL_RWFromConstMem(font_bytes_.Bytes().data(), static_cast<int>(font_bytes_.Bytes().size()));
+    TTF_Font* font = TTF_OpenFontIndexRW(bytes, 1, pixel_size, font_.index);
+    if (!font) throw RenderError("cannot open font " + font_.file.string() + ": " + TTF_GetError());
+    TTF_SetFontStyle(font, TtfStyle(style));
+    TTF_SetFontOutline(font, outline);
+    found = fonts_.emplace(key, SizedFont{font, pixel_size}).first;
+  }
+  // A face of a Chinese font holds a few hundred kilobytes: one per style
+  // and outline, set to each size as texts ask for it (texts render once).
+  SizedFont& sized = found->second;
+  if (sized.pixel_size != pixel_size) {
+    if (TTF_SetFontSize(sized.font, pixel_size) != 0) {
+      throw RenderError("cannot set font " + font_.file.string() + " to " + std::to_string(pixel_size) +
+                        " pixels: " + TTF_GetError());
+    }
+    sized.pixel_size = pixel_size;
+  }
+  return sized.font;
 }
 
 const TextTexture* SdlTextCache::Get(const TextTextureKey& key) {

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/render/text_style.h"
@@ -80,7 +80,11 @@ class SdlTextCache {
   SDL_Renderer* renderer_;
   FontFace font_;
   MappedFile font_bytes_;  // every size opens from the one mapping
-  std::map<std::tuple<int, FontStyle, int>, _TTF_Font*> fonts_;
+  struct SizedFont {
+    _TTF_Font* font = nullptr;
+    int pixel_size = 0;
+  };
+  std::map<std::pair<FontStyle, int>, SizedFont> fonts_;  // by style and outline
   std::unordered_map<TextTextureKey, TextTexture, TextTextureKeyHash> textures_;
   uint64_t frame_ = 0;
   uint64_t renders_ = 0;
