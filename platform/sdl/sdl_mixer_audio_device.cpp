@@ -8,6 +8,7 @@
 
 #include "platform/res/resources.h"
 #include "platform/runtime/log.h"
+#include "platform/sdl/sdl_mixer_library.h"
 #include "platform/sdl/sdl_start_lock.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ class SdlMixerClip final : public AudioClip {
   SdlMixerClip(std::string path, std::filesystem::path file, double length, Mix_Chunk* chunk, uint64_t session)
       : AudioClip(std::move(path), std::move(file), length), chunk_(chunk), session_(session) {}
   // Freeing also silences any channel still playing the chunk.
-  ~SdlMixerClip() override { Mix_FreeChunk(chunk_); }
+  ~SdlMixerClip() override { LoadSdlMixer()->FreeChunk(chunk_); }
 
   Mix_Chunk* Chunk() const { return chunk_; }
   uint64_t Session() const { return session_; }
@@ -36,6 +37,19 @@ class SdlMixerClip final : public AudioClip {
 };
 
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+// Whether SDL can open a sound output at all, asked before SDL_mixer is loaded for it.
+bool OutputOpens() {
+  SDL_AudioSpec wanted{};
+  wanted.freq = MIX_DEFAULT_FREQUENCY;
+  wanted.format = MIX_DEFAULT_FORMAT;
+  wanted.channels = 2;
+  wanted.samples = kBufferFrames;
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (device == 0) return false;
+  SDL_CloseAudioDevice(device);
+  return true;
+}
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(ClampVolume(volume) * MIX_MAX_VOLUME)); }
 
@@ -56,8 +70,14 @@ bool SdlMixerAudioDevice::Open() {
       last_error_ = SdlError("cannot start SDL audio");
       return false;
     }
-    opened = Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
-    if (!opened) last_error_ = SdlError("cannot open the sound output");
+    if (!OutputOpens()) {
+      last_error_ = SdlError("cannot open the sound output");
+    } else if (!(mixer_ = LoadSdlMixer())) {
+      last_error_ = SdlError("cannot load SDL_mixer");
+    } else {
+      opened = mixer_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0;
+      if (!opened) last_error_ = SdlError("cannot open the sound output");
+    }
   }
   if (!opened) {
     // Stopping SDL's audio waits out its device watcher's sleep (up to a
@@ -70,14 +90,14 @@ bool SdlMixerAudioDevice::Open() {
   // pause at tick 0 (right after SDL's clock starts) would not hold.
   while (SDL_GetTicks64() == 0) SDL_Delay(1);
   // Loads the Ogg decoder now; without it each Ogg clip fails (and is reported) on its own.
-  Mix_Init(MIX_INIT_OGG);
+  mixer_->Init(MIX_INIT_OGG);
   int frequency = 0;
   int channels = 0;
   Uint16 format = 0;
-  Mix_QuerySpec(&frequency, &format, &channels);
+  mixer_->QuerySpec(&frequency, &format, &channels);
   frequency_ = frequency;
   bytes_per_frame_ = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-  channel_owner_.assign(static_cast<size_t>(Mix_AllocateChannels(kFirstChannelCount)), 0);
+  channel_owner_.assign(static_cast<size_t>(mixer_->AllocateChannels(kFirstChannelCount)), 0);
   channel_of_.clear();
   output_held = true;
   session_ = ++last_session;
@@ -91,8 +111,8 @@ void SdlMixerAudioDevice::Close() {
   // Chunks only the cache holds are freed while the mixer still runs.
   ForgetClips();
   channel_owner_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
+  mixer_->CloseAudio();
+  mixer_->Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   session_ = 0;
   output_held = false;
@@ -100,15 +120,15 @@ void SdlMixerAudioDevice::Close() {
 
 std::shared_ptr<const AudioClip> SdlMixerAudioDevice::DecodeClip(const std::string& path,
                                                                  const std::filesystem::path& file) {
-  Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-  if (!chunk) throw ResourceError("sound " + file.string() + ": " + Mix_GetError());
+  Mix_Chunk* chunk = mixer_->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+  if (!chunk) throw ResourceError("sound " + file.string() + ": " + SDL_GetError());
   const double length = frequency_ > 0 && bytes_per_frame_ > 0
                             ? static_cast<double>(chunk->alen) / (static_cast<double>(frequency_) * bytes_per_frame_)
                             : 0.0;
   try {
     return std::make_shared<SdlMixerClip>(path, file, length, chunk, session_);
   } catch (...) {
-    Mix_FreeChunk(chunk);
+    mixer_->FreeChunk(chunk);
     throw;
   }
 }
@@ -117,9 +137,9 @@ int SdlMixerAudioDevice::FreeChannel() {
   const int count = ChannelCount();
   // Paused channels count as playing, so a paused source keeps its channel.
   for (int channel = 0; channel < count; ++channel) {
-    if (!Mix_Playing(channel)) return channel;
+    if (!mixer_->Playing(channel)) return channel;
   }
-  const int grown = Mix_AllocateChannels(count * 2);
+  const int grown = mixer_->AllocateChannels(count * 2);
   if (grown <= count) return -1;
   channel_owner_.resize(static_cast<size_t>(grown), 0);
   return count;
@@ -148,9 +168,9 @@ AudioSourceHandle SdlMixerAudioDevice::Play(const AudioClipRef& clip, bool loop,
     return {};
   }
   // The channel's volume outlives its last sound: set it before this one starts.
-  Mix_Volume(channel, MixerVolume(volume));
-  if (Mix_PlayChannel(channel, own->Chunk(), loop ? -1 : 0) < 0) {
-    Log::Warning("cannot play \"" + clip->Path() + "\": " + Mix_GetError());
+  mixer_->Volume(channel, MixerVolume(volume));
+  if (mixer_->PlayChannelTimed(channel, own->Chunk(), loop ? -1 : 0, -1) < 0) {
+    Log::Warning("cannot play \"" + clip->Path() + "\": " + SDL_GetError());
     return {};
   }
   const AudioSourceHandle handle = NewHandle();
@@ -162,40 +182,40 @@ AudioSourceHandle SdlMixerAudioDevice::Play(const AudioClipRef& clip, bool loop,
 }
 
 void SdlMixerAudioDevice::SetVolume(AudioSourceHandle source, float volume) {
-  if (const int channel = ChannelOf(source); channel >= 0) Mix_Volume(channel, MixerVolume(volume));
+  if (const int channel = ChannelOf(source); channel >= 0) mixer_->Volume(channel, MixerVolume(volume));
 }
 
 void SdlMixerAudioDevice::Pause(AudioSourceHandle source) {
-  if (const int channel = ChannelOf(source); channel >= 0 && Mix_Playing(channel)) Mix_Pause(channel);
+  if (const int channel = ChannelOf(source); channel >= 0 && mixer_->Playing(channel)) mixer_->Pause(channel);
 }
 
 void SdlMixerAudioDevice::Resume(AudioSourceHandle source) {
-  if (const int channel = ChannelOf(source); channel >= 0 && Mix_Playing(channel)) Mix_Resume(channel);
+  if (const int channel = ChannelOf(source); channel >= 0 && mixer_->Playing(channel)) mixer_->Resume(channel);
 }
 
 void SdlMixerAudioDevice::Stop(AudioSourceHandle source) {
   const int channel = ChannelOf(source);
   if (channel < 0) return;
-  Mix_HaltChannel(channel);
+  mixer_->HaltChannel(channel);
   channel_owner_[static_cast<size_t>(channel)] = 0;
   channel_of_.erase(source.id);
 }
 
 void SdlMixerAudioDevice::StopAll() {
   if (!IsOpen()) return;
-  Mix_HaltChannel(-1);
+  mixer_->HaltChannel(-1);
   std::fill(channel_owner_.begin(), channel_owner_.end(), 0);
   channel_of_.clear();
 }
 
 bool SdlMixerAudioDevice::IsPlaying(AudioSourceHandle source) const {
   const int channel = ChannelOf(source);
-  return channel >= 0 && Mix_Playing(channel) && !Mix_Paused(channel);
+  return channel >= 0 && mixer_->Playing(channel) && !mixer_->Paused(channel);
 }
 
 bool SdlMixerAudioDevice::IsPaused(AudioSourceHandle source) const {
   const int channel = ChannelOf(source);
-  return channel >= 0 && Mix_Playing(channel) && Mix_Paused(channel);
+  return channel >= 0 && mixer_->Playing(channel) && mixer_->Paused(channel);
 }
 
 }  // namespace platform

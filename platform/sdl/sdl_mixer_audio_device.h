@@ -6,6 +6,7 @@
 // are busy, so a burst of effects never silences one.
 //
 // One device can hold the output at a time; opening a second fails.
+// SDL_mixer itself is loaded only once SDL has opened an output (sdl_mixer_library.h).
 
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,8 @@
 #include "platform/audio/audio_device.h"
 
 namespace platform {
+
+struct SdlMixer;
 
 class SdlMixerAudioDevice final : public AudioDevice {
  public:
@@ -47,7 +50,8 @@ class SdlMixerAudioDevice final : public AudioDevice {
   // The channel still carrying `source`, or -1 once the channel has moved on.
   int ChannelOf(AudioSourceHandle source) const;
 
-  uint64_t session_ = 0;  // which opening of the output; 0 while closed
+  const SdlMixer* mixer_ = nullptr;  // loaded once an output opens
+  uint64_t session_ = 0;             // which opening of the output; 0 while closed
   int frequency_ = 0;
   int bytes_per_frame_ = 0;
   std::string last_error_;
