@@ -8,31 +8,61 @@
 namespace platform {
 
 SdlPictureCache::~SdlPictureCache() {
-  for (auto* textures : {&textures_, &silhouettes_}) {
-    for (auto& [file, texture] : *textures) {
-      if (texture) SDL_DestroyTexture(texture);
+  for (Stored* stored : {&textures_, &silhouettes_}) {
+    for (auto& [file, kept] : *stored) {
+      if (kept.entry) atlas_.Drop(*kept.entry);
     }
   }
 }
 
-SDL_Texture* SdlPictureCache::Get(const Picture& picture) {
-  const std::string key = picture.file.string();
-  if (auto found = textures_.find(key); found != textures_.end()) return found->second;
-  ++loads_;
-  SDL_Texture* texture = IMG_LoadTexture(renderer_, key.c_str());
-  if (texture) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  } else {
-    ReportFailure("picture \"" + picture.path + "\"", std::string("cannot decode ") + key + ": " + IMG_GetError());
-  }
-  textures_.emplace(key, texture);
-  return texture;
+// The picture stored under the key (null when it could not be decoded), marked as used.
+const TextureRegion* SdlPictureCache::Find(Stored& stored, const std::string& key) {
+  Kept& kept = stored.find(key)->second;
+  kept.last_used_frame = frame_;
+  return kept.entry ? &kept.entry->region : nullptr;
 }
 
-SDL_Texture* SdlPictureCache::GetSilhouette(const Picture& picture) {
+// Stores the surface (freeing it) under the key; null when no texture could be made.
+const TextureRegion* SdlPictureCache::Keep(Stored& stored, const std::string& key, SDL_Surface* surface) {
+  std::optional<SdlTextureAtlas::Entry> entry = surface ? atlas_.Store(surface) : std::nullopt;
+  if (surface) SDL_FreeSurface(surface);
+  stored.insert_or_assign(key, Kept{std::move(entry), frame_});
+  return Find(stored, key);
+}
+
+void SdlPictureCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;  // a sweep now and then is enough
+  for (Stored* stored : {&textures_, &silhouettes_}) {
+    for (auto it = stored->begin(); it != stored->end();) {
+      const std::optional<SdlTextureAtlas::Entry>& entry = it->second.entry;
+      if (entry && !entry->place && frame_ - it->second.last_used_frame > kUnusedFramesKept) {
+        atlas_.Drop(*entry);
+        it = stored->erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+const TextureRegion* SdlPictureCache::Get(const Picture& picture) {
   const std::string key = picture.file.string();
-  if (auto found = silhouettes_.find(key); found != silhouettes_.end()) return found->second;
-  SDL_Texture* texture = nullptr;
+  if (textures_.count(key)) return Find(textures_, key);
+  ++loads_;
+  SDL_Surface* loaded = IMG_Load(key.c_str());
+  const std::string why = loaded ? "" : std::string("cannot decode ") + key + ": " + IMG_GetError();
+  const TextureRegion* region = Keep(textures_, key, loaded);
+  if (!region) {
+    ReportFailure("picture \"" + picture.path + "\"",
+                  why.empty() ? std::string("cannot make a texture of ") + key + ": " + SDL_GetError() : why);
+  }
+  return region;
+}
+
+const TextureRegion* SdlPictureCache::GetSilhouette(const Picture& picture) {
+  const std::string key = picture.file.string();
+  if (silhouettes_.count(key)) return Find(silhouettes_, key);
   SDL_Surface* loaded = IMG_Load(key.c_str());
   SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
   if (loaded) SDL_FreeSurface(loaded);
@@ -42,15 +72,13 @@ SDL_Texture* SdlPictureCache::GetSilhouette(const Picture& picture) {
       auto* row = static_cast<Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
       for (int x = 0; x < rgba->w; ++x) row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 255;
     }
-    texture = SDL_CreateTextureFromSurface(renderer_, rgba);
-    SDL_FreeSurface(rgba);
   }
-  if (!texture) {
+  const TextureRegion* region = Keep(silhouettes_, key, rgba);
+  if (!region) {
     ReportFailure("picture \"" + picture.path + "\"",
                   std::string("cannot make the outline of ") + key + ": " + SDL_GetError());
   }
-  silhouettes_.emplace(key, texture);
-  return texture;
+  return region;
 }
 
 }  // namespace platform

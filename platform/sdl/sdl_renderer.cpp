@@ -10,6 +10,7 @@
 #include "platform/runtime/rect_transform.h"
 #include "platform/sdl/sdl_picture_cache.h"
 #include "platform/sdl/sdl_text_cache.h"
+#include "platform/sdl/sdl_texture_atlas.h"
 
 namespace platform {
 namespace {
@@ -29,6 +30,9 @@ SDL_Rect PixelRect(const Letterbox& fit, const ClipRect& rect) {
   return {left, top, std::max(0, static_cast<int>(std::lround(bottom_right.x)) - left),
           std::max(0, static_cast<int>(std::lround(bottom_right.y)) - top)};
 }
+
+// Plain shapes: no texture.
+constexpr TextureRegion kNoPicture{};
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
@@ -71,8 +75,9 @@ struct SdlRenderer::Batch {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFace font)
     : renderer_(renderer),
-      pictures_(std::make_unique<SdlPictureCache>(renderer)),
-      texts_(std::make_unique<SdlTextCache>(renderer, std::move(font))),
+      atlas_(std::make_unique<SdlTextureAtlas>(renderer)),
+      pictures_(std::make_unique<SdlPictureCache>(*atlas_)),
+      texts_(std::make_unique<SdlTextCache>(renderer, *atlas_, std::move(font))),
       batch_(std::make_unique<Batch>()) {
   batch_->renderer = renderer;
 }
@@ -118,22 +123,24 @@ void SdlRenderer::Draw(const DrawList& list) {
       DrawText(list.Text(command), fit);
       continue;
     }
-    SDL_Texture* texture = nullptr;
+    const TextureRegion* region = &kNoPicture;
     if (command.picture) {
-      texture = command.picture_use == PictureUse::Silhouette ? pictures_->GetSilhouette(*command.picture)
-                                                              : pictures_->Get(*command.picture);
-      if (!texture) continue;
+      region = command.picture_use == PictureUse::Silhouette ? pictures_->GetSilhouette(*command.picture)
+                                                             : pictures_->Get(*command.picture);
+      if (!region) continue;
     }
-    batch.Use(texture, clip, command.blend);
+    batch.Use(region->texture, clip, command.blend);
     const int base = batch.Base();
     for (const DrawVertex& vertex : list.VerticesOf(command)) {
-      batch.vertices.push_back({ToSdl(fit.ToWindow(vertex.position)), ToSdl(vertex.color), ToSdl(vertex.uv)});
+      batch.vertices.push_back({ToSdl(fit.ToWindow(vertex.position)), ToSdl(vertex.color),
+                                SDL_FPoint{region->U(vertex.uv.x), region->V(vertex.uv.y)}});
     }
     for (int index : list.IndexesOf(command)) batch.indexes.push_back(base + index);
   }
   batch.Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_->EndFrame();
+  pictures_->EndFrame();
 }
 
 void SdlRenderer::DrawText(const TextBlock& text, const Letterbox& fit) {
@@ -176,12 +183,15 @@ void SdlRenderer::DrawText(const TextBlock& text, const Letterbox& fit) {
   static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
 
-  const auto add_quad = [&](SDL_Texture* layer, Color color) {
+  const auto add_quad = [&](const std::optional<SdlTextureAtlas::Entry>& layer, Color color) {
     if (!layer || color.a <= 0) return;
+    const TextureRegion& region = layer->region;
     Batch& batch = *batch_;
-    batch.Use(layer, batch.clip, BlendMode::Alpha);
+    batch.Use(region.texture, batch.clip, BlendMode::Alpha);
     const int base = batch.Base();
-    for (int i = 0; i < 4; ++i) batch.vertices.push_back({ToSdl(corners[i]), ToSdl(color), kUv[i]});
+    for (int i = 0; i < 4; ++i) {
+      batch.vertices.push_back({ToSdl(corners[i]), ToSdl(color), SDL_FPoint{region.U(kUv[i].x), region.V(kUv[i].y)}});
+    }
     for (int index : kQuad) batch.indexes.push_back(base + index);
   };
   add_quad(texture->outline, text.outline_color);

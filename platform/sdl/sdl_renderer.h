@@ -23,6 +23,7 @@ namespace platform {
 
 class SdlPictureCache;
 class SdlTextCache;
+class SdlTextureAtlas;
 
 class SdlRenderer final : public Renderer {
  public:
@@ -54,6 +55,7 @@ class SdlRenderer final : public Renderer {
   void DrawText(const TextBlock& text, const Letterbox& fit);
 
   SDL_Renderer* renderer_;
+  std::unique_ptr<SdlTextureAtlas> atlas_;  // goes after the caches, which give their places back to it
   std::unique_ptr<SdlPictureCache> pictures_;
   std::unique_ptr<SdlTextCache> texts_;
   std::unique_ptr<Batch> batch_;

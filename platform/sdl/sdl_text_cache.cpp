@@ -61,22 +61,21 @@ size_t TextTextureKeyHash::operator()(const TextTextureKey& key) const {
   return hash;
 }
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer, FontFace font)
-    : renderer_(renderer), font_(std::move(font)), font_bytes_(font_.file) {
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, SdlTextureAtlas& atlas, FontFace font)
+    : renderer_(renderer), atlas_(atlas), font_(std::move(font)) {
   if (!TTF_WasInit() && TTF_Init() != 0) throw RenderError(std::string("SDL_ttf: ") + TTF_GetError());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_, &info);
   max_texture_width_ = info.max_texture_width > 0 ? info.max_texture_width : 8192;
   max_texture_height_ = info.max_texture_height > 0 ? info.max_texture_height : 8192;
+  atlas_.SetRoomMaker([this] { return DropUnused(kUnusedFramesWhenShort); });
   // Fail now rather than at the first text: the font must open.
   FontFor(16, FontStyle::Normal, 0);
 }
 
 SdlTextCache::~SdlTextCache() {
-  for (auto& [key, texture] : textures_) {
-    if (texture.fill) SDL_DestroyTexture(texture.fill);
-    if (texture.outline) SDL_DestroyTexture(texture.outline);
-  }
+  atlas_.SetRoomMaker(nullptr);
+  for (auto& [key, texture] : textures_) Drop(texture);
   for (auto& [key, sized] : fonts_) TTF_CloseFont(sized.font);
 }
 
@@ -84,8 +83,10 @@ TTF_Font* SdlTextCache::FontFor(int pixel_size, FontStyle style, int outline) {
   const auto key = std::make_pair(style, outline);
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
-    SDL_RWops* bytes = SDL_RWFromConstMem(font_bytes_.Bytes().data(), static_cast<int>(font_bytes_.Bytes().size()));
-    TTF_Font* font = TTF_OpenFontIndexRW(bytes, 1, pixel_size, font_.index);
+    // Read from the file as FreeType needs it: the parts it keeps it copies,
+    // and the file's pages stay in the page cache instead of this process.
+    SDL_RWops* bytes = SDL_RWFromFile(font_.file.c_str(), "rb");
+    TTF_Font* font = bytes ? TTF_OpenFontIndexRW(bytes, 1, pixel_size, font_.index) : nullptr;
     if (!font) throw RenderError("cannot open font " + font_.file.string() + ": " + TTF_GetError());
     TTF_SetFontStyle(font, TtfStyle(style));
     TTF_SetFontOutline(font, outline);
@@ -120,15 +121,21 @@ const TextTexture* SdlTextCache::Get(const TextTextureKey& key) {
 void SdlTextCache::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;  // a sweep now and then is enough
+  DropUnused(kUnusedFramesKept);
+}
+
+bool SdlTextCache::DropUnused(uint64_t frames) {
+  bool dropped = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
-    if (frame_ - it->second.last_used_frame > kUnusedFramesKept) {
-      if (it->second.fill) SDL_DestroyTexture(it->second.fill);
-      if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+    if (frame_ - it->second.last_used_frame > frames) {
+      Drop(it->second);
       it = textures_.erase(it);
+      dropped = true;
     } else {
       ++it;
     }
   }
+  return dropped;
 }
 
 std::u32string SdlTextCache::MissingGlyphs(std::string_view text) {
@@ -194,17 +201,20 @@ TextTexture SdlTextCache::Render(const TextTextureKey& key) {
   texture.width = width;
   texture.height = height;
   texture.padding = padding;
-  texture.fill = SDL_CreateTextureFromSurface(renderer_, fill.get());
+  // The outline first, so that it and the fill drawn over it sit side by side.
+  if (outline) texture.outline = atlas_.Store(outline.get());
+  texture.fill = atlas_.Store(fill.get());
   if (!texture.fill) {
     ReportFailure("text \"" + key.text + "\"", std::string("cannot make a texture: ") + SDL_GetError());
+    Drop(texture);
     return {};
   }
-  SDL_SetTextureBlendMode(texture.fill, SDL_BLENDMODE_BLEND);
-  if (outline) {
-    texture.outline = SDL_CreateTextureFromSurface(renderer_, outline.get());
-    if (texture.outline) SDL_SetTextureBlendMode(texture.outline, SDL_BLENDMODE_BLEND);
-  }
   return texture;
+}
+
+void SdlTextCache::Drop(const TextTexture& texture) {
+  if (texture.fill) atlas_.Drop(*texture.fill);
+  if (texture.outline) atlas_.Drop(*texture.outline);
 }
 
 }  // namespace platform

@@ -5,10 +5,12 @@
 // spacing, alignment, outline width) in white, with its outline as a second
 // white texture; the draw tints them, so colour and alpha changes cost
 // nothing. Textures unused for a few seconds' worth of frames are freed.
+// Texts share the atlas's pages with small pictures (sdl_texture_atlas.h).
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,7 +19,7 @@
 
 #include "platform/render/text_style.h"
 #include "platform/sdl/font_lookup.h"
-#include "platform/sdl/mapped_file.h"
+#include "platform/sdl/sdl_texture_atlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -43,8 +45,8 @@ struct TextTextureKeyHash {
 // A rendered text: `fill` and (when outlined) `outline`, both `width` x
 // `height` pixels; the glyphs start `padding` pixels in from each edge.
 struct TextTexture {
-  SDL_Texture* fill = nullptr;
-  SDL_Texture* outline = nullptr;
+  std::optional<SdlTextureAtlas::Entry> fill;
+  std::optional<SdlTextureAtlas::Entry> outline;
   int width = 0;
   int height = 0;
   int padding = 0;
@@ -55,8 +57,11 @@ class SdlTextCache {
  public:
   // Frames a text may go unused before its textures are freed.
   static constexpr uint64_t kUnusedFramesKept = 180;
+  // Before the atlas takes another page, texts unused for this many frames
+  // make room instead (a counter that changes each frame leaves a trail).
+  static constexpr uint64_t kUnusedFramesWhenShort = 2;
 
-  SdlTextCache(SDL_Renderer* renderer, FontFace font);
+  SdlTextCache(SDL_Renderer* renderer, SdlTextureAtlas& atlas, FontFace font);
   ~SdlTextCache();
   SdlTextCache(const SdlTextCache&) = delete;
   SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -76,10 +81,13 @@ class SdlTextCache {
  private:
   _TTF_Font* FontFor(int pixel_size, FontStyle style, int outline);
   TextTexture Render(const TextTextureKey& key);
+  void Drop(const TextTexture& texture);
+  // Frees the texts unused for more than `frames`; true when there were any.
+  bool DropUnused(uint64_t frames);
 
   SDL_Renderer* renderer_;
+  SdlTextureAtlas& atlas_;
   FontFace font_;
-  MappedFile font_bytes_;  // every size opens from the one mapping
   struct SizedFont {
     _TTF_Font* font = nullptr;
     int pixel_size = 0;
