@@ -23,9 +23,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The shared libraries of the installed programs, as dpkg-shlibdeps (dpkg-dev)
 # finds them; beside them the font every Chinese text is drawn with, which the
-# game asks fontconfig for.
+# game asks fontconfig for, and SDL_mixer, which the game loads when a sound
+# output opens (platform/sdl/sdl_mixer_library.h), so no link names it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei | fonts-noto-cjk, libsdl2-mixer-2.0-0 (>= 2.6)")
 
 include(CPack)
 

@@ -35,7 +35,7 @@ deb=${debs[0]}
 
 version=$(dpkg-deb -f "$deb" Version)
 depends=$(dpkg-deb -f "$deb" Depends)
-# The libraries each program links and the font its texts need.
+# The libraries each program links or loads and the font its texts need.
 for needed in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libfontconfig1 libssl3 \
               libsqlite3-0 'libpqxx-[0-9.]+' 'libcpp-httplib[0-9.]+' libstdc\\+\\+6 'fonts-wqy-microhei \| fonts-noto-cjk'; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
