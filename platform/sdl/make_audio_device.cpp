@@ -6,11 +6,14 @@
 #include "platform/audio/null_audio_device.h"
 #include "platform/runtime/log.h"
 #include "platform/sdl/sdl_mixer_audio_device.h"
+#include "platform/sdl/sdl_start_lock.h"
 
 namespace platform {
 
 std::unique_ptr<AudioDevice> MakeAudioDevice(bool headless) {
   if (!headless) {
+    // A window opened now waits for this start (sdl_start_lock.h).
+    AnnounceSdlStart();
     return std::make_unique<DeferredAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
       // This runs on a thread SDL did not make: what SDL keeps per thread
       // (its error text) is freed before the thread ends.

@@ -24,6 +24,9 @@ namespace platform {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+// A sound output that takes longer to start (a slow sound server) starts
+// after the window instead.
+constexpr std::chrono::milliseconds kLongestWaitForSound{20};
 // Presents this much shorter than the display's refresh interval, several in
 // a row, mean vsync does not really wait.
 constexpr double kFastPresentFraction = 0.5;
@@ -81,6 +84,7 @@ SdlBackend::SdlBackend(WindowOptions options) {
   // Fontconfig reads its configuration for a few milliseconds: that runs
   // while SDL connects to the display.
   std::future<FontFace> font_found = std::async(std::launch::async, FindChineseFont);
+  WaitForAnnouncedSdlStarts(kLongestWaitForSound);
   std::unique_lock<std::mutex> starting(SdlStartLock());
   // The frame loop's own SIGINT/SIGTERM handlers take the quit path.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -91,7 +95,7 @@ SdlBackend::SdlBackend(WindowOptions options) {
     throw NoDisplayError(error == kNoDisplay ? "cannot open a window: no display (" + hint + ")"
                                              : "cannot open a window: " + error + " (no display; " + hint + ")");
   }
-  // The sound output may start its part of SDL between the two.
+  // A sound output announced too late starts its part of SDL between the two.
   starting.unlock();
   try {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) throw RenderError(std::string("SDL_image: ") + IMG_GetError());
