@@ -11,6 +11,7 @@
 #include "platform/runtime/log.h"
 #include "platform/sdl/sdl_mixer_library.h"
 #include "platform/sdl/sdl_start_lock.h"
+#include "platform/sdl/sound_output_presence.h"
 
 namespace platform {
 namespace {
@@ -67,6 +68,10 @@ bool SdlMixerAudioDevice::Open() {
   if (IsOpen()) return true;
   if (output_held) {
     last_error_ = "the sound output is held by another audio device";
+    return false;
+  }
+  if (!SoundOutputMayExist(ThisMachine())) {
+    last_error_ = "no sound device or sound server found";
     return false;
   }
   bool opened = false;
