@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -397,6 +398,51 @@ TEST_F(DesktopWindowTest, AStillWindowPresentsNothingUntilSomethingChanges) {
     shows_new_title |= command.kind == DrawCommand::Kind::Text && shown.Text(command).text == "晴转多云";
   }
   EXPECT_TRUE(shows_new_title);
+}
+
+// Frames after the first are drawn only where something changed; what the
+// window then shows is what drawing the whole frame shows. Moves, a text, a
+// colour, a node taken away, and put back behind the others, are each tried.
+TEST_F(DesktopWindowTest, FramesDrawnWhereTheyChangedShowWhatAWholeFrameShows) {
+  Node& picture = driver_->Require("Canvas/Picture");
+  Node* square = Node::Create("Square", &driver_->Require("Canvas"));
+  square->rect.sizeDelta = {60, 60};
+  square->AddComponent<Image>()->color = {0.9f, 0.5f, 0.1f, 0.8f};
+  driver_->Frames(2);
+  const long long window_pixels = 360LL * 640;
+  const std::vector<std::function<void()>> changes = {
+      [&] {
+        square->rect.anchoredPosition = {120, -40};
+      },
+      [&] {
+        picture.rect.anchoredPosition = picture.rect.anchoredPosition + Vec2{-30, 25};
+      },
+      [&] { driver_->Require("Canvas/Title").GetComponent<Text>()->text = "多云"; },
+      [&] {
+        square->GetComponent<Image>()->color = {0.2f, 0.3f, 0.9f, 0.5f};
+      },
+      [&] { square->SetActive(false); },
+      [&] {
+        square->SetActive(true);
+        square->SetAsFirstSibling();
+      },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE("change " + std::to_string(i));
+    changes[i]();
+    driver_->Frames(1);
+    ASSERT_TRUE(window_->PresentedLastFrame());
+    EXPECT_LT(window_->GetSdlRenderer().PixelsDrawnLastFrame(), window_pixels / 2) << "drawn where it changed";
+    const ScreenshotPixels kept = Shot("kept-" + std::to_string(i));
+    window_->GetSdlRenderer().ForgetKeptFrame();
+    const ScreenshotPixels whole = Shot("whole-" + std::to_string(i));
+    ASSERT_EQ(kept.Width(), whole.Width());
+    int differing = 0;
+    for (int y = 0; y < kept.Height(); ++y) {
+      for (int x = 0; x < kept.Width(); ++x) differing += kept.At(x, y) == whole.At(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 // A task handed to the main loop from another thread puts an event in the
