@@ -32,6 +32,15 @@ SDL_Rect PixelRect(const Letterbox& fit, const ClipRect& rect) {
           std::max(0, static_cast<int>(std::lround(bottom_right.y)) - top)};
 }
 
+// The window pixels a command may touch: its clip within the layout.
+PixelBox ClipBox(const Letterbox& fit, const DrawCommand& command) {
+  const ClipRect layout{{0, 0}, {kReferenceWidth, kReferenceHeight}};
+  const SDL_Rect pixels = PixelRect(fit, command.clip ? command.clip->Intersect(layout) : layout);
+  return {pixels.x, pixels.y, pixels.x + pixels.w, pixels.y + pixels.h};
+}
+
+SDL_Rect ToSdl(const PixelBox& box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
+
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 }  // namespace
@@ -127,13 +136,9 @@ SDL_Texture* SdlRenderer::KeptFrame(int width, int height) {
 }
 
 void SdlRenderer::MeasureCommands(const DrawList& list, const Letterbox& fit) {
-  const ClipRect layout{{0, 0}, {kReferenceWidth, kReferenceHeight}};
   boxes_.clear();
   text_quads_.assign(list.Commands().size(), TextQuad{});
   for (const DrawCommand& command : list.Commands()) {
-    const SDL_Rect clip_pixels = PixelRect(fit, command.clip ? command.clip->Intersect(layout) : layout);
-    const PixelBox clip{clip_pixels.x, clip_pixels.y, clip_pixels.x + clip_pixels.w, clip_pixels.y + clip_pixels.h};
-    // Linear filtering reaches a pixel past a shape's edge.
     float left = 0, top = 0, right = 0, bottom = 0;
     const auto cover = [&](std::span<const Vec2> corners) {
       left = top = std::numeric_limits<float>::max();
@@ -155,9 +160,10 @@ void SdlRenderer::MeasureCommands(const DrawList& list, const Letterbox& fit) {
       for (const DrawVertex& vertex : list.VerticesOf(command)) points.push_back(fit.ToWindow(vertex.position));
       if (!points.empty()) cover(points);
     }
+    // Linear filtering reaches a pixel past a shape's edge.
     const PixelBox reach{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
                          static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
-    boxes_.push_back(right > left && bottom > top ? reach.Intersect(clip) : PixelBox{});
+    boxes_.push_back(right > left && bottom > top ? reach.Intersect(ClipBox(fit, command)) : PixelBox{});
   }
 }
 
@@ -197,13 +203,12 @@ void SdlRenderer::Draw(const DrawList& list, const DrawList& previous) {
 }
 
 void SdlRenderer::DrawArea(const DrawList& list, const Letterbox& fit, const PixelBox& area) {
-  const SDL_Rect area_rect{area.left, area.top, area.right - area.left, area.bottom - area.top};
+  const SDL_Rect area_rect = ToSdl(area);
   SDL_RenderSetClipRect(renderer_, &area_rect);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderFillRect(renderer_, &area_rect);
-  const ClipRect layout{{0, 0}, {kReferenceWidth, kReferenceHeight}};
-  const SDL_Rect layout_pixels = PixelRect(fit, layout);
+  const SDL_Rect layout_pixels = PixelRect(fit, {{0, 0}, {kReferenceWidth, kReferenceHeight}});
   SDL_Rect background_rect{};
   if (SDL_IntersectRect(&layout_pixels, &area_rect, &background_rect)) {
     const SDL_Color background = ToSdl(background_);
@@ -224,11 +229,7 @@ void SdlRenderer::DrawArea(const DrawList& list, const Letterbox& fit, const Pix
     const PixelBox box = boxes_[index].Intersect(area);
     if (box.IsEmpty()) continue;
     const DrawCommand& command = commands[index];
-    const SDL_Rect clip_pixels = PixelRect(fit, command.clip ? command.clip->Intersect(layout) : layout);
-    const PixelBox clip_box =
-        PixelBox{clip_pixels.x, clip_pixels.y, clip_pixels.x + clip_pixels.w, clip_pixels.y + clip_pixels.h}.Intersect(
-            area);
-    const SDL_Rect clip{clip_box.left, clip_box.top, clip_box.right - clip_box.left, clip_box.bottom - clip_box.top};
+    const SDL_Rect clip = ToSdl(ClipBox(fit, command).Intersect(area));
     if (command.kind == DrawCommand::Kind::Text) {
       DrawText(text_quads_[command.text_index], list.Text(command), clip);
       continue;
