@@ -109,6 +109,11 @@ bool BoardView::VideoCloseable() const {
 
 bool BoardView::VideoReady() const { return game::BoardServices::IsVideoReady(); }
 
+bool BoardView::StoreBubbleOpen() const {
+  const platform::Node* bubble = game_.Find(kStoreBubble);
+  return bubble && game_.Showing(kStoreBubble) && bubble->rect.localScale.x > 0;
+}
+
 std::string BoardView::GuideClosingButton() const {
   // Looked up once a board screen: the guide stays until the screen goes.
   if (!guide_.Get()) guide_ = game_.Runtime().Scenes().FindObjectOfType<game::CombineGuide>(true);
