@@ -50,6 +50,11 @@ constexpr double kFrameBudgetUs = 1e6 / 60;
 constexpr int kSlots = bench::kBoardSlots;
 // The video box: it bounces on its slot and vanishes 15 s later.
 constexpr int kVideoBox = 4;
+// Frames timed per case, ten minutes of game time: a fixed count, since the
+// units accrue only until their storage is full (the lowest unit's cap is
+// some 25 minutes) and a count the library picked from the frame's speed
+// would run a faster frame past it.
+constexpr int kMeasuredFrames = 36000;
 
 struct FrameCase {
   const char* name;
@@ -312,9 +317,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const std::vector<const FrameCase*> cases = {&kWeatherScreen, &kTwentyUnits, &kUnitsAndBox, &kUnitsDrawn};
   for (const FrameCase* shape : cases) {
-    benchmark::RegisterBenchmark(shape->name, [shape](benchmark::State& state) {
-      Frames(state, *shape);
-    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(shape->name, [shape](benchmark::State& state) { Frames(state, *shape); })
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(kMeasuredFrames);
   }
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
