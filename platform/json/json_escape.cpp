@@ -79,6 +79,12 @@ char ShortEscape(unsigned char byte) {
   }
 }
 
+// An ASCII character that needs no escape.
+bool WrittenAsIs(unsigned char byte, JsonEscape escape) {
+  return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\' &&
+         (byte != 0x7F || escape != JsonEscape::AsciiOnly);
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text, JsonEscape escape) {
@@ -86,6 +92,14 @@ void AppendJsonString(std::string& out, std::string_view text, JsonEscape escape
   out += '"';
   std::size_t at = 0;
   while (at < text.size()) {
+    // A run of characters written as they are goes in at once.
+    std::size_t plain = at;
+    while (plain < text.size() && WrittenAsIs(static_cast<unsigned char>(text[plain]), escape)) ++plain;
+    if (plain > at) {
+      out.append(text, at, plain - at);
+      at = plain;
+      continue;
+    }
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte < 0x80) {
       ++at;
