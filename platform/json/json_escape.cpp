@@ -85,6 +85,25 @@ bool WrittenAsIs(unsigned char byte, JsonEscape escape) {
          (byte != 0x7F || escape != JsonEscape::AsciiOnly);
 }
 
+// The length of the run of characters from `at` that are written as they
+// are: ASCII that needs no escape, and in the minimal form well-formed UTF-8.
+std::size_t PlainRun(std::string_view text, std::size_t at, JsonEscape escape) {
+  std::size_t end = at;
+  while (end < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[end]);
+    if (byte < 0x80) {
+      if (!WrittenAsIs(byte, escape)) break;
+      ++end;
+      continue;
+    }
+    if (escape != JsonEscape::Minimal) break;
+    const DecodedCharacter decoded = DecodeMultibyte(text, end);
+    if (decoded.codePoint == kReplacementCharacter) break;
+    end += decoded.length;
+  }
+  return end - at;
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text, JsonEscape escape) {
@@ -93,11 +112,9 @@ void AppendJsonString(std::string& out, std::string_view text, JsonEscape escape
   std::size_t at = 0;
   while (at < text.size()) {
     // A run of characters written as they are goes in at once.
-    std::size_t plain = at;
-    while (plain < text.size() && WrittenAsIs(static_cast<unsigned char>(text[plain]), escape)) ++plain;
-    if (plain > at) {
-      out.append(text, at, plain - at);
-      at = plain;
+    if (const std::size_t plain = PlainRun(text, at, escape)) {
+      out.append(text, at, plain);
+      at += plain;
       continue;
     }
     const auto byte = static_cast<unsigned char>(text[at]);
