@@ -307,11 +307,11 @@ void SceneManager::RunUpdatePass() {
   std::vector<Component*> pass;
   pass.swap(update_pass_);
   if (update_pass_generation_ != order_generation_) {
-    CollectLive(pass, [](const Component& c) { return c.started_; });
+    CollectLive(pass, [](const Component& c) { return c.started_ && !(c.no_update_ && c.no_late_update_); });
     update_pass_generation_ = order_generation_;
   }
   for (Component* component : pass) {
-    if (component->live_) CallComponent(*component, "Update", [&] { component->Update(); });
+    if (component->live_ && !component->no_update_) CallComponent(*component, "Update", [&] { component->Update(); });
   }
   pass.swap(update_pass_);
 }
@@ -322,7 +322,9 @@ void SceneManager::RunLateUpdatePass() {
   std::vector<Component*> pass;
   pass.swap(update_pass_);
   for (Component* component : pass) {
-    if (component->live_) CallComponent(*component, "LateUpdate", [&] { component->LateUpdate(); });
+    if (component->live_ && !component->no_late_update_) {
+      CallComponent(*component, "LateUpdate", [&] { component->LateUpdate(); });
+    }
   }
   pass.swap(update_pass_);
 }
