@@ -246,7 +246,8 @@ void SceneManager::NotifyShown(Node& node, bool shown) {
 }
 
 void SceneManager::EnableComponent(Component& component) {
-  OrderChanged();
+  // One not started yet joins the update pass when it starts.
+  if (component.started_) OrderChanged();
   if (component.destroy_pending_ && component.awake_ && !component.live_) return;
   if (!component.awake_) {
     component.awake_ = true;
@@ -265,7 +266,8 @@ void SceneManager::EnableComponent(Component& component) {
 }
 
 void SceneManager::DisableComponent(Component& component) {
-  OrderChanged();
+  // The update pass leaves out what is not live; it is collected again
+  // before a destroyed component could be reached through it.
   if (!component.live_) return;
   component.live_ = false;
   Runtime::Current().Sequences().StopAll(component);
