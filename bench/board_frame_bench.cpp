@@ -4,7 +4,8 @@
 // opens on the weather screen, and the garden button opens the board. Two
 // boards, since a box needs a free slot: all 20 slots holding units that
 // accrue, and 19 units with a video box on the last slot (falling again
-// whenever the last one has gone); and, for comparison, the same game still
+// whenever the last one has gone, or the game's own box falling into its
+// place); and, for comparison, the same game still
 // on the weather screen. A headless frame builds no draw list unless one is
 // asked for; the last case asks for it every frame, as a window's frame in
 // which something moved builds it. Before any
@@ -49,6 +50,11 @@ constexpr double kFrameBudgetUs = 1e6 / 60;
 constexpr int kSlots = bench::kBoardSlots;
 // The video box: it bounces on its slot and vanishes 15 s later.
 constexpr int kVideoBox = 4;
+// Frames timed per case, ten minutes of game time: a fixed count, since the
+// units accrue only until their storage is full (the lowest unit's cap is
+// some 25 minutes) and a count the library picked from the frame's speed
+// would run a faster frame past it.
+constexpr int kMeasuredFrames = 36000;
 
 struct FrameCase {
   const char* name;
@@ -109,8 +115,14 @@ class MeasuredGame {
   static game::BowsManager* Bows() { return Controller() ? Controller()->bowsManager.Get() : nullptr; }
   static game::SpacesManager* Spaces() { return Controller() ? Controller()->spacesManager.Get() : nullptr; }
   game::WeatherPanel* Weather() { return game_.Runtime().Scenes().FindObjectOfType<game::WeatherPanel>(true); }
+  // The boxes on the board: those landed on their slots and those still
+  // falling onto one (a box falls on the drop layer and lands on the units').
   static std::vector<game::BoxScript*> Boxes() {
-    return Bows()->GetNode()->GetComponentsInChildren<game::BoxScript>(true);
+    std::vector<game::BoxScript*> boxes = Bows()->GetNode()->GetComponentsInChildren<game::BoxScript>(true);
+    if (platform::Node* falling = Bows()->fallLayer.Get()) {
+      for (game::BoxScript* box : falling->GetComponentsInChildren<game::BoxScript>(true)) boxes.push_back(box);
+    }
+    return boxes;
   }
 
   bool FindBox() {
@@ -305,9 +317,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const std::vector<const FrameCase*> cases = {&kWeatherScreen, &kTwentyUnits, &kUnitsAndBox, &kUnitsDrawn};
   for (const FrameCase* shape : cases) {
-    benchmark::RegisterBenchmark(shape->name, [shape](benchmark::State& state) {
-      Frames(state, *shape);
-    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(shape->name, [shape](benchmark::State& state) { Frames(state, *shape); })
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(kMeasuredFrames);
   }
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -20,7 +20,10 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       }
       const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
       if (run.run_type == Run::RT_Aggregate && !mean) continue;
-      Figures& figures = figures_[run.run_name.str()];
+      // Named without a fixed iteration count, as the benchmark was registered.
+      benchmark::BenchmarkName name = run.run_name;
+      name.iterations.clear();
+      Figures& figures = figures_[name.str()];
       if (figures.mean && !mean) continue;
       figures.mean = mean;
       figures.real = run.GetAdjustedRealTime();

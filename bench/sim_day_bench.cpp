@@ -1,9 +1,12 @@
 // Wall time of the simulator (tarnvale-sim) for a virtual day of the casual
 // player on a full board, at the default step and coarser ones; then, since a
 // coarse step is worth having only when it plays the same game, an hour on
-// the same board at each step against the 1/60 s run: the relative
-// difference of the coins, the income per second and the coins gained
-// (second by second, spending left out) at the end, and the levels.
+// the same board at each step against the 1/60 s run. A step passes when the
+// coins gained (second by second, spending left out), the income per second
+// at the end and the levels are within 1 % of that run. The balance at the
+// end and the boxes opened are shown beside them but do not judge a step:
+// the balance is what the last purchases left, and the boxes follow the free
+// slots, so both swing with the second at which a purchase fell.
 //
 //   bench-sim_day_bench                       the day at each step, then the hour's comparison
 //   bench-sim_day_bench --comparison-only     only the comparison
@@ -74,15 +77,25 @@ double Relative(double value, double reference) {
   return reference == 0 ? (value == 0 ? 0 : INFINITY) : 100 * (value - reference) / reference;
 }
 
+constexpr double kAccuracyPercent = 1;
+
+bool WithinAccuracy(double value, double reference) { return std::abs(Relative(value, reference)) <= kAccuracyPercent; }
+
 void CompareSteps() {
   std::printf("\nAn hour of the casual player on the full board, each step against 1/60 s:\n");
   const Outcome reference = Play(kInputRateStep, kHour);
-  std::printf("%-8s %9s %12s %12s %12s %6s %6s\n", "step", "wall", "coins", "income/s", "gained", "unit", "player");
+  std::printf("%-8s %9s %12s %12s %6s %6s %7s   %12s %6s\n", "step", "wall", "gained", "income/s", "unit", "player",
+              "within", "balance", "boxes");
   auto row = [&reference](const char* name, const Outcome& run) {
-    std::printf("%-8s %8.2fs %+11.3f%% %+11.3f%% %+11.3f%% %6d %6d\n", name, run.wallSeconds,
-                Relative(run.last.coins, reference.last.coins),
-                Relative(run.last.incomePerSecond, reference.last.incomePerSecond),
-                Relative(run.gained, reference.gained), run.last.topUnitLevel, run.last.playerLevel);
+    const bool within = WithinAccuracy(run.gained, reference.gained) &&
+                        WithinAccuracy(run.last.incomePerSecond, reference.last.incomePerSecond) &&
+                        run.last.topUnitLevel == reference.last.topUnitLevel &&
+                        run.last.playerLevel == reference.last.playerLevel;
+    std::printf("%-8s %8.2fs %+11.3f%% %+11.3f%% %6d %6d %7s   %+11.3f%% %6d\n", name, run.wallSeconds,
+                Relative(run.gained, reference.gained),
+                Relative(run.last.incomePerSecond, reference.last.incomePerSecond), run.last.topUnitLevel,
+                run.last.playerLevel, within ? "yes" : "no", Relative(run.last.coins, reference.last.coins),
+                run.last.boxesOpened);
   };
   row("1/60", reference);
   for (double step : kSteps) {

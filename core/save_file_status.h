@@ -2,7 +2,10 @@
 // How the save file is doing in one game: whether this run's progress is
 // being kept, and what the player has still to be told about it.
 
+#include <optional>
 #include <string>
+
+#include "core/save_data_check.h"
 
 namespace game {
 
@@ -18,6 +21,9 @@ struct SaveFileStatus {
   // Play time since the last write, and whether a change waits for one.
   double secondsSinceWrite = 0;
   bool changePending = false;
+  // The tables' sizes a loaded save is checked against, read at the first
+  // load: the packaged tables do not change while the game runs.
+  std::optional<SaveLimits> tableLimits;
 };
 
 }  // namespace game

@@ -52,10 +52,15 @@ bool PathTaken(const std::string& path) {
 }
 
 // The tables' sizes; a runtime without the packaged tables checks against
-// the sizes they have.
+// the sizes they have. A game reads them once; a load outside any game (a
+// tool or a test reading a file) reads them each time.
 SaveLimits Limits() {
+  std::optional<SaveLimits> none;
+  std::optional<SaveLimits>& known = platform::Runtime::Exists() ? Status().tableLimits : none;
+  if (known) return *known;
   try {
-    return SaveLimitsFromTables();
+    known = SaveLimitsFromTables();
+    return *known;
   } catch (const platform::ResourceError&) {
     return SaveLimits{};
   }

@@ -43,7 +43,9 @@ void BoardPlayer::Act(Simulation& simulation) {
   nextDecision_ = std::floor(now / kDecisionSeconds + 1) * kDecisionSeconds;
   const BoardView& view = simulation.View();
   if (!view.BoardReady()) return;
-  if (AnswerVideo(simulation) || OpenGarden(simulation) || AnswerPopup(simulation)) return;
+  if (AnswerVideo(simulation) || OpenGarden(simulation) || AnswerPopup(simulation) || CloseStoreBubble(simulation)) {
+    return;
+  }
   // A reward on its way to the counters is watched arriving, not spent.
   if (simulation.RewardOwed()) return;
   const std::string guide = view.GuideClosingButton();
@@ -81,6 +83,12 @@ bool BoardPlayer::OpenGarden(Simulation& simulation) {
   SimulatedGame& game = simulation.Game();
   simulation.Click(game.Showing(SimulatedGame::kWeatherGuideButton) ? SimulatedGame::kWeatherGuideButton
                                                                     : SimulatedGame::kGardenButton);
+  return true;
+}
+
+bool BoardPlayer::CloseStoreBubble(Simulation& simulation) {
+  if (!simulation.View().StoreBubbleOpen()) return false;
+  simulation.Click(BoardView::kStoreBubbleClose);
   return true;
 }
 

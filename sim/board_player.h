@@ -1,9 +1,10 @@
 #pragma once
 // The player at the board, once a second: answers the popup on top, opens
-// the garden from the weather screen, finishes the merge guide, opens the
-// boxes, merges the best pair, buys when the quick-buy offer is affordable,
-// sells the lowest unit to the recycle button when the board is full with no
-// pair to merge and the offer is affordable, and sweeps the coin-collecting hand over the units whose storage is
+// the garden from the weather screen, closes the small store bubble, finishes
+// the merge guide, opens the boxes, merges the best pair, buys when the
+// quick-buy offer is affordable, sells the lowest unit to the recycle button
+// when the board is full with no pair to merge and the offer is affordable,
+// and sweeps the coin-collecting hand over the units whose storage is
 // filling. The video player also takes every rewarded video the game offers
 // (the popups' video buttons, the video boxes, the speed boost); the casual
 // player never watches one.
@@ -28,6 +29,7 @@ class BoardPlayer : public Player {
   bool AnswerVideo(Simulation& simulation);
   bool AnswerPopup(Simulation& simulation);
   bool OpenGarden(Simulation& simulation);
+  bool CloseStoreBubble(Simulation& simulation);
   bool OpenBox(Simulation& simulation);
   bool MergeBestPair(Simulation& simulation);
   bool Buy(Simulation& simulation);

@@ -72,7 +72,11 @@ std::vector<UnitOnBoard> BoardView::Units() const {
 
 std::vector<BoxOnBoard> BoardView::Boxes() const {
   std::vector<BoxOnBoard> boxes;
-  for (const game::BoxScript* box : Controller()->bowsManager->GetNode()->GetComponentsInChildren<game::BoxScript>()) {
+  // A box lands as a child of the units' node, beside the units.
+  for (const auto& child : Controller()->bowsManager->GetNode()->Children()) {
+    if (!child->ActiveSelf()) continue;
+    const game::BoxScript* box = child->GetComponent<game::BoxScript>();
+    if (!box) continue;
     const game::DroppableSpace* space = box->gettargetSpace.Get();
     boxes.push_back({(static_cast<uint64_t>(box->GetNode()->HandleSlot()) << 32) | box->GetNode()->HandleGeneration(),
                      space ? space->Index() : -1, box->getid, box->isAdBox, box->canClick && !box->isClicked,
@@ -108,6 +112,11 @@ bool BoardView::VideoCloseable() const {
 }
 
 bool BoardView::VideoReady() const { return game::BoardServices::IsVideoReady(); }
+
+bool BoardView::StoreBubbleOpen() const {
+  const platform::Node* bubble = game_.Find(kStoreBubble);
+  return bubble && game_.Showing(kStoreBubble) && bubble->rect.localScale.x > 0;
+}
 
 std::string BoardView::GuideClosingButton() const {
   // Looked up once a board screen: the guide stays until the screen goes.

@@ -51,6 +51,8 @@ class BoardView {
   static constexpr const char* kHand = "Canvas/DragHand";
   static constexpr const char* kRecycle = "Canvas/RecycleButton";
   static constexpr const char* kVideoClose = "StandinVideo/btn_Close";
+  static constexpr const char* kStoreBubble = "Canvas/MainUI/smallPopStore";
+  static constexpr const char* kStoreBubbleClose = "Canvas/MainUI/smallPopStore/smallPopStoreCloseBtn";
   static std::string SlotPath(int slot) { return "Canvas/Spaces/" + std::to_string(slot); }
 
   explicit BoardView(const SimulatedGame& game) : game_(game) {}
@@ -80,6 +82,10 @@ class BoardView {
   bool VideoShowing() const;
   bool VideoCloseable() const;
   bool VideoReady() const;
+
+  // The small store bubble that a card bought from the offer opens over the
+  // board: it stays, covering slots, until its close button is pressed.
+  bool StoreBubbleOpen() const;
 
   // The merge guide's closing step, when it waits for its press; else "".
   std::string GuideClosingButton() const;

@@ -1,13 +1,16 @@
 #pragma once
 // The temperature curves laid over the hour and 15-day strips: polylines,
 // 3 units thick, through the temperature points of the items that follow the
-// curve among its siblings. The points are read whenever the curve is shown.
+// curve among its siblings. The points are read whenever the curve is shown:
+// every frame on show, and once as it comes on show (a hidden curve is
+// neither drawn nor hit, so its mesh waits until it can be seen).
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/math.h"
+#include "platform/runtime/node.h"
 #include "platform/ui/shape.h"
 
 namespace game {
@@ -20,8 +23,11 @@ void AppendPolyline(const std::vector<platform::Vec2>& points, platform::Color c
 class TemptureLine : public platform::Shape {
  public:
   void OnEnable() override { Redraw(); }
+  void OnShow() override { Redraw(); }
   // Points that move while the curve is shown (a later drawing) are followed.
-  void LateUpdate() override { Redraw(); }
+  void LateUpdate() override {
+    if (GetNode()->ShownInHierarchy()) Redraw();
+  }
 
   // Only the graphic's fields: the mesh is drawn from the points, not laid out.
   static constexpr auto Fields() { return platform::Graphic::Fields(); }

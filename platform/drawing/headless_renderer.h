@@ -17,7 +17,7 @@ class HeadlessRenderer final : public Renderer {
   explicit HeadlessRenderer(Building building = Building::EveryFrame) : building_(building) {}
 
  protected:
-  void Draw(const DrawList& /*list*/) override {}
+  void Draw(const DrawList& /*list*/, const DrawList& /*previous*/) override {}
   bool Shows() const override { return building_ == Building::EveryFrame; }
 
  private:

@@ -17,7 +17,7 @@ void Renderer::RenderFrame(SceneManager& scenes) {
   if (next_ == list_ && !redraw_requested_) return;
   std::swap(list_, next_);
   redraw_requested_ = false;
-  Draw(list_);
+  Draw(list_, next_);
   drew_last_frame_ = true;
   ++frames_drawn_;
 }

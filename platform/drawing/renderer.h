@@ -40,7 +40,9 @@ class Renderer {
   void RequestRedraw() { redraw_requested_ = true; }
 
  protected:
-  virtual void Draw(const DrawList& list) = 0;
+  // Draws `list`; `previous` is the list drawn before it (empty at first),
+  // for a renderer that redraws only what changed.
+  virtual void Draw(const DrawList& list, const DrawList& previous) = 0;
   // False for a renderer whose drawing nobody sees: it builds on request.
   virtual bool Shows() const { return true; }
 

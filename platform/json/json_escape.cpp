@@ -79,6 +79,31 @@ char ShortEscape(unsigned char byte) {
   }
 }
 
+// An ASCII character that needs no escape.
+bool WrittenAsIs(unsigned char byte, JsonEscape escape) {
+  return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\' &&
+         (byte != 0x7F || escape != JsonEscape::AsciiOnly);
+}
+
+// The length of the run of characters from `at` that are written as they
+// are: ASCII that needs no escape, and in the minimal form well-formed UTF-8.
+std::size_t PlainRun(std::string_view text, std::size_t at, JsonEscape escape) {
+  std::size_t end = at;
+  while (end < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[end]);
+    if (byte < 0x80) {
+      if (!WrittenAsIs(byte, escape)) break;
+      ++end;
+      continue;
+    }
+    if (escape != JsonEscape::Minimal) break;
+    const DecodedCharacter decoded = DecodeMultibyte(text, end);
+    if (decoded.codePoint == kReplacementCharacter) break;
+    end += decoded.length;
+  }
+  return end - at;
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text, JsonEscape escape) {
@@ -86,6 +111,12 @@ void AppendJsonString(std::string& out, std::string_view text, JsonEscape escape
   out += '"';
   std::size_t at = 0;
   while (at < text.size()) {
+    // A run of characters written as they are goes in at once.
+    if (const std::size_t plain = PlainRun(text, at, escape)) {
+      out.append(text, at, plain);
+      at += plain;
+      continue;
+    }
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte < 0x80) {
       ++at;

@@ -62,8 +62,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // Every frame. The base versions note on their first call that this kind
+  // of component has none, and the frame's passes leave it out from then on
+  // (an override never calls them).
+  virtual void Update() { no_update_ = true; }
+  virtual void LateUpdate() { no_late_update_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -99,6 +102,8 @@ class Component : public Object {
   bool awake_ = false;
   bool live_ = false;  // OnEnable called and OnDisable not since
   bool started_ = false;
+  bool no_update_ = false;
+  bool no_late_update_ = false;
   bool start_queued_ = false;
   bool destroy_pending_ = false;
   int running_sequences_ = 0;

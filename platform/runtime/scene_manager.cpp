@@ -246,7 +246,8 @@ void SceneManager::NotifyShown(Node& node, bool shown) {
 }
 
 void SceneManager::EnableComponent(Component& component) {
-  OrderChanged();
+  // One not started yet joins the update pass when it starts.
+  if (component.started_) OrderChanged();
   if (component.destroy_pending_ && component.awake_ && !component.live_) return;
   if (!component.awake_) {
     component.awake_ = true;
@@ -265,7 +266,8 @@ void SceneManager::EnableComponent(Component& component) {
 }
 
 void SceneManager::DisableComponent(Component& component) {
-  OrderChanged();
+  // The update pass leaves out what is not live; it is collected again
+  // before a destroyed component could be reached through it.
   if (!component.live_) return;
   component.live_ = false;
   Runtime::Current().Sequences().StopAll(component);
@@ -307,11 +309,11 @@ void SceneManager::RunUpdatePass() {
   std::vector<Component*> pass;
   pass.swap(update_pass_);
   if (update_pass_generation_ != order_generation_) {
-    CollectLive(pass, [](const Component& c) { return c.started_; });
+    CollectLive(pass, [](const Component& c) { return c.started_ && !(c.no_update_ && c.no_late_update_); });
     update_pass_generation_ = order_generation_;
   }
   for (Component* component : pass) {
-    if (component->live_) CallComponent(*component, "Update", [&] { component->Update(); });
+    if (component->live_ && !component->no_update_) CallComponent(*component, "Update", [&] { component->Update(); });
   }
   pass.swap(update_pass_);
 }
@@ -322,7 +324,9 @@ void SceneManager::RunLateUpdatePass() {
   std::vector<Component*> pass;
   pass.swap(update_pass_);
   for (Component* component : pass) {
-    if (component->live_) CallComponent(*component, "LateUpdate", [&] { component->LateUpdate(); });
+    if (component->live_ && !component->no_late_update_) {
+      CallComponent(*component, "LateUpdate", [&] { component->LateUpdate(); });
+    }
   }
   pass.swap(update_pass_);
 }

@@ -189,7 +189,8 @@ class SceneManager {
   std::shared_ptr<ScreenLoad> pending_switch_;
   // The started live components in tree order, kept while nothing that
   // decides them changes (order_generation_): collecting them walks the
-  // whole tree.
+  // whole tree. A component disabled since stays in it, skipped, until the
+  // next collection (a destroy, a move, a start or an enable makes one).
   std::vector<Component*> update_pass_;
   uint64_t order_generation_ = 1;
   uint64_t update_pass_generation_ = 0;

@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -31,6 +35,18 @@ constexpr std::chrono::milliseconds kLongestWaitForSound{20};
 // a row, mean vsync does not really wait.
 constexpr double kFastPresentFraction = 0.5;
 constexpr int kFastPresentsToGiveUp = 5;
+
+// A software GL driver (llvmpipe) allocates some 8 MB of binning blocks for
+// every frame and frees them after it; by default the C library hands them
+// back to the system each time and the next frame faults the pages in again
+// (a fifth of the main thread's time). Up to twice that stays in the heap
+// for reuse instead, which adds a megabyte or two to the peak.
+void KeepFrameBlocks() {
+#if defined(__GLIBC__)
+  constexpr int kKeptBytes = 16 << 20;
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+#endif
+}
 
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -90,6 +106,7 @@ SdlBackend::SdlBackend(WindowOptions options) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  KeepFrameBlocks();
   if (const std::string error = StartVideo(); !error.empty()) {
     const std::string hint = "use --headless, or run under xvfb-run";
     throw NoDisplayError(error == kNoDisplay ? "cannot open a window: no display (" + hint + ")"
@@ -209,6 +226,10 @@ void SdlBackend::PollEvents(Runtime& runtime) {
       runtime.RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
       HandleWindowEvent(event.window, runtime);
+    } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+      // The texture keeping the last frame lost its pixels.
+      renderer_->ForgetKeptFrame();
+      renderer_->RequestRedraw();
     } else if (sink_) {
       input_.Translate(event, points, *sink_);
     }

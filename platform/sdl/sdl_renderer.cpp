@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 
 #include "platform/render/render_error.h"
 #include "platform/runtime/rect_transform.h"
@@ -33,6 +35,15 @@ SDL_Rect PixelRect(const Letterbox& fit, const ClipRect& rect) {
 
 // Plain shapes: no texture.
 constexpr TextureRegion kNoPicture{};
+
+// The window pixels a command may touch: its clip within the layout.
+PixelBox ClipBox(const Letterbox& fit, const DrawCommand& command) {
+  const ClipRect layout{{0, 0}, {kReferenceWidth, kReferenceHeight}};
+  const SDL_Rect pixels = PixelRect(fit, command.clip ? command.clip->Intersect(layout) : layout);
+  return {pixels.x, pixels.y, pixels.x + pixels.w, pixels.y + pixels.h};
+}
+
+SDL_Rect ToSdl(const PixelBox& box) { return {box.left, box.top, box.right - box.left, box.bottom - box.top}; }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
@@ -73,6 +84,12 @@ struct SdlRenderer::Batch {
   }
 };
 
+// A text's texture and the window corners it is drawn at.
+struct SdlRenderer::TextQuad {
+  const TextTexture* texture = nullptr;
+  Vec2 corners[4];
+};
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFace font)
     : renderer_(renderer),
       atlas_(std::make_unique<SdlTextureAtlas>(renderer)),
@@ -82,7 +99,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFace font)
   batch_->renderer = renderer;
 }
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+  if (kept_frame_) SDL_DestroyTexture(kept_frame_);
+}
 
 Letterbox SdlRenderer::OutputLetterbox() const {
   int width = 0;
@@ -93,19 +112,129 @@ Letterbox SdlRenderer::OutputLetterbox() const {
 
 const FontFace& SdlRenderer::Font() const { return texts_->Font(); }
 uint64_t SdlRenderer::TextRenders() const { return texts_->Renders(); }
+size_t SdlRenderer::PictureLoads() const { return pictures_->Loads(); }
 std::u32string SdlRenderer::MissingGlyphs(std::string_view text) { return texts_->MissingGlyphs(text); }
 
-void SdlRenderer::Draw(const DrawList& list) {
+SDL_Texture* SdlRenderer::KeptFrame(int width, int height) {
+  if (!render_targets_work_) return nullptr;
+  if (kept_frame_ && (kept_width_ != width || kept_height_ != height)) {
+    SDL_DestroyTexture(kept_frame_);
+    kept_frame_ = nullptr;
+  }
+  if (!kept_frame_) {
+    kept_frame_valid_ = false;
+    if (!SDL_RenderTargetSupported(renderer_)) {
+      render_targets_work_ = false;
+      return nullptr;
+    }
+    kept_frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!kept_frame_) {
+      render_targets_work_ = false;
+      return nullptr;
+    }
+    // Copied pixel for pixel, replacing what the window held.
+    SDL_SetTextureBlendMode(kept_frame_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_frame_, SDL_ScaleModeNearest);
+    kept_width_ = width;
+    kept_height_ = height;
+  }
+  return kept_frame_;
+}
+
+void SdlRenderer::MeasureCommands(const DrawList& list, const Letterbox& fit) {
+  boxes_.clear();
+  text_quads_.assign(list.Commands().size(), TextQuad{});
+  // Every shown picture is fetched each frame, drawn or not, so the cache
+  // keeps what the kept frame still shows.
+  regions_.clear();
+  for (const DrawCommand& command : list.Commands()) {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    const auto cover = [&](std::span<const Vec2> corners) {
+      left = top = std::numeric_limits<float>::max();
+      right = bottom = std::numeric_limits<float>::lowest();
+      for (const Vec2& corner : corners) {
+        left = std::min(left, corner.x);
+        top = std::min(top, corner.y);
+        right = std::max(right, corner.x);
+        bottom = std::max(bottom, corner.y);
+      }
+    };
+    if (command.kind == DrawCommand::Kind::Text) {
+      regions_.push_back(nullptr);
+      TextQuad& quad = text_quads_[command.text_index];
+      LayOutText(list.Text(command), fit, quad);
+      if (quad.texture) cover(quad.corners);
+    } else if (const TextureRegion* region = CommandRegion(command); !region) {
+      regions_.push_back(nullptr);  // a picture that cannot be drawn
+    } else {
+      regions_.push_back(region);
+      std::vector<Vec2>& points = measured_points_;
+      points.clear();
+      for (const DrawVertex& vertex : list.VerticesOf(command)) points.push_back(fit.ToWindow(vertex.position));
+      if (!points.empty()) cover(points);
+    }
+    // Linear filtering reaches a pixel past a shape's edge.
+    const PixelBox reach{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+                         static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
+    boxes_.push_back(right > left && bottom > top ? reach.Intersect(ClipBox(fit, command)) : PixelBox{});
+  }
+}
+
+const TextureRegion* SdlRenderer::CommandRegion(const DrawCommand& command) {
+  if (!command.picture) return &kNoPicture;
+  return command.picture_use == PictureUse::Silhouette ? pictures_->GetSilhouette(*command.picture)
+                                                       : pictures_->Get(*command.picture);
+}
+
+void SdlRenderer::Draw(const DrawList& list, const DrawList& previous) {
   const Letterbox fit = OutputLetterbox();
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  const int width = static_cast<int>(fit.window_size.x);
+  const int height = static_cast<int>(fit.window_size.y);
+  MeasureCommands(list, fit);
+  const PixelBox frame{0, 0, width, height};
+  DamageRegion damage(frame);
+  SDL_Texture* kept = KeptFrame(width, height);
+  if (kept && SDL_SetRenderTarget(renderer_, kept) != 0) {
+    render_targets_work_ = false;
+    kept = nullptr;
+  }
+  const bool partial = kept && kept_frame_valid_ && kept_background_ == background_ &&
+                       previous_boxes_.size() == previous.Commands().size();
+  if (partial) {
+    AddChangedCommands(previous, previous_boxes_, list, boxes_, damage);
+  } else {
+    damage.AddFrame();
+  }
+  pixels_drawn_ = 0;
+  for (const PixelBox& area : damage.Boxes()) {
+    DrawArea(list, fit, area);
+    pixels_drawn_ += area.Area();
+  }
+  if (kept) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
+    kept_frame_valid_ = true;
+    kept_background_ = background_;
+  }
+  std::swap(previous_boxes_, boxes_);
+  texts_->EndFrame();
+  pictures_->EndFrame();
+}
+
+void SdlRenderer::DrawArea(const DrawList& list, const Letterbox& fit, const PixelBox& area) {
+  const SDL_Rect area_rect = ToSdl(area);
+  SDL_RenderSetClipRect(renderer_, &area_rect);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const ClipRect layout{{0, 0}, {kReferenceWidth, kReferenceHeight}};
-  const SDL_Rect layout_pixels = PixelRect(fit, layout);
-  const SDL_Color background = ToSdl(background_);
-  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
-  SDL_RenderFillRect(renderer_, &layout_pixels);
+  SDL_RenderFillRect(renderer_, &area_rect);
+  const SDL_Rect layout_pixels = PixelRect(fit, {{0, 0}, {kReferenceWidth, kReferenceHeight}});
+  SDL_Rect background_rect{};
+  if (SDL_IntersectRect(&layout_pixels, &area_rect, &background_rect)) {
+    const SDL_Color background = ToSdl(background_);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(renderer_, &background_rect);
+  }
   // Untextured triangles blend by the draw blend mode: translucent boxes and
   // shapes must blend like pictures do.
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -113,37 +242,31 @@ void SdlRenderer::Draw(const DrawList& list) {
 
   Batch& batch = *batch_;
   batch.texture = nullptr;
-  batch.clip = layout_pixels;
+  batch.clip = area_rect;
   batch.blend = BlendMode::Alpha;
-  for (const DrawCommand& command : list.Commands()) {
-    const SDL_Rect clip = PixelRect(fit, command.clip ? command.clip->Intersect(layout) : layout);
-    if (clip.w <= 0 || clip.h <= 0) continue;
+  const std::vector<DrawCommand>& commands = list.Commands();
+  for (size_t index = 0; index < commands.size(); ++index) {
+    const PixelBox box = boxes_[index].Intersect(area);
+    if (box.IsEmpty()) continue;
+    const DrawCommand& command = commands[index];
+    const SDL_Rect clip = ToSdl(ClipBox(fit, command).Intersect(area));
     if (command.kind == DrawCommand::Kind::Text) {
-      batch.Use(batch.texture, clip, batch.blend);
-      DrawText(list.Text(command), fit);
+      DrawText(text_quads_[command.text_index], list.Text(command), clip);
       continue;
     }
-    const TextureRegion* region = &kNoPicture;
-    if (command.picture) {
-      region = command.picture_use == PictureUse::Silhouette ? pictures_->GetSilhouette(*command.picture)
-                                                             : pictures_->Get(*command.picture);
-      if (!region) continue;
-    }
+    const TextureRegion* region = regions_[index];
     batch.Use(region->texture, clip, command.blend);
     const int base = batch.Base();
     for (const DrawVertex& vertex : list.VerticesOf(command)) {
       batch.vertices.push_back({ToSdl(fit.ToWindow(vertex.position)), ToSdl(vertex.color),
                                 SDL_FPoint{region->U(vertex.uv.x), region->V(vertex.uv.y)}});
     }
-    for (int index : list.IndexesOf(command)) batch.indexes.push_back(base + index);
+    for (int index_in_command : list.IndexesOf(command)) batch.indexes.push_back(base + index_in_command);
   }
   batch.Flush();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  texts_->EndFrame();
-  pictures_->EndFrame();
 }
 
-void SdlRenderer::DrawText(const TextBlock& text, const Letterbox& fit) {
+void SdlRenderer::LayOutText(const TextBlock& text, const Letterbox& fit, TextQuad& quad) {
   // Texts render at the window's own pixel size, so they stay sharp at any
   // window size; the cache keys carry that size.
   const float scale = fit.scale;
@@ -157,6 +280,7 @@ void SdlRenderer::DrawText(const TextBlock& text, const Letterbox& fit) {
   key.horizontal_alignment = static_cast<int>(std::lround(HorizontalFactor(style.alignment) * 2));
   key.outline = style.outline_width > 0 ? std::max(1, static_cast<int>(std::lround(style.outline_width * scale))) : 0;
   const TextTexture* texture = texts_->Get(key);
+  quad.texture = texture;
   if (!texture) return;
 
   // The glyph block is aligned in the rect; the padding for the outline lies around it.
@@ -169,8 +293,11 @@ void SdlRenderer::DrawText(const TextBlock& text, const Letterbox& fit) {
 
   const Affine& m = text.to_world;
   const bool upright = m.b == 0 && m.c == 0 && std::abs(m.a - 1) < 1e-4f && std::abs(m.d - 1) < 1e-4f;
-  Vec2 corners[4] = {fit.ToWindow(m.Apply({min.x, max.y})), fit.ToWindow(m.Apply(max)),
-                     fit.ToWindow(m.Apply({max.x, min.y})), fit.ToWindow(m.Apply(min))};
+  Vec2* corners = quad.corners;
+  corners[0] = fit.ToWindow(m.Apply({min.x, max.y}));
+  corners[1] = fit.ToWindow(m.Apply(max));
+  corners[2] = fit.ToWindow(m.Apply({max.x, min.y}));
+  corners[3] = fit.ToWindow(m.Apply(min));
   if (upright) {
     // Whole pixels keep unscaled glyphs crisp.
     const Vec2 shift{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};
@@ -180,26 +307,32 @@ void SdlRenderer::DrawText(const TextBlock& text, const Letterbox& fit) {
     corners[2] = corners[0] + pixel_size;
     corners[3] = corners[0] + Vec2{0, pixel_size.y};
   }
+}
+
+void SdlRenderer::DrawText(const TextQuad& quad, const TextBlock& text, const SDL_Rect& clip) {
   static constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-
+  if (!quad.texture) return;
   const auto add_quad = [&](const std::optional<SdlTextureAtlas::Entry>& layer, Color color) {
     if (!layer || color.a <= 0) return;
     const TextureRegion& region = layer->region;
     Batch& batch = *batch_;
-    batch.Use(region.texture, batch.clip, BlendMode::Alpha);
+    batch.Use(region.texture, clip, BlendMode::Alpha);
     const int base = batch.Base();
     for (int i = 0; i < 4; ++i) {
-      batch.vertices.push_back({ToSdl(corners[i]), ToSdl(color), SDL_FPoint{region.U(kUv[i].x), region.V(kUv[i].y)}});
+      batch.vertices.push_back(
+          {ToSdl(quad.corners[i]), ToSdl(color), SDL_FPoint{region.U(kUv[i].x), region.V(kUv[i].y)}});
     }
     for (int index : kQuad) batch.indexes.push_back(base + index);
   };
-  add_quad(texture->outline, text.outline_color);
-  add_quad(texture->fill, text.color);
+  add_quad(quad.texture->outline, text.outline_color);
+  add_quad(quad.texture->fill, text.color);
 }
 
 void SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
-  Draw(LastFrame());
+  // What the window shows: the kept frame copied again (drawn whole when
+  // there is none).
+  Draw(LastFrame(), LastFrame());
   int width = 0;
   int height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {

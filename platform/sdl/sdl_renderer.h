@@ -5,6 +5,12 @@
 // the clip and the blend mode stay the same; highlights are added on top
 // through the pictures' silhouettes. Nothing is drawn outside the layout's
 // area.
+//
+// Frames are drawn into a texture the size of the window that keeps the last
+// frame: only where commands changed since then is drawn again (the damage
+// region), and the texture is copied to the window. A software rasterizer's
+// cost follows the pixels it fills, and an animated screen changes a small
+// part of them. Without render targets every frame is drawn whole.
 
 #include <filesystem>
 #include <memory>
@@ -13,9 +19,11 @@
 #include <vector>
 
 #include "platform/drawing/renderer.h"
+#include "platform/render/damage_region.h"
 #include "platform/render/letterbox.h"
 #include "platform/sdl/font_lookup.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -24,6 +32,7 @@ namespace platform {
 class SdlPictureCache;
 class SdlTextCache;
 class SdlTextureAtlas;
+struct TextureRegion;
 
 class SdlRenderer final : public Renderer {
  public:
@@ -46,13 +55,33 @@ class SdlRenderer final : public Renderer {
   const FontFace& Font() const;
   // How many text textures have been rendered so far.
   uint64_t TextRenders() const;
+  // Pictures decoded and uploaded so far (again after being freed).
+  size_t PictureLoads() const;
+  // Window pixels drawn by the last frame (the damage region's area).
+  long long PixelsDrawnLastFrame() const { return pixels_drawn_; }
+  // The kept frame is gone (the GPU lost its render targets): the next
+  // frame draws whole.
+  void ForgetKeptFrame() { kept_frame_valid_ = false; }
 
  protected:
-  void Draw(const DrawList& list) override;
+  void Draw(const DrawList& list, const DrawList& previous) override;
 
  private:
   struct Batch;
-  void DrawText(const TextBlock& text, const Letterbox& fit);
+  struct TextQuad;
+  // Where each command of `list` lands in the window, the texts' quads and
+  // the pictures' textures.
+  void MeasureCommands(const DrawList& list, const Letterbox& fit);
+  // The texture part a shape or picture command draws with; null when its
+  // picture cannot be drawn.
+  const TextureRegion* CommandRegion(const DrawCommand& command);
+  // Clears `area` and draws in it every command of `list` that reaches it.
+  void DrawArea(const DrawList& list, const Letterbox& fit, const PixelBox& area);
+  void LayOutText(const TextBlock& text, const Letterbox& fit, TextQuad& quad);
+  void DrawText(const TextQuad& quad, const TextBlock& text, const SDL_Rect& clip);
+  // The texture that keeps the last frame, made for the output size; null
+  // when the renderer cannot draw into textures.
+  SDL_Texture* KeptFrame(int width, int height);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<SdlTextureAtlas> atlas_;  // goes after the caches, which give their places back to it
@@ -60,6 +89,19 @@ class SdlRenderer final : public Renderer {
   std::unique_ptr<SdlTextCache> texts_;
   std::unique_ptr<Batch> batch_;
   Color background_{0.13f, 0.14f, 0.17f, 1};
+
+  std::vector<PixelBox> boxes_;                // this frame's commands' boxes
+  std::vector<PixelBox> previous_boxes_;       // those of the frame drawn before
+  std::vector<TextQuad> text_quads_;           // by text index
+  std::vector<const TextureRegion*> regions_;  // by command; null: nothing to draw
+  std::vector<Vec2> measured_points_;
+  SDL_Texture* kept_frame_ = nullptr;
+  int kept_width_ = 0;
+  int kept_height_ = 0;
+  bool kept_frame_valid_ = false;
+  bool render_targets_work_ = true;
+  Color kept_background_{};
+  long long pixels_drawn_ = 0;
 };
 
 }  // namespace platform

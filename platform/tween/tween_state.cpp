@@ -34,7 +34,15 @@ void TweenState::Locate(double run, int64_t& loop, double& fraction) const {
     fraction = 1;
     return;
   }
-  loop = static_cast<int64_t>(std::floor(run / duration));
+  const double loops_run = run / duration;
+  // Within the first loop (most tweens, most of the time) the fraction is
+  // that quotient: the same figure the general case below computes.
+  if (loops_run < 1) {
+    loop = 0;
+    fraction = std::clamp(loops_run, 0.0, 1.0);
+    return;
+  }
+  loop = static_cast<int64_t>(std::floor(loops_run));
   fraction = std::clamp((run - static_cast<double>(loop) * duration) / duration, 0.0, 1.0);
 }
 

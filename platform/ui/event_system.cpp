@@ -25,10 +25,12 @@ void CallHandlers(Node* node, Call&& call) {
   }
 }
 
+// Graphics and masks are among the node's drawn parts, a short list.
 bool HasRaycastTarget(const Node& node) {
-  for (const auto& component : node.Components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (graphic && graphic->raycast_target && graphic->IsActiveAndEnabled()) return true;
+  for (const Component* component : node.DrawParts()) {
+    if (component->DrawRole() != DrawPart::Graphic) continue;
+    const auto* graphic = static_cast<const Graphic*>(component);
+    if (graphic->raycast_target && graphic->IsActiveAndEnabled()) return true;
   }
   return false;
 }
@@ -50,9 +52,9 @@ bool FiltersAccept(Node& node, Vec2 position) {
 }
 
 bool ClipLetsThrough(const Node& node, Vec2 position) {
-  for (const auto& component : node.Components()) {
-    if (dynamic_cast<const RectMask*>(component.get()) && component->IsActiveAndEnabled() &&
-        !node.ContainsWorldPoint(position)) {
+  for (const Component* component : node.DrawParts()) {
+    if (component->DrawRole() == DrawPart::Mask && dynamic_cast<const RectMask*>(component) &&
+        component->IsActiveAndEnabled() && !node.ContainsWorldPoint(position)) {
       return false;
     }
   }

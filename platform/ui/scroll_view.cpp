@@ -203,7 +203,8 @@ void ScrollView::Update() {
   }
   const Bounds bounds = CurrentBounds();
   const Vec2 offset = OffsetToFit(bounds, {});
-  if (dt > 0 && !dragging_ && (!(offset == Vec2{}) || !(velocity_ == Vec2{}))) {
+  const bool gliding = dt > 0 && !dragging_ && (!(offset == Vec2{}) || !(velocity_ == Vec2{}));
+  if (gliding) {
     Vec2 position = ContentPosition();
     for (int axis = 0; axis < 2; ++axis) {
       float& speed = Along(velocity_, axis);
@@ -236,7 +237,8 @@ void ScrollView::Update() {
     velocity_ = Lerp(velocity_, moved, {dt * 10, dt * 10});
   }
   const Vec2 now = ContentPosition();
-  const Bounds after = CurrentBounds();
+  // Only the glide above moves the content during this update.
+  const Bounds after = gliding ? CurrentBounds() : bounds;
   if (!(now == previous_position_) || !SameRect(after.view, previous_view_) ||
       !SameRect(after.content, previous_content_)) {
     previous_position_ = now;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -397,6 +398,72 @@ TEST_F(DesktopWindowTest, AStillWindowPresentsNothingUntilSomethingChanges) {
     shows_new_title |= command.kind == DrawCommand::Kind::Text && shown.Text(command).text == "晴转多云";
   }
   EXPECT_TRUE(shows_new_title);
+}
+
+// Frames after the first are drawn only where something changed; what the
+// window then shows is what drawing the whole frame shows. Moves, a text, a
+// colour, a node taken away, and put back behind the others, are each tried.
+TEST_F(DesktopWindowTest, FramesDrawnWhereTheyChangedShowWhatAWholeFrameShows) {
+  Node& picture = driver_->Require("Canvas/Picture");
+  Node* square = Node::Create("Square", &driver_->Require("Canvas"));
+  square->rect.sizeDelta = {60, 60};
+  square->AddComponent<Image>()->color = {0.9f, 0.5f, 0.1f, 0.8f};
+  driver_->Frames(2);
+  const long long window_pixels = 360LL * 640;
+  const std::vector<std::function<void()>> changes = {
+      [&] {
+        square->rect.anchoredPosition = {120, -40};
+      },
+      [&] {
+        picture.rect.anchoredPosition = picture.rect.anchoredPosition + Vec2{-30, 25};
+      },
+      [&] { driver_->Require("Canvas/Title").GetComponent<Text>()->text = "多云"; },
+      [&] {
+        square->GetComponent<Image>()->color = {0.2f, 0.3f, 0.9f, 0.5f};
+      },
+      [&] { square->SetActive(false); },
+      [&] {
+        square->SetActive(true);
+        square->SetAsFirstSibling();
+      },
+  };
+  for (size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE("change " + std::to_string(i));
+    changes[i]();
+    driver_->Frames(1);
+    ASSERT_TRUE(window_->PresentedLastFrame());
+    EXPECT_LT(window_->GetSdlRenderer().PixelsDrawnLastFrame(), window_pixels / 2) << "drawn where it changed";
+    const ScreenshotPixels kept = Shot("kept-" + std::to_string(i));
+    window_->GetSdlRenderer().ForgetKeptFrame();
+    const ScreenshotPixels whole = Shot("whole-" + std::to_string(i));
+    ASSERT_EQ(kept.Width(), whole.Width());
+    int differing = 0;
+    for (int y = 0; y < kept.Height(); ++y) {
+      for (int x = 0; x < kept.Width(); ++x) differing += kept.At(x, y) == whole.At(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+// A large picture that stays on show while only something else is drawn
+// again is still in use: it is kept, not freed and loaded again.
+TEST_F(DesktopWindowTest, AShownPictureOutsideTheChangesStaysLoaded) {
+  Node* wide = Node::Create("Wide", &driver_->Require("Canvas"));
+  wide->rect.sizeDelta = {600, 300};
+  wide->AddComponent<Image>()->sprite = LoadPicture("Pictures/Wide");
+  Node* square = Node::Create("Square", &driver_->Require("Canvas"));
+  square->rect.sizeDelta = {40, 40};
+  square->rect.anchoredPosition = {0, -500};
+  square->AddComponent<Image>()->color = {0.9f, 0.5f, 0.1f, 1};
+  driver_->Frames(2);
+  const size_t loads = window_->GetSdlRenderer().PictureLoads();
+  for (int frame = 0; frame < 300; ++frame) {
+    square->rect.anchoredPosition = {static_cast<float>(frame % 100), -500};
+    driver_->Frames(1);
+  }
+  square->rect.anchoredPosition = {0, 0};  // over the picture: it is drawn there again
+  driver_->Frames(1);
+  EXPECT_EQ(window_->GetSdlRenderer().PictureLoads(), loads);
 }
 
 // A task handed to the main loop from another thread puts an event in the

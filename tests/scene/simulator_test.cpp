@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/full_board_save.h"
 #include "core/save_data_com.h"
 #include "sim/board_player.h"
 #include "sim/idler_player.h"
@@ -84,6 +85,22 @@ TEST(SimulatorTest, AnnouncedRewardsArePaid) {
   simulation.Run(video);
   EXPECT_GE(simulation.Checks().RewardsAnnounced(), 3);
   EXPECT_EQ(Failures(simulation), "");
+}
+
+// A full board in the middle of the game: entering the garden opens the card
+// offer, and buying it opens the small store bubble over the middle slots.
+// The player closes it and goes on merging and collecting.
+TEST(SimulatorTest, TheStoreBubbleIsClosedAndThePlayGoesOn) {
+  SimulationOptions options = Options("casual", 0.1);
+  options.previousRun = [](game::SaveDataCom& save) { bench::ShapeFullBoard(save, bench::kBoardSlots, 25, 5e12); };
+  Simulation simulation(options);
+  BoardPlayer casual(false);
+  simulation.Run(casual);
+  EXPECT_EQ(Failures(simulation), "");
+  EXPECT_FALSE(simulation.View().StoreBubbleOpen());
+  const std::vector<TimelineRow>& rows = simulation.Results().Rows();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_GT(rows.back().topUnitLevel, rows.front().topUnitLevel) << "no merge after the bubble opened";
 }
 
 // The idler's absence is time on the wall clock with the game closed; the

@@ -135,6 +135,23 @@ TEST_F(WeatherScreenTest, CurvesFollowTheTemperaturePoints) {
   EXPECT_FLOAT_EQ(coldest.TempGoNight.Get()->LocalPosition().y, coldest.tr_downNight.Get()->LocalPosition().y);
 }
 
+// Behind the garden the curve is not rebuilt; a point that moved meanwhile is
+// on the curve as soon as the screen is on show again.
+TEST_F(WeatherScreenTest, AHiddenCurveFollowsItsPointsWhenShownAgain) {
+  WeatherPanel& panel = Draw(true, DayOfHours(), FifteenDays());
+  const TemptureLine& line = *panel.Line.Get();
+  Node& point = *panel.ListHour()[3]->TempGo.Get();
+  panel.GetNode()->SetShown(false);
+  point.rect.anchoredPosition.y += 40;
+  driver_->Frames(2);
+  panel.GetNode()->SetShown(true);
+  const Vec2 moved = line.GetNode()->WorldToLocalPoint(point.WorldPosition());
+  ASSERT_EQ(line.vertices.size(), 23u * 4);
+  EXPECT_NEAR(line.vertices[4 * 3].position.y, moved.y - 1.5f, 1e-3);
+  driver_->Frames(1);
+  EXPECT_NEAR(line.vertices[4 * 3].position.y, moved.y - 1.5f, 1e-3);
+}
+
 TEST_F(WeatherScreenTest, EqualTemperaturesSitMidway) {
   std::vector<HourData> hours;
   for (int h = 0; h < 24; ++h) hours.push_back(Hour(h, 7));

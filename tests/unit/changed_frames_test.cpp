@@ -32,7 +32,7 @@ class RecordingRenderer final : public Renderer {
   std::vector<std::vector<std::string>> drawn;
 
  protected:
-  void Draw(const DrawList& list) override {
+  void Draw(const DrawList& list, const DrawList& /*previous*/) override {
     std::vector<std::string> texts;
     for (const DrawCommand& command : list.Commands()) {
       texts.push_back(command.kind == DrawCommand::Kind::Text ? list.Text(command).text : command.node->name);
