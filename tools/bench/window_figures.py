@@ -6,9 +6,9 @@ it is not inside one of its own), 1280 x 800 so the game's window, fitted to
 the display, is 405 x 720 as the references' are, with the programs of a
 build tree:
 
-  idle CPU     the game idle on a full merge board, then idle on the weather
-               screen, each against bench-bare-present-loop (a bare 60 fps
-               SDL2 present loop);
+  idle CPU     the game idle on a full merge board (its card offer closed),
+               then idle on the weather screen, each against
+               bench-bare-present-loop (a bare 60 fps SDL2 present loop);
   static       presents and CPU of the game on a screen where nothing moves;
   cold start   the whole process of `tarnvale --quit-after 0` against
                bench-one-text-window (opens a 405 x 720 window, draws one
@@ -44,6 +44,8 @@ import time
 INNER = "TARNVALE_WINDOW_FIGURES_INNER"
 GARDEN = "WeatherPanel/Top/btn_Garden"
 SETTINGS = "Canvas/MainUI/SideButtons/btn_Setting"
+# The card offer the garden opens with; a player closes it and stays on the board.
+OFFER_CLOSE = "Canvas/PopUpWindows/StorePopPanel/Card/closeBtn"
 TICKS = os.sysconf("SC_CLK_TCK")
 PAGE_KB = os.sysconf("SC_PAGE_SIZE") // 1024
 ROWS = ("idle", "static", "start", "memory", "headless")
@@ -178,14 +180,15 @@ def Main():
         bare = board = weather = static = None
         if "idle" in rows:
             bare = Run([os.path.join(build, "bench-bare-present-loop"), "3600"], env, work, idle=args.idle_seconds)
+        on_board = ["click " + GARDEN, "wait-for %s 10" % OFFER_CLOSE, "click " + OFFER_CLOSE, "advance 3"]
         if rows & {"idle", "memory"}:
-            board = IdleGame("board", ["click " + GARDEN, "advance 3"])
+            board = IdleGame("board", on_board)
         if "idle" in rows:
             weather = IdleGame("weather", ["advance 3"])
         if "static" in rows:
             # The settings popup over the board: once its opening tweens end,
             # nothing on show moves unless the board under it does.
-            static = IdleGame("static", ["click " + GARDEN, "advance 3", "click " + SETTINGS, "advance 3"])
+            static = IdleGame("static", on_board + ["click " + SETTINGS, "advance 3"])
 
         reference_starts, reference_peaks, game_starts = [], [], []
         # The reference's peak memory comes from its starts: one is enough for memory alone.
