@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+
 #include "platform/audio/deferred_audio_device.h"
 #include "platform/audio/null_audio_device.h"
 #include "platform/runtime/log.h"
@@ -9,12 +11,21 @@
 #include "platform/sdl/sdl_start_lock.h"
 
 namespace platform {
+namespace {
+
+// A display that refuses a connection for a moment is tried for half a
+// second; past this the sound output opens anyway.
+constexpr std::chrono::milliseconds kLongestWaitForTheWindow{2000};
+
+}  // namespace
 
 std::unique_ptr<AudioDevice> MakeAudioDevice(bool headless) {
   if (!headless) {
-    // A window opened now waits for this start (sdl_start_lock.h).
-    AnnounceSdlStart();
+    // The window opened next starts SDL's video before this thread does
+    // anything (sdl_start_lock.h).
+    AnnounceVideoStart();
     return std::make_unique<DeferredAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
+      WaitForAnnouncedVideoStarts(kLongestWaitForTheWindow);
       // This runs on a thread SDL did not make: what SDL keeps per thread
       // (its error text) is freed before the thread ends.
       struct ThreadStateFreed {

@@ -28,9 +28,6 @@ namespace platform {
 namespace {
 
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
-// A sound output that takes longer to start (a slow sound server) starts
-// after the window instead.
-constexpr std::chrono::milliseconds kLongestWaitForSound{20};
 // Presents this much shorter than the display's refresh interval, several in
 // a row, mean vsync does not really wait.
 constexpr double kFastPresentFraction = 0.5;
@@ -97,27 +94,31 @@ std::string StartVideo() {
 }  // namespace
 
 SdlBackend::SdlBackend(WindowOptions options) {
-  // Fontconfig reads its configuration for a few milliseconds: that runs
-  // while SDL connects to the display.
-  std::future<FontFace> font_found = std::async(std::launch::async, FindChineseFont);
-  WaitForAnnouncedSdlStarts(kLongestWaitForSound);
   std::unique_lock<std::mutex> starting(SdlStartLock());
-  // The frame loop's own SIGINT/SIGTERM handlers take the quit path.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  KeepFrameBlocks();
-  if (const std::string error = StartVideo(); !error.empty()) {
-    const std::string hint = "use --headless, or run under xvfb-run";
-    throw NoDisplayError(error == kNoDisplay ? "cannot open a window: no display (" + hint + ")"
-                                             : "cannot open a window: " + error + " (no display; " + hint + ")");
+  {
+    // The sound output's thread waits for SDL's video to start (sdl_start_lock.h).
+    struct VideoStartEnded {
+      ~VideoStartEnded() { EndAnnouncedVideoStart(); }
+    } video_start_ended;
+    // The frame loop's own SIGINT/SIGTERM handlers take the quit path.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    KeepFrameBlocks();
+    if (const std::string error = StartVideo(); !error.empty()) {
+      const std::string hint = "use --headless, or run under xvfb-run";
+      throw NoDisplayError(error == kNoDisplay ? "cannot open a window: no display (" + hint + ")"
+                                               : "cannot open a window: " + error + " (no display; " + hint + ")");
+    }
   }
-  // A sound output announced too late starts its part of SDL between the two.
+  // Fontconfig reads its configuration for a few milliseconds: that runs
+  // while the window and its renderer are made.
+  std::future<FontFace> font_found = std::async(std::launch::async, FindChineseFont);
+  // The sound output starts its part of SDL between the two.
   starting.unlock();
   try {
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) throw RenderError(std::string("SDL_image: ") + IMG_GetError());
     if (TTF_Init() != 0) throw RenderError(std::string("SDL_ttf: ") + TTF_GetError());
-    FontFace font = font_found.get();
 
     starting.lock();
     int width = options.width;
@@ -135,6 +136,7 @@ SdlBackend::SdlBackend(WindowOptions options) {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_interval_ = 1.0 / mode.refresh_rate;
+    FontFace font = font_found.get();
     Log::Info(std::string("window: video ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
               (vsync_ ? ", vsync" : ", no vsync") + ", font " + font.family + " (" + font.file.string() + ")");
     starting.unlock();

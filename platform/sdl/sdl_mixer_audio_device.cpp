@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "platform/res/resources.h"
 #include "platform/runtime/log.h"
@@ -60,11 +59,6 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(ClampVolume(
 SdlMixerAudioDevice::~SdlMixerAudioDevice() { Close(); }
 
 bool SdlMixerAudioDevice::Open() {
-  // The window waits for an announced start only until SDL's audio is up (or not).
-  struct StartEnded {
-    ~StartEnded() { EndAnnouncedSdlStart(); }
-  };
-  std::optional<StartEnded> start_ended(std::in_place);
   if (IsOpen()) return true;
   if (output_held) {
     last_error_ = "the sound output is held by another audio device";
@@ -90,7 +84,6 @@ bool SdlMixerAudioDevice::Open() {
       if (!opened) last_error_ = SdlError("cannot open the sound output");
     }
   }
-  start_ended.reset();
   if (!opened) {
     // Stopping SDL's audio waits out its device watcher's sleep (up to a
     // tenth of a second with ALSA); it touches nothing the window uses, so

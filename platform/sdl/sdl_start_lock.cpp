@@ -23,13 +23,13 @@ std::mutex& SdlStartLock() {
   return lock;
 }
 
-void AnnounceSdlStart() {
+void AnnounceVideoStart() {
   Announced& announced = AnnouncedStarts();
   const std::lock_guard<std::mutex> lock(announced.mutex);
   ++announced.count;
 }
 
-void EndAnnouncedSdlStart() {
+void EndAnnouncedVideoStart() {
   Announced& announced = AnnouncedStarts();
   {
     const std::lock_guard<std::mutex> lock(announced.mutex);
@@ -39,7 +39,7 @@ void EndAnnouncedSdlStart() {
   announced.ended.notify_all();
 }
 
-void WaitForAnnouncedSdlStarts(std::chrono::milliseconds longest) {
+void WaitForAnnouncedVideoStarts(std::chrono::milliseconds longest) {
   Announced& announced = AnnouncedStarts();
   std::unique_lock<std::mutex> lock(announced.mutex);
   announced.ended.wait_for(lock, longest, [&] { return announced.count == 0; });

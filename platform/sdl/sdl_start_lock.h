@@ -4,11 +4,13 @@
 // opens on a thread of its own while the window opens, so both hold this
 // lock while they start their part of SDL.
 //
-// The sound output goes first: its start is announced before its thread
-// runs, and the window waits (a moment at most) for announced starts before
-// it starts SDL's video. A failed sound start then stops SDL's audio, which
-// takes up to a tenth of a second with ALSA, while the window opens, instead
-// of after it, when the game may be about to quit.
+// The window's start of SDL's video goes first, with no other thread of the
+// game running: it may fork a helper (D-Bus launching a session bus for the
+// input method), and a child forked while another thread holds a lock of
+// the memory allocator can hang (AddressSanitizer's allocator does not
+// survive a fork). A window's video start is announced before the sound
+// output's thread runs, and that thread waits for it (a while at most)
+// before it does anything.
 
 #include <chrono>
 #include <mutex>
@@ -17,9 +19,10 @@ namespace platform {
 
 std::mutex& SdlStartLock();
 
-void AnnounceSdlStart();
-// Ends one announced start (nothing when none is announced).
-void EndAnnouncedSdlStart();
-void WaitForAnnouncedSdlStarts(std::chrono::milliseconds longest);
+void AnnounceVideoStart();
+// Ends one announced video start (nothing when none is announced).
+void EndAnnouncedVideoStart();
+// Returns when no video start is announced, or after `longest`.
+void WaitForAnnouncedVideoStarts(std::chrono::milliseconds longest);
 
 }  // namespace platform
