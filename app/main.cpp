@@ -26,6 +26,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/sdl/make_audio_device.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_start_lock.h"
 #include "platform/ui/event_system.h"
 
 namespace {
@@ -104,7 +105,9 @@ int main(int argc, char** argv) {
     if (!script) return Fail("cannot read script " + *line.script + " (it must be a readable file)", 2);
   }
 
-  // The sound output opens on its own thread while the window opens.
+  // The sound output opens on its own thread while the window opens, after
+  // the window has started SDL's video.
+  if (!line.headless) platform::AnnounceVideoStart();
   std::unique_ptr<platform::AudioDevice> audio = platform::MakeAudioDevice(line.headless);
   // The window opens before the runtime exists and closes after it is gone.
   std::unique_ptr<platform::SdlBackend> window;

@@ -21,9 +21,8 @@ constexpr std::chrono::milliseconds kLongestWaitForTheWindow{2000};
 
 std::unique_ptr<AudioDevice> MakeAudioDevice(bool headless) {
   if (!headless) {
-    // The window opened next starts SDL's video before this thread does
-    // anything (sdl_start_lock.h).
-    AnnounceVideoStart();
+    // A window announced to open starts SDL's video before this thread
+    // does anything (sdl_start_lock.h).
     return std::make_unique<DeferredAudioDevice>([]() -> std::unique_ptr<AudioDevice> {
       WaitForAnnouncedVideoStarts(kLongestWaitForTheWindow);
       // This runs on a thread SDL did not make: what SDL keeps per thread

@@ -8,9 +8,9 @@
 // game running: it may fork a helper (D-Bus launching a session bus for the
 // input method), and a child forked while another thread holds a lock of
 // the memory allocator can hang (AddressSanitizer's allocator does not
-// survive a fork). A window's video start is announced before the sound
-// output's thread runs, and that thread waits for it (a while at most)
-// before it does anything.
+// survive a fork). The program announces a window's video start before it
+// makes the sound output, whose thread waits for it (a while at most)
+// before it does anything; the window ends the announcement.
 
 #include <chrono>
 #include <mutex>
