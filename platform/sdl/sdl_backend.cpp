@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <future>
 #include <mutex>
 #include <string>
@@ -43,6 +44,16 @@ void KeepFrameBlocks() {
   constexpr int kKeptBytes = 16 << 20;
   mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 #endif
+}
+
+// llvmpipe, the software GL driver, rasterizes on one thread per core; for
+// a window this size waking and joining that many threads every frame costs
+// more than they save (half the game's CPU on a 15-core machine), and four
+// keep a whole frame well inside a 60 Hz refresh. A value the user set wins;
+// other drivers ignore it.
+void LimitSoftwareRasterThreads() {
+  constexpr const char* kSoftwareRasterThreads = "4";
+  setenv("LP_NUM_THREADS", kSoftwareRasterThreads, /*overwrite=*/0);
 }
 
 double SteadySeconds() {
@@ -105,6 +116,7 @@ SdlBackend::SdlBackend(WindowOptions options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     KeepFrameBlocks();
+    LimitSoftwareRasterThreads();
     if (const std::string error = StartVideo(); !error.empty()) {
       const std::string hint = "use --headless, or run under xvfb-run";
       throw NoDisplayError(error == kNoDisplay ? "cannot open a window: no display (" + hint + ")"
