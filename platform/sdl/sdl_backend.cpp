@@ -34,14 +34,16 @@ constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
 constexpr double kFastPresentFraction = 0.5;
 constexpr int kFastPresentsToGiveUp = 5;
 
-// A software GL driver (llvmpipe) allocates some 8 MB of binning blocks for
-// every frame and frees them after it; by default the C library hands them
-// back to the system each time and the next frame faults the pages in again
-// (a fifth of the main thread's time). Up to twice that stays in the heap
-// for reuse instead, which adds a megabyte or two to the peak.
+// A software GL driver (llvmpipe) allocates several megabytes of binning
+// blocks for every frame and frees them after it; by default the C library
+// hands them back to the system each time and the next frame faults the
+// pages in again (on the idle board, half the main thread's time). Up to
+// 8 MB stays in the heap for reuse instead: with four raster threads that
+// keeps the saving and adds about a megabyte to the peak (16 MB added two
+// more and saved nothing further).
 void KeepFrameBlocks() {
 #if defined(__GLIBC__)
-  constexpr int kKeptBytes = 16 << 20;
+  constexpr int kKeptBytes = 8 << 20;
   mallopt(M_TRIM_THRESHOLD, kKeptBytes);
 #endif
 }
