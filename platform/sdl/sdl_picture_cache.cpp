@@ -15,19 +15,22 @@ SdlPictureCache::~SdlPictureCache() {
   }
 }
 
-// The picture stored under the key (null when it could not be decoded), marked as used.
-const TextureRegion* SdlPictureCache::Find(Stored& stored, const std::string& key) {
-  Kept& kept = stored.find(key)->second;
+// The stored picture (null when it could not be decoded), marked as used.
+const TextureRegion* SdlPictureCache::Use(Kept& kept) {
   kept.last_used_frame = frame_;
   return kept.entry ? &kept.entry->region : nullptr;
 }
 
-// Stores the surface (freeing it) under the key; null when no texture could be made.
-const TextureRegion* SdlPictureCache::Keep(Stored& stored, const std::string& key, SDL_Surface* surface) {
-  std::optional<SdlTextureAtlas::Entry> entry = surface ? atlas_.Store(surface) : std::nullopt;
-  if (surface) SDL_FreeSurface(surface);
-  stored.insert_or_assign(key, Kept{std::move(entry), frame_});
-  return Find(stored, key);
+// The picture stored under the key; null when there is none.
+SdlPictureCache::Kept* SdlPictureCache::Find(Stored& stored, const std::string& key) {
+  const auto found = stored.find(key);
+  return found == stored.end() ? nullptr : &found->second;
+}
+
+// Stores the surface under the key; null when no texture could be made.
+const TextureRegion* SdlPictureCache::Keep(Stored& stored, const std::string& key, SurfacePtr surface) {
+  std::optional<SdlTextureAtlas::Entry> entry = surface ? atlas_.Store(surface.get()) : std::nullopt;
+  return Use(stored.insert_or_assign(key, Kept{std::move(entry), frame_}).first->second);
 }
 
 void SdlPictureCache::EndFrame() {
@@ -47,12 +50,13 @@ void SdlPictureCache::EndFrame() {
 }
 
 const TextureRegion* SdlPictureCache::Get(const Picture& picture) {
-  const std::string key = picture.file.string();
-  if (textures_.count(key)) return Find(textures_, key);
+  // Asked for every shown picture every frame: the path's own text is the key.
+  const std::string& key = picture.file.native();
+  if (Kept* kept = Find(textures_, key)) return Use(*kept);
   ++loads_;
-  SDL_Surface* loaded = IMG_Load(key.c_str());
+  SurfacePtr loaded(IMG_Load(key.c_str()));
   const std::string why = loaded ? "" : std::string("cannot decode ") + key + ": " + IMG_GetError();
-  const TextureRegion* region = Keep(textures_, key, loaded);
+  const TextureRegion* region = Keep(textures_, key, std::move(loaded));
   if (!region) {
     ReportFailure("picture \"" + picture.path + "\"",
                   why.empty() ? std::string("cannot make a texture of ") + key + ": " + SDL_GetError() : why);
@@ -61,11 +65,10 @@ const TextureRegion* SdlPictureCache::Get(const Picture& picture) {
 }
 
 const TextureRegion* SdlPictureCache::GetSilhouette(const Picture& picture) {
-  const std::string key = picture.file.string();
-  if (silhouettes_.count(key)) return Find(silhouettes_, key);
-  SDL_Surface* loaded = IMG_Load(key.c_str());
-  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (loaded) SDL_FreeSurface(loaded);
+  const std::string& key = picture.file.native();
+  if (Kept* kept = Find(silhouettes_, key)) return Use(*kept);
+  const SurfacePtr loaded(IMG_Load(key.c_str()));
+  SurfacePtr rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
   if (rgba) {
     // RGBA32 is R, G, B, A in memory order on every byte order.
     for (int y = 0; y < rgba->h; ++y) {
@@ -73,7 +76,7 @@ const TextureRegion* SdlPictureCache::GetSilhouette(const Picture& picture) {
       for (int x = 0; x < rgba->w; ++x) row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = 255;
     }
   }
-  const TextureRegion* region = Keep(silhouettes_, key, rgba);
+  const TextureRegion* region = Keep(silhouettes_, key, std::move(rgba));
   if (!region) {
     ReportFailure("picture \"" + picture.path + "\"",
                   std::string("cannot make the outline of ") + key + ": " + SDL_GetError());

@@ -12,10 +12,10 @@
 #include <unordered_map>
 
 #include "platform/res/picture.h"
+#include "platform/sdl/sdl_surface.h"
 #include "platform/sdl/sdl_texture_atlas.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 
 namespace platform {
 
@@ -43,8 +43,9 @@ class SdlPictureCache {
     uint64_t last_used_frame = 0;
   };
   using Stored = std::unordered_map<std::string, Kept>;
-  const TextureRegion* Find(Stored& stored, const std::string& key);
-  const TextureRegion* Keep(Stored& stored, const std::string& key, SDL_Surface* surface);
+  const TextureRegion* Use(Kept& kept);
+  static Kept* Find(Stored& stored, const std::string& key);
+  const TextureRegion* Keep(Stored& stored, const std::string& key, SurfacePtr surface);
 
   SdlTextureAtlas& atlas_;
   Stored textures_;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <span>
 
 #include "platform/render/render_error.h"
 #include "platform/runtime/rect_transform.h"
@@ -143,40 +142,36 @@ SDL_Texture* SdlRenderer::KeptFrame(int width, int height) {
 
 void SdlRenderer::MeasureCommands(const DrawList& list, const Letterbox& fit) {
   boxes_.clear();
+  clip_boxes_.clear();
   text_quads_.assign(list.Commands().size(), TextQuad{});
   // Every shown picture is fetched each frame, drawn or not, so the cache
   // keeps what the kept frame still shows.
   regions_.clear();
   for (const DrawCommand& command : list.Commands()) {
-    float left = 0, top = 0, right = 0, bottom = 0;
-    const auto cover = [&](std::span<const Vec2> corners) {
-      left = top = std::numeric_limits<float>::max();
-      right = bottom = std::numeric_limits<float>::lowest();
-      for (const Vec2& corner : corners) {
-        left = std::min(left, corner.x);
-        top = std::min(top, corner.y);
-        right = std::max(right, corner.x);
-        bottom = std::max(bottom, corner.y);
-      }
+    float left = std::numeric_limits<float>::max();
+    float top = left;
+    float right = std::numeric_limits<float>::lowest();
+    float bottom = right;
+    const auto cover = [&](Vec2 corner) {
+      left = std::min(left, corner.x);
+      top = std::min(top, corner.y);
+      right = std::max(right, corner.x);
+      bottom = std::max(bottom, corner.y);
     };
+    const TextureRegion* region = nullptr;
     if (command.kind == DrawCommand::Kind::Text) {
-      regions_.push_back(nullptr);
       TextQuad& quad = text_quads_[command.text_index];
       LayOutText(list.Text(command), fit, quad);
-      if (quad.texture) cover(quad.corners);
-    } else if (const TextureRegion* region = CommandRegion(command); !region) {
-      regions_.push_back(nullptr);  // a picture that cannot be drawn
-    } else {
-      regions_.push_back(region);
-      std::vector<Vec2>& points = measured_points_;
-      points.clear();
-      for (const DrawVertex& vertex : list.VerticesOf(command)) points.push_back(fit.ToWindow(vertex.position));
-      if (!points.empty()) cover(points);
+      if (quad.texture) std::ranges::for_each(quad.corners, cover);
+    } else if ((region = CommandRegion(command))) {  // null: a picture that cannot be drawn
+      for (const DrawVertex& vertex : list.VerticesOf(command)) cover(fit.ToWindow(vertex.position));
     }
+    regions_.push_back(region);
+    clip_boxes_.push_back(ClipBox(fit, command));
     // Linear filtering reaches a pixel past a shape's edge.
     const PixelBox reach{static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
                          static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
-    boxes_.push_back(right > left && bottom > top ? reach.Intersect(ClipBox(fit, command)) : PixelBox{});
+    boxes_.push_back(right > left && bottom > top ? reach.Intersect(clip_boxes_.back()) : PixelBox{});
   }
 }
 
@@ -249,7 +244,7 @@ void SdlRenderer::DrawArea(const DrawList& list, const Letterbox& fit, const Pix
     const PixelBox box = boxes_[index].Intersect(area);
     if (box.IsEmpty()) continue;
     const DrawCommand& command = commands[index];
-    const SDL_Rect clip = ToSdl(ClipBox(fit, command).Intersect(area));
+    const SDL_Rect clip = ToSdl(clip_boxes_[index].Intersect(area));
     if (command.kind == DrawCommand::Kind::Text) {
       DrawText(text_quads_[command.text_index], list.Text(command), clip);
       continue;

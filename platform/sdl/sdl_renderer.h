@@ -94,7 +94,7 @@ class SdlRenderer final : public Renderer {
   std::vector<PixelBox> previous_boxes_;       // those of the frame drawn before
   std::vector<TextQuad> text_quads_;           // by text index
   std::vector<const TextureRegion*> regions_;  // by command; null: nothing to draw
-  std::vector<Vec2> measured_points_;
+  std::vector<PixelBox> clip_boxes_;           // this frame's commands' clips in the window
   SDL_Texture* kept_frame_ = nullptr;
   int kept_width_ = 0;
   int kept_height_ = 0;

@@ -11,14 +11,10 @@
 #include "platform/render/text_layout.h"
 #include "platform/render/utf8.h"
 #include "platform/runtime/failure.h"
+#include "platform/sdl/sdl_surface.h"
 
 namespace platform {
 namespace {
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 int TtfStyle(FontStyle style) {
   switch (style) {

@@ -2,13 +2,10 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/sdl_surface.h"
+
 namespace platform {
 namespace {
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // The image one pixel in from each edge of a new surface, framed by copies
 // of its edge pixels.
