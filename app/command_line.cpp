@@ -32,6 +32,9 @@ std::string UsageText() {
          "  --script FILE          run an automation script, then quit\n"
          "  --screenshot FILE      save the last frame as PNG at quit (window only)\n"
          "  --seed N               seed the random source (0 to 4294967295)\n"
+         "  --renderer auto|gpu|software\n"
+         "                         how the window draws (default auto: software where the\n"
+         "                         display offers no GPU, as under Xvfb)\n"
          "  --help                 show this text\n"
          "  --version              show the version\n";
 }
@@ -82,6 +85,14 @@ CommandLineParse ParseCommandLine(int argc, const char* const* argv) {
           line.seed = seed;
         } else {
           result.error = "--seed needs a whole number from 0 to 4294967295, not \"" + std::string(*text) + "\"";
+        }
+      }
+    } else if (flag == "--renderer") {
+      if (auto text = value()) {
+        if (*text == "auto" || *text == "gpu" || *text == "software") {
+          line.renderer = std::string(*text);
+        } else {
+          result.error = "--renderer needs auto, gpu or software, not \"" + std::string(*text) + "\"";
         }
       }
     } else if (flag == "--data-dir" || flag == "--home" || flag == "--settings" || flag == "--script" ||

@@ -16,6 +16,8 @@ struct CommandLine {
   std::optional<std::string> script;
   std::optional<std::string> screenshot;
   std::optional<uint32_t> seed;
+  // "auto", "gpu" or "software": how the window draws.
+  std::string renderer = "auto";
   bool log = false;
   bool help = false;
   bool version = false;

@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
   }
   // From here on a SIGINT or SIGTERM, even during start-up, takes the quit path.
   platform::InstallQuitSignalHandlers();
+  if (line.headless && line.renderer != "auto") {
+    return Fail("--renderer chooses how the window draws; it cannot be used with --headless", 2);
+  }
   if (line.headless && line.screenshot) {
     return Fail("--screenshot needs a window; it cannot be used with --headless", 2);
   }
@@ -113,7 +116,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::SdlBackend> window;
   if (!line.headless) {
     try {
-      window = std::make_unique<platform::SdlBackend>();
+      platform::WindowOptions options;
+      options.drawing = line.renderer == "gpu"        ? platform::WindowDrawing::Gpu
+                        : line.renderer == "software" ? platform::WindowDrawing::Software
+                                                      : platform::WindowDrawing::Auto;
+      window = std::make_unique<platform::SdlBackend>(options);
     } catch (const platform::RenderError& error) {
       return Fail(error.what(), 1);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/drawing/material_drawing.h"
 #include "platform/render/draw_context.h"
+#include "platform/render/layout_cover.h"
 #include "platform/runtime/failure.h"
 #include "platform/runtime/node.h"
 #include "platform/runtime/runtime.h"
@@ -25,6 +26,7 @@ void DrawListBuilder::BuildFrom(std::span<const Node* const> roots, DrawList& li
   list.Clear();
   const Vec2 layout_size{kReferenceWidth, kReferenceHeight};
   for (const Node* root : roots) Visit(*root, Affine{}, layout_size, Vec2{0, 0}, std::nullopt, list);
+  list.DropBefore(LastLayoutCover(list));
 }
 
 void DrawListBuilder::Visit(const Node& node, const Affine& parent_to_world, Vec2 parent_size, Vec2 parent_pivot,

@@ -20,7 +20,9 @@ void DrawContext::AddQuad(const PictureRef& picture, Vec2 local_min, Vec2 local_
       {to_world_.Apply(local_max), color, {uv_max.x, uv_min.y}},
       {to_world_.Apply({local_min.x, local_max.y}), color, {uv_min.x, uv_min.y}},
   }};
-  static constexpr std::array<int, 6> kQuad = {0, 1, 2, 0, 2, 3};
+  // Split along the top-left to bottom-right diagonal (corners 3 and 1): SDL's
+  // software renderer copies such a pair of triangles as one rectangle.
+  static constexpr std::array<int, 6> kQuad = {0, 1, 3, 1, 2, 3};
   list_.AddTriangles(picture, corners, kQuad, clip_, &node_);
 }
 

@@ -68,6 +68,37 @@ void DrawList::AddText(TextBlock text, const std::optional<ClipRect>& clip, cons
   commands_.push_back(std::move(command));
 }
 
+void DrawList::DropBefore(size_t first_kept) {
+  first_kept = std::min(first_kept, commands_.size());
+  if (first_kept == 0) return;
+  // Commands add their vertices, indexes and texts in order: those of the
+  // dropped commands come first in each buffer.
+  uint32_t vertices = static_cast<uint32_t>(vertices_.size());
+  uint32_t indexes = static_cast<uint32_t>(indexes_.size());
+  uint32_t texts = static_cast<uint32_t>(texts_.size());
+  for (size_t i = first_kept; i < commands_.size(); ++i) {
+    const DrawCommand& command = commands_[i];
+    if (command.kind == DrawCommand::Kind::Text) {
+      texts = std::min(texts, command.text_index);
+    } else {
+      vertices = std::min(vertices, command.first_vertex);
+      indexes = std::min(indexes, command.first_index);
+    }
+  }
+  commands_.erase(commands_.begin(), commands_.begin() + static_cast<std::ptrdiff_t>(first_kept));
+  vertices_.erase(vertices_.begin(), vertices_.begin() + vertices);
+  indexes_.erase(indexes_.begin(), indexes_.begin() + indexes);
+  texts_.erase(texts_.begin(), texts_.begin() + texts);
+  for (DrawCommand& command : commands_) {
+    if (command.kind == DrawCommand::Kind::Text) {
+      command.text_index -= texts;
+    } else {
+      command.first_vertex -= vertices;
+      command.first_index -= indexes;
+    }
+  }
+}
+
 void DrawList::TintFrom(size_t first_command, Color tint) {
   const auto multiply = [&tint](Color& color) {
     color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};

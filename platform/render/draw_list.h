@@ -101,6 +101,9 @@ class DrawList {
                     PictureUse picture_use = PictureUse::Colors);
   void AddText(TextBlock text, const std::optional<ClipRect>& clip, const Node* node);
 
+  // Removes the commands before `first_kept`, with their vertices, indexes
+  // and texts.
+  void DropBefore(size_t first_kept);
   // Multiplies the colours of the commands from `first_command` on (vertex
   // colours and text colours) by `tint`.
   void TintFrom(size_t first_command, Color tint);

@@ -21,6 +21,7 @@
 #include "platform/runtime/rect_transform.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/screen.h"
+#include "platform/sdl/display_gpu.h"
 #include "platform/sdl/font_lookup.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sdl_start_lock.h"
@@ -117,7 +118,6 @@ SdlBackend::SdlBackend(WindowOptions options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    KeepFrameBlocks();
     LimitSoftwareRasterThreads();
     if (const std::string error = StartVideo(); !error.empty()) {
       const std::string hint = "use --headless, or run under xvfb-run";
@@ -141,20 +141,33 @@ SdlBackend::SdlBackend(WindowOptions options) {
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw RenderError(std::string("cannot open a window: ") + SDL_GetError());
-    const Uint32 vsync_flag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync_flag);
-    if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    const bool gpu = options.drawing == WindowDrawing::Gpu ||
+                     (options.drawing == WindowDrawing::Auto && DisplayDrawsWithGpu(window_));
+    if (gpu) {
+      KeepFrameBlocks();
+      const Uint32 vsync_flag = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+      sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync_flag);
+    }
+    if (!sdl_renderer_) {
+      // The window's own pixels, sent to the X server with shared memory,
+      // rather than a texture of another renderer.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!sdl_renderer_) throw RenderError(std::string("cannot make a renderer: ") + SDL_GetError());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl_renderer_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The software renderer's frames are shown by updating the window's
+    // pixels, which SDL does not pace: the loop sleeps instead.
+    vsync_ = !software_ && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh_interval_ = 1.0 / mode.refresh_rate;
     FontFace font = font_found.get();
     Log::Info(std::string("window: video ") + SDL_GetCurrentVideoDriver() + ", renderer " + info.name +
               (vsync_ ? ", vsync" : ", no vsync") + ", font " + font.family + " (" + font.file.string() + ")");
     starting.unlock();
-    renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_, std::move(font));
+    renderer_ = std::make_unique<SdlRenderer>(sdl_renderer_, std::move(font), software_ ? window_ : nullptr);
     wake_event_ = SDL_RegisterEvents(1);
   } catch (...) {
     if (!starting.owns_lock()) starting.lock();
@@ -213,11 +226,14 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtim
       break;
     }
     case SDL_WINDOWEVENT_CLOSE: runtime.RequestQuit(); break;
-    // What was presented may be gone or the wrong size: draw it again.
+    // What was presented may be gone or the wrong size: draw it whole again.
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_->RequestRedraw(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      renderer_->ForgetKeptFrame();
+      renderer_->RequestRedraw();
+      break;
     default: break;
   }
 }
@@ -254,13 +270,18 @@ void SdlBackend::PollEvents(Runtime& runtime) {
 
 void SdlBackend::WaitForEvents(double seconds) {
   const int milliseconds = static_cast<int>(seconds * 1000);
-  if (milliseconds > 0) SDL_WaitEventTimeout(nullptr, milliseconds);
+  if (milliseconds <= 0) return;
+  SDL_WaitEventTimeout(nullptr, milliseconds);
+  // Waiting without taking an event leaves SDL's end-of-poll marker queued
+  // before whatever comes in meanwhile; the next poll would stop at it and
+  // leave that input for the frame after.
+  SDL_FlushEvent(SDL_POLLSENTINEL);
 }
 
 void SdlBackend::Present(Runtime& /*runtime*/) {
   presented_ = renderer_->DrewLastFrame();
   if (!presented_) return;
-  SDL_RenderPresent(sdl_renderer_);
+  renderer_->PresentFrame();
   if (!PacesItself()) return;
   const double now = SteadySeconds();
   if (last_present_ > 0 && now - last_present_ < refresh_interval_ * kFastPresentFraction) {

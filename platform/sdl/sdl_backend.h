@@ -23,12 +23,19 @@ class InputSink;
 class Renderer;
 class SdlRenderer;
 
+// How the window draws: through the GPU (SDL's accelerated renderer) or with
+// SDL's software renderer straight into the window, which then sends the X
+// server only the rectangles that changed. Auto takes software where GL would
+// be a software rasterizer anyway (display_gpu.h).
+enum class WindowDrawing { Auto, Gpu, Software };
+
 struct WindowOptions {
   // Window size in points; 0 x 0 fits the portrait layout to the display.
   int width = 0;
   int height = 0;
   std::string title = "Tarnvale";
   bool vsync = true;
+  WindowDrawing drawing = WindowDrawing::Auto;
 };
 
 class SdlBackend final : public Backend {
@@ -62,6 +69,8 @@ class SdlBackend final : public Backend {
   void SetWindowSize(int width, int height);
   uint32_t WindowId() const;
   bool VsyncEnabled() const { return vsync_; }
+  // True when SDL's software renderer draws the window.
+  bool DrawsInSoftware() const { return software_; }
 
  private:
   void HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtime);
@@ -72,6 +81,7 @@ class SdlBackend final : public Backend {
   InputSink* sink_ = nullptr;
   SdlInputTranslator input_;
   bool vsync_ = false;
+  bool software_ = false;
   // Vsync that turns out not to wait (some virtual displays) stops counting
   // as pacing, so the loop sleeps instead of spinning.
   bool vsync_waits_ = true;

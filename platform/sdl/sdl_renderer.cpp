@@ -46,6 +46,15 @@ SDL_Rect ToSdl(const PixelBox& box) { return {box.left, box.top, box.right - box
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
+bool HasAlphaChannel(SDL_Texture* texture) {
+  Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+  return SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_ISPIXELFORMAT_ALPHA(format);
+}
+
+bool AllOpaque(const std::vector<SDL_Vertex>& vertices) {
+  return std::ranges::all_of(vertices, [](const SDL_Vertex& vertex) { return vertex.color.a == 255; });
+}
+
 }  // namespace
 
 // Triangles waiting to be drawn with one texture, one clip and one blend mode.
@@ -69,7 +78,13 @@ struct SdlRenderer::Batch {
       SDL_RenderSetClipRect(renderer, &clip);
       // Textured triangles blend by their texture's mode, plain ones by the
       // renderer's draw mode; both are set for each batch.
-      const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+      SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+      // An opaque picture drawn at full alpha covers what is under it: copied
+      // without blending it looks the same, and SDL's software renderer then
+      // scales it straight into the window instead of blending every pixel.
+      if (mode == SDL_BLENDMODE_BLEND && texture && !HasAlphaChannel(texture) && AllOpaque(vertices)) {
+        mode = SDL_BLENDMODE_NONE;
+      }
       if (texture) {
         SDL_SetTextureBlendMode(texture, mode);
       } else {
@@ -89,8 +104,9 @@ struct SdlRenderer::TextQuad {
   Vec2 corners[4];
 };
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFace font)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontFace font, SDL_Window* window)
     : renderer_(renderer),
+      window_(window),
       atlas_(std::make_unique<SdlTextureAtlas>(renderer)),
       pictures_(std::make_unique<SdlPictureCache>(*atlas_)),
       texts_(std::make_unique<SdlTextCache>(renderer, *atlas_, std::move(font))),
@@ -188,12 +204,18 @@ void SdlRenderer::Draw(const DrawList& list, const DrawList& previous) {
   MeasureCommands(list, fit);
   const PixelBox frame{0, 0, width, height};
   DamageRegion damage(frame);
-  SDL_Texture* kept = KeptFrame(width, height);
+  SDL_Texture* kept = window_ ? nullptr : KeptFrame(width, height);
   if (kept && SDL_SetRenderTarget(renderer_, kept) != 0) {
     render_targets_work_ = false;
     kept = nullptr;
   }
-  const bool partial = kept && kept_frame_valid_ && kept_background_ == background_ &&
+  if (window_ && (kept_width_ != width || kept_height_ != height)) {
+    kept_frame_valid_ = false;
+    kept_width_ = width;
+    kept_height_ = height;
+  }
+  const bool keeps_frame = kept || window_;
+  const bool partial = keeps_frame && kept_frame_valid_ && kept_background_ == background_ &&
                        previous_boxes_.size() == previous.Commands().size();
   if (partial) {
     AddChangedCommands(previous, previous_boxes_, list, boxes_, damage);
@@ -205,16 +227,47 @@ void SdlRenderer::Draw(const DrawList& list, const DrawList& previous) {
     DrawArea(list, fit, area);
     pixels_drawn_ += area.Area();
   }
+  if (window_) unpresented_.insert(unpresented_.end(), damage.Boxes().begin(), damage.Boxes().end());
   if (kept) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
+  }
+  if (keeps_frame) {
     kept_frame_valid_ = true;
     kept_background_ = background_;
   }
   std::swap(previous_boxes_, boxes_);
   texts_->EndFrame();
   pictures_->EndFrame();
+}
+
+SDL_FPoint SdlRenderer::WindowPoint(Vec2 point) const {
+  // SDL's software renderer copies an upright quad as a rectangle of whole
+  // pixels, cutting its position and its size down separately: the slices
+  // of a framed picture would leave gaps between them. On whole pixels they
+  // meet exactly.
+  if (window_) return {std::round(point.x), std::round(point.y)};
+  return ToSdl(point);
+}
+
+void SdlRenderer::PresentFrame() {
+  if (!window_) {
+    SDL_RenderPresent(renderer_);
+    const Vec2 size = OutputLetterbox().window_size;
+    pixels_presented_ = static_cast<long long>(size.x) * static_cast<long long>(size.y);
+    return;
+  }
+  SDL_RenderFlush(renderer_);
+  std::vector<SDL_Rect> rects;
+  rects.reserve(unpresented_.size());
+  pixels_presented_ = 0;
+  for (const PixelBox& box : unpresented_) {
+    rects.push_back(ToSdl(box));
+    pixels_presented_ += box.Area();
+  }
+  unpresented_.clear();
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 void SdlRenderer::DrawArea(const DrawList& list, const Letterbox& fit, const PixelBox& area) {
@@ -253,7 +306,7 @@ void SdlRenderer::DrawArea(const DrawList& list, const Letterbox& fit, const Pix
     batch.Use(region->texture, clip, command.blend);
     const int base = batch.Base();
     for (const DrawVertex& vertex : list.VerticesOf(command)) {
-      batch.vertices.push_back({ToSdl(fit.ToWindow(vertex.position)), ToSdl(vertex.color),
+      batch.vertices.push_back({WindowPoint(fit.ToWindow(vertex.position)), ToSdl(vertex.color),
                                 SDL_FPoint{region->U(vertex.uv.x), region->V(vertex.uv.y)}});
     }
     for (int index_in_command : list.IndexesOf(command)) batch.indexes.push_back(base + index_in_command);
@@ -325,8 +378,8 @@ void SdlRenderer::DrawText(const TextQuad& quad, const TextBlock& text, const SD
 }
 
 void SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
-  // What the window shows: the kept frame copied again (drawn whole when
-  // there is none).
+  // What the window shows: the kept frame copied again, or the window's own
+  // pixels (drawn whole when there is neither).
   Draw(LastFrame(), LastFrame());
   int width = 0;
   int height = 0;

@@ -6,11 +6,14 @@
 // through the pictures' silhouettes. Nothing is drawn outside the layout's
 // area.
 //
-// Frames are drawn into a texture the size of the window that keeps the last
-// frame: only where commands changed since then is drawn again (the damage
-// region), and the texture is copied to the window. A software rasterizer's
-// cost follows the pixels it fills, and an animated screen changes a small
-// part of them. Without render targets every frame is drawn whole.
+// Only where commands changed since the last frame is drawn again (the
+// damage region) over a copy of that frame: a software rasterizer's cost
+// follows the pixels it fills, and an animated screen changes a small part
+// of them. Through the GPU the last frame is kept in a texture the size of
+// the window, which is copied to the window each frame (without render
+// targets every frame is drawn whole). SDL's software renderer draws straight
+// into the window's pixels, which keep the last frame themselves, and only
+// the changed rectangles are sent to the display.
 
 #include <filesystem>
 #include <memory>
@@ -23,9 +26,11 @@
 #include "platform/render/letterbox.h"
 #include "platform/sdl/font_lookup.h"
 
+struct SDL_FPoint;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace platform {
 
@@ -36,7 +41,9 @@ struct TextureRegion;
 
 class SdlRenderer final : public Renderer {
  public:
-  SdlRenderer(SDL_Renderer* renderer, FontFace font);
+  // `window`: the window whose own pixels SDL's software renderer `renderer`
+  // draws into; null for a renderer that presents its frames itself.
+  SdlRenderer(SDL_Renderer* renderer, FontFace font, SDL_Window* window = nullptr);
   ~SdlRenderer() override;
 
   // The colour of the layout's area behind everything; the bars around it are black.
@@ -59,9 +66,13 @@ class SdlRenderer final : public Renderer {
   size_t PictureLoads() const;
   // Window pixels drawn by the last frame (the damage region's area).
   long long PixelsDrawnLastFrame() const { return pixels_drawn_; }
-  // The kept frame is gone (the GPU lost its render targets): the next
-  // frame draws whole.
+  // Window pixels sent to the display by the last PresentFrame.
+  long long PixelsPresentedLastFrame() const { return pixels_presented_; }
+  // The kept frame is gone (the GPU lost its render targets, the window was
+  // resized or exposed): the next frame draws whole.
   void ForgetKeptFrame() { kept_frame_valid_ = false; }
+  // Shows what was drawn since the last call.
+  void PresentFrame();
 
  protected:
   void Draw(const DrawList& list, const DrawList& previous) override;
@@ -77,6 +88,8 @@ class SdlRenderer final : public Renderer {
   const TextureRegion* CommandRegion(const DrawCommand& command);
   // Clears `area` and draws in it every command of `list` that reaches it.
   void DrawArea(const DrawList& list, const Letterbox& fit, const PixelBox& area);
+  // Where a layout point lands in the window, as SDL takes it.
+  SDL_FPoint WindowPoint(Vec2 point) const;
   void LayOutText(const TextBlock& text, const Letterbox& fit, TextQuad& quad);
   void DrawText(const TextQuad& quad, const TextBlock& text, const SDL_Rect& clip);
   // The texture that keeps the last frame, made for the output size; null
@@ -84,6 +97,8 @@ class SdlRenderer final : public Renderer {
   SDL_Texture* KeptFrame(int width, int height);
 
   SDL_Renderer* renderer_;
+  SDL_Window* window_;                      // set: drawing goes straight into its pixels
+  std::vector<PixelBox> unpresented_;       // drawn into the window, not yet sent
   std::unique_ptr<SdlTextureAtlas> atlas_;  // goes after the caches, which give their places back to it
   std::unique_ptr<SdlPictureCache> pictures_;
   std::unique_ptr<SdlTextCache> texts_;
@@ -102,6 +117,7 @@ class SdlRenderer final : public Renderer {
   bool render_targets_work_ = true;
   Color kept_background_{};
   long long pixels_drawn_ = 0;
+  long long pixels_presented_ = 0;
 };
 
 }  // namespace platform

@@ -80,7 +80,8 @@ class RecordingSink final : public InputSink {
   std::vector<Call> calls;
 };
 
-class DesktopWindowTest : public ::testing::Test {
+// Every case runs with both ways of drawing the window.
+class DesktopWindowTest : public ::testing::TestWithParam<WindowDrawing> {
  protected:
   void SetUp() override {
     try {
@@ -88,6 +89,7 @@ class DesktopWindowTest : public ::testing::Test {
       options.width = 360;
       options.height = 640;
       options.title = "Tarnvale e2e";
+      options.drawing = GetParam();
       window_ = std::make_unique<SdlBackend>(options);
     } catch (const NoDisplayError& error) {
       if (e2e::DisplayPromised()) FAIL() << error.what();
@@ -159,12 +161,12 @@ class DesktopWindowTest : public ::testing::Test {
   std::vector<std::filesystem::path> files_;
 };
 
-TEST_F(DesktopWindowTest, TheFontCoversTheTextsTheGameShows) {
+TEST_P(DesktopWindowTest, TheFontCoversTheTextsTheGameShows) {
   EXPECT_EQ(window_->GetSdlRenderer().MissingGlyphs("天气预报 ¥ ∞ × ° 晴转多云 按钮 0123456789 +$ Lv."), U"");
   EXPECT_FALSE(window_->GetSdlRenderer().Font().family.empty());
 }
 
-TEST_F(DesktopWindowTest, ScreenshotShowsTextPictureShapeAndClippedList) {
+TEST_P(DesktopWindowTest, ScreenshotShowsTextPictureShapeAndClippedList) {
   const ScreenshotPixels shot = Shot("layout");
   const Letterbox fit = Fit();
   ASSERT_EQ(shot.Width(), 360);
@@ -212,7 +214,7 @@ TEST_F(DesktopWindowTest, ScreenshotShowsTextPictureShapeAndClippedList) {
   EXPECT_TRUE(Near(shot.AtLayout(fit, {130, 130}), background));
 }
 
-TEST_F(DesktopWindowTest, APressChangesTheStateAndTheNextFrameShowsIt) {
+TEST_P(DesktopWindowTest, APressChangesTheStateAndTheNextFrameShowsIt) {
   Node& button = driver_->Require("Canvas/Button");
   PressProbe* probe = button.AddComponent<PressProbe>();
   const Letterbox fit = Fit();
@@ -223,7 +225,7 @@ TEST_F(DesktopWindowTest, APressChangesTheStateAndTheNextFrameShowsIt) {
   EXPECT_TRUE(Near(Shot("after").AtLayout(fit, {250, 450}), ToRgb(kPressedColor)));
 }
 
-TEST_F(DesktopWindowTest, ABurstOfParticlesShowsInItsCornerOfTheLayout) {
+TEST_P(DesktopWindowTest, ABurstOfParticlesShowsInItsCornerOfTheLayout) {
   // The layout's left edge is empty between the list and the title.
   const ClipRect area{{20, 560}, {200, 840}};
   const Letterbox fit = Fit();
@@ -247,7 +249,7 @@ TEST_F(DesktopWindowTest, ABurstOfParticlesShowsInItsCornerOfTheLayout) {
   EXPECT_LT(lit, 30 * 36 + 1);
 }
 
-TEST_F(DesktopWindowTest, TheSheenBrightensThePictureInsideItsBand) {
+TEST_P(DesktopWindowTest, TheSheenBrightensThePictureInsideItsBand) {
   MaterialProperties* material = driver_->Require("Canvas/Picture").AddComponent<MaterialProperties>();
   material->SetFloat(material_property::kSheenWidth, 0.5f);
   material->SetFloat(material_property::kSheenSweepTime, 100);
@@ -266,7 +268,7 @@ TEST_F(DesktopWindowTest, TheSheenBrightensThePictureInsideItsBand) {
   EXPECT_TRUE(Near(shot.AtLayout(fit, {360, 1010}), Background()));
 }
 
-TEST_F(DesktopWindowTest, UnchangedTextsAreNotRenderedAgain) {
+TEST_P(DesktopWindowTest, UnchangedTextsAreNotRenderedAgain) {
   driver_->Frames(5);
   const uint64_t renders = window_->GetSdlRenderer().TextRenders();
   driver_->Frames(10);
@@ -280,7 +282,7 @@ TEST_F(DesktopWindowTest, UnchangedTextsAreNotRenderedAgain) {
   EXPECT_EQ(window_->GetSdlRenderer().TextRenders(), renders + 1);
 }
 
-TEST_F(DesktopWindowTest, AResizedWindowLetterboxesTheLayout) {
+TEST_P(DesktopWindowTest, AResizedWindowLetterboxesTheLayout) {
   window_->SetWindowSize(720, 640);
   driver_->Frames(3);
   const ScreenshotPixels shot = Shot("wide");
@@ -295,7 +297,7 @@ TEST_F(DesktopWindowTest, AResizedWindowLetterboxesTheLayout) {
   EXPECT_TRUE(Near(shot.AtLayout(fit, {296, 904}), {255, 0, 0}));
 }
 
-TEST_F(DesktopWindowTest, PointerTextAndKeysReachTheSinkInLayoutCoordinates) {
+TEST_P(DesktopWindowTest, PointerTextAndKeysReachTheSinkInLayoutCoordinates) {
   RecordingSink sink;
   window_->SetInputSink(&sink);
   Post(MouseButton(SDL_MOUSEBUTTONDOWN, 180, 320));
@@ -342,7 +344,7 @@ TEST_F(DesktopWindowTest, PointerTextAndKeysReachTheSinkInLayoutCoordinates) {
   window_->SetInputSink(nullptr);
 }
 
-TEST_F(DesktopWindowTest, FocusAndWindowCloseReachComponentsThroughTheQuitPath) {
+TEST_P(DesktopWindowTest, FocusAndWindowCloseReachComponentsThroughTheQuitPath) {
   std::vector<bool> focus;
   int quits = 0;
   driver_->Require("Canvas").AddComponent<AppProbe>(focus, quits);
@@ -357,7 +359,7 @@ TEST_F(DesktopWindowTest, FocusAndWindowCloseReachComponentsThroughTheQuitPath) 
   EXPECT_EQ(quits, 1);
 }
 
-TEST_F(DesktopWindowTest, TheLoopIsPacedAndThrottlesWhileHidden) {
+TEST_P(DesktopWindowTest, TheLoopIsPacedAndThrottlesWhileHidden) {
   const auto frames_in = [&](double seconds) {
     const auto start = std::chrono::steady_clock::now();
     int frames = 0;
@@ -378,7 +380,7 @@ TEST_F(DesktopWindowTest, TheLoopIsPacedAndThrottlesWhileHidden) {
 }
 
 // A window shows a frame only when it differs from the one shown before.
-TEST_F(DesktopWindowTest, AStillWindowPresentsNothingUntilSomethingChanges) {
+TEST_P(DesktopWindowTest, AStillWindowPresentsNothingUntilSomethingChanges) {
   driver_->Frames(3);
   const uint64_t drawn = window_->GetRenderer().FramesDrawn();
   driver_->Frames(20);
@@ -403,7 +405,7 @@ TEST_F(DesktopWindowTest, AStillWindowPresentsNothingUntilSomethingChanges) {
 // Frames after the first are drawn only where something changed; what the
 // window then shows is what drawing the whole frame shows. Moves, a text, a
 // colour, a node taken away, and put back behind the others, are each tried.
-TEST_F(DesktopWindowTest, FramesDrawnWhereTheyChangedShowWhatAWholeFrameShows) {
+TEST_P(DesktopWindowTest, FramesDrawnWhereTheyChangedShowWhatAWholeFrameShows) {
   Node& picture = driver_->Require("Canvas/Picture");
   Node* square = Node::Create("Square", &driver_->Require("Canvas"));
   square->rect.sizeDelta = {60, 60};
@@ -447,7 +449,7 @@ TEST_F(DesktopWindowTest, FramesDrawnWhereTheyChangedShowWhatAWholeFrameShows) {
 
 // A large picture that stays on show while only something else is drawn
 // again is still in use: it is kept, not freed and loaded again.
-TEST_F(DesktopWindowTest, AShownPictureOutsideTheChangesStaysLoaded) {
+TEST_P(DesktopWindowTest, AShownPictureOutsideTheChangesStaysLoaded) {
   Node* wide = Node::Create("Wide", &driver_->Require("Canvas"));
   wide->rect.sizeDelta = {600, 300};
   wide->AddComponent<Image>()->sprite = LoadPicture("Pictures/Wide");
@@ -468,7 +470,7 @@ TEST_F(DesktopWindowTest, AShownPictureOutsideTheChangesStaysLoaded) {
 
 // A task handed to the main loop from another thread puts an event in the
 // window's queue, so a loop waiting for events wakes for it.
-TEST_F(DesktopWindowTest, ATaskPostedFromAnotherThreadWakesTheWaitingWindow) {
+TEST_P(DesktopWindowTest, ATaskPostedFromAnotherThreadWakesTheWaitingWindow) {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   bool ran = false;
   std::thread worker([this, &ran] { runtime_->MainQueue().Post("test task", [&ran] { ran = true; }); });
@@ -478,6 +480,11 @@ TEST_F(DesktopWindowTest, ATaskPostedFromAnotherThreadWakesTheWaitingWindow) {
   EXPECT_TRUE(ran);
   EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT), 0) << "the wake is consumed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Drawing, DesktopWindowTest, ::testing::Values(WindowDrawing::Gpu, WindowDrawing::Software),
+                         [](const ::testing::TestParamInfo<WindowDrawing>& info) {
+                           return info.param == WindowDrawing::Gpu ? "Gpu" : "Software";
+                         });
 
 }  // namespace
 }  // namespace platform

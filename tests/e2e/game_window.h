@@ -33,8 +33,9 @@ inline std::filesystem::path PackagedData() {
 class GameWindow {
  public:
   // Throws platform::NoDisplayError when there is no display to open on.
-  GameWindow(int width, int height, const std::string& title)
-      : window_(OpenWindow(width, height, title)),
+  GameWindow(int width, int height, const std::string& title,
+             platform::WindowDrawing drawing = platform::WindowDrawing::Auto)
+      : window_(OpenWindow(width, height, title, drawing)),
         loop_(runtime_, *window_, platform::StepMode::RealTime),
         driver_(
             runtime_, [this] { loop_.RunOneFrame(); }, platform::FrameLoop::kDefaultStep) {
@@ -61,8 +62,10 @@ class GameWindow {
   }
 
  private:
-  static std::unique_ptr<platform::SdlBackend> OpenWindow(int width, int height, const std::string& title) {
+  static std::unique_ptr<platform::SdlBackend> OpenWindow(int width, int height, const std::string& title,
+                                                          platform::WindowDrawing drawing) {
     platform::WindowOptions options;
+    options.drawing = drawing;
     options.width = width;
     options.height = height;
     options.title = title;

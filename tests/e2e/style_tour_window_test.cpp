@@ -77,7 +77,9 @@ class StyleTourWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     try {
-      game_ = std::make_unique<e2e::GameWindow>(540, 960, "Tarnvale style tour e2e");
+      // Judged as the GPU draws them: SDL's software renderer blends outlined
+      // text a shade softer, which the contrast limit is not tuned for.
+      game_ = std::make_unique<e2e::GameWindow>(540, 960, "Tarnvale style tour e2e", platform::WindowDrawing::Gpu);
     } catch (const platform::NoDisplayError& error) {
       if (e2e::DisplayPromised()) FAIL() << error.what();
       GTEST_SKIP() << error.what();
