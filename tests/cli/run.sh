@@ -35,6 +35,9 @@ expect 2 'quit-after needs a number' -- --headless --quit-after soon
 expect 2 'quit-after needs a number' -- --headless --quit-after -1
 expect 2 'seed needs a whole number' -- --seed 4294967296
 expect 2 'needs a value' -- --home
+expect 2 'renderer needs auto, gpu or software, not "vulkan"' -- --renderer vulkan
+expect 2 'renderer chooses how the window draws' -- --headless --renderer software
+expect 0 '' -- --headless --quit-after 0.5 --renderer auto
 expect 2 'takes no value' -- --headless=yes
 expect 2 'data folder .* not found' -- --headless --quit-after 1 --data-dir "$work/nothing"
 expect 2 'cannot read script' -- --headless --script "$work/missing.txt"

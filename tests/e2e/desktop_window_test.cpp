@@ -91,6 +91,7 @@ class DesktopWindowTest : public ::testing::TestWithParam<WindowDrawing> {
       options.title = "Tarnvale e2e";
       options.drawing = GetParam();
       window_ = std::make_unique<SdlBackend>(options);
+      EXPECT_EQ(window_->DrawsInSoftware(), GetParam() == WindowDrawing::Software);
     } catch (const NoDisplayError& error) {
       if (e2e::DisplayPromised()) FAIL() << error.what();
       GTEST_SKIP() << error.what();
@@ -435,6 +436,12 @@ TEST_P(DesktopWindowTest, FramesDrawnWhereTheyChangedShowWhatAWholeFrameShows) {
     driver_->Frames(1);
     ASSERT_TRUE(window_->PresentedLastFrame());
     EXPECT_LT(window_->GetSdlRenderer().PixelsDrawnLastFrame(), window_pixels / 2) << "drawn where it changed";
+    // Drawn into the window's own pixels, only what was drawn is sent (after
+    // the first change, that includes the whole frames the screenshots drew).
+    if (i == 0) {
+      EXPECT_EQ(window_->GetSdlRenderer().PixelsPresentedLastFrame(),
+                window_->DrawsInSoftware() ? window_->GetSdlRenderer().PixelsDrawnLastFrame() : window_pixels);
+    }
     const ScreenshotPixels kept = Shot("kept-" + std::to_string(i));
     window_->GetSdlRenderer().ForgetKeptFrame();
     const ScreenshotPixels whole = Shot("whole-" + std::to_string(i));

@@ -196,5 +196,52 @@ TEST_F(DrawListTest, TextBlocksCarryTheirRectStyleAndColours) {
   EXPECT_EQ(block.outline_color, (Color{0, 0, 0, 0.5f}));
 }
 
+// A plain opaque rectangle over the whole layout hides what was drawn before
+// it; anything less than that hides nothing.
+TEST_F(DrawListTest, AnOpaqueCoverOfTheWholeLayoutHidesWhatLiesUnderIt) {
+  struct Case {
+    const char* name;
+    Vec2 position;
+    Vec2 size;
+    float alpha;
+    float rotation;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"whole layout, opaque", {0, 0}, {720, 1280}, 1, 0, true},
+      {"larger than the layout", {-10, -10}, {740, 1300}, 1, 0, true},
+      {"translucent", {0, 0}, {720, 1280}, 0.99f, 0, false},
+      {"a strip short of the top", {0, 0}, {720, 1270}, 1, 0, false},
+      {"turned", {0, 0}, {720, 1280}, 1, 5, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Node* root = Place("Root", nullptr, {0, 0}, {720, 1280});
+    Node* under = Place("Under", root, {10, 10}, {50, 50});
+    under->AddComponent<Image>();
+    Place("UnderText", root, {10, 10}, {50, 50})->AddComponent<Text>()->text = "under";
+    Node* cover = Place("Cover", root, each.position, each.size);
+    cover->rect.localRotation = each.rotation;
+    cover->AddComponent<Image>()->color = {0.2f, 0.1f, 0.1f, each.alpha};
+    Node* card = Place("Card", root, {100, 100}, {200, 100});
+    card->AddComponent<Image>()->color = {1, 0, 0, 0.5f};
+    Place("Caption", card, {0, 0}, {200, 100})->AddComponent<Text>()->text = "over";
+
+    const DrawList& list = Frame();
+    const std::vector<std::string> over{"Cover", "Card", "Caption"};
+    std::vector<std::string> expected = each.hides ? over : std::vector<std::string>{"Under", "UnderText"};
+    if (!each.hides) expected.insert(expected.end(), over.begin(), over.end());
+    EXPECT_EQ(DrawnNodes(), expected);
+    // What is kept still has its own vertices and text.
+    const DrawCommand& card_command = CommandOf(list, "Card");
+    ASSERT_EQ(card_command.vertex_count, 4u);
+    for (const DrawVertex& vertex : list.VerticesOf(card_command)) EXPECT_FLOAT_EQ(vertex.color.a, 0.5f);
+    for (int index : list.IndexesOf(card_command)) EXPECT_LT(index, 4);
+    EXPECT_EQ(list.Text(CommandOf(list, "Caption")).text, "over");
+    Destroy(root);
+    runtime.RunFrame(1.0 / 60);
+  }
+}
+
 }  // namespace
 }  // namespace platform
