@@ -23,14 +23,42 @@ void DrawListBuilder::Build(SceneManager& scenes, DrawList& list) {
 }
 
 void DrawListBuilder::BuildFrom(std::span<const Node* const> roots, DrawList& list) {
+  const auto covered_by = [&](const Node* node) {
+    return IsLayoutCover(list, 0) && list.Commands().front().node.Get() == node;
+  };
+  // What the cover hides may have changed in any way: only the cover itself
+  // still being first tells that the shortcut holds.
+  if (FindCoverPath(roots)) {
+    VisitAll(roots, list, true);
+    if (covered_by(cover_path_.back())) return;
+  }
+  VisitAll(roots, list, false);
+  cover_node_ = IsLayoutCover(list, 0) ? list.Commands().front().node : Ref<Node>();
+}
+
+void DrawListBuilder::VisitAll(std::span<const Node* const> roots, DrawList& list, bool from_cover) {
   list.Clear();
   const Vec2 layout_size{kReferenceWidth, kReferenceHeight};
-  for (const Node* root : roots) Visit(*root, Affine{}, layout_size, Vec2{0, 0}, std::nullopt, list);
+  bool before_cover = from_cover;
+  for (const Node* root : roots) {
+    if (before_cover && root != cover_path_.front()) continue;
+    Visit(*root, Affine{}, layout_size, Vec2{0, 0}, std::nullopt, list,
+          before_cover ? std::optional<size_t>(0) : std::nullopt);
+    before_cover = false;
+  }
   list.DropBefore(LastLayoutCover(list));
 }
 
+bool DrawListBuilder::FindCoverPath(std::span<const Node* const> roots) {
+  cover_path_.clear();
+  const Node* cover = cover_node_.Get();
+  for (const Node* step = cover; step; step = step->Parent()) cover_path_.push_back(step);
+  std::ranges::reverse(cover_path_);
+  return cover && std::ranges::find(roots, cover_path_.front()) != roots.end();
+}
+
 void DrawListBuilder::Visit(const Node& node, const Affine& parent_to_world, Vec2 parent_size, Vec2 parent_pivot,
-                            const std::optional<ClipRect>& clip, DrawList& list) {
+                            const std::optional<ClipRect>& clip, DrawList& list, std::optional<size_t> path_step) {
   if (!node.ActiveSelf() || !node.ShownSelf() || node.IsDestroyPending()) return;
   // Sizes and transforms are carried down the walk: asking each node for its
   // own would walk up to the top again for every node.
@@ -47,9 +75,11 @@ void DrawListBuilder::Visit(const Node& node, const Affine& parent_to_world, Vec
     break;
   }
   const RectMask* mask = nullptr;
+  // On the way down to the cover, a node's own graphics lie under it.
+  const bool under_cover = path_step && *path_step + 1 < cover_path_.size();
   for (const Component* part : node.DrawParts()) {
     if (!part->IsActiveAndEnabled()) continue;
-    if (part->DrawRole() == DrawPart::Graphic) {
+    if (part->DrawRole() == DrawPart::Graphic && !under_cover) {
       const auto* graphic = static_cast<const Graphic*>(part);
       DrawContext context(list, scratch_, node, to_world, size, rect.pivot, clip);
       const size_t first_command = list.Commands().size();
@@ -70,7 +100,13 @@ void DrawListBuilder::Visit(const Node& node, const Affine& parent_to_world, Vec
     child_clip = clip ? clip->Intersect(own) : own;
     if (child_clip->IsEmpty()) return;  // nothing below can show
   }
-  for (const auto& child : node.Children()) Visit(*child, to_world, size, rect.pivot, child_clip, list);
+  bool before_cover = under_cover;
+  for (const auto& child : node.Children()) {
+    if (before_cover && child.get() != cover_path_[*path_step + 1]) continue;
+    Visit(*child, to_world, size, rect.pivot, child_clip, list,
+          before_cover ? std::optional<size_t>(*path_step + 1) : std::nullopt);
+    before_cover = false;
+  }
 }
 
 }  // namespace platform

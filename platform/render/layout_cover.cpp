@@ -61,10 +61,13 @@ bool CoversLayout(const DrawList& list, const DrawCommand& command) {
 
 }  // namespace
 
+bool IsLayoutCover(const DrawList& list, size_t index) {
+  return index < list.Commands().size() && CoversLayout(list, list.Commands()[index]);
+}
+
 size_t LastLayoutCover(const DrawList& list) {
-  const std::vector<DrawCommand>& commands = list.Commands();
-  for (size_t i = commands.size(); i-- > 1;) {
-    if (CoversLayout(list, commands[i])) return i;
+  for (size_t i = list.Commands().size(); i-- > 1;) {
+    if (IsLayoutCover(list, i)) return i;
   }
   return 0;
 }

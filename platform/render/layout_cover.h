@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// Whether the command at `index` covers the whole layout with one opaque colour.
+bool IsLayoutCover(const DrawList& list, size_t index);
+
 // The index of the last command of `list` that covers the whole layout with
 // one opaque colour; 0 when none does.
 size_t LastLayoutCover(const DrawList& list);

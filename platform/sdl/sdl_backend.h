@@ -2,7 +2,8 @@
 // The desktop window: an SDL2 window with its renderer, the frame loop's
 // backend. It turns window events into the runtime's focus and quit, pointer
 // and key events into the InputSink, and presents each drawn frame (with
-// vsync where the display gives it). SDL headers stay inside platform/.
+// vsync where the display gives it, or, drawn in software, by sending the
+// window's changed rectangles). SDL headers stay inside platform/.
 
 #include <cstdint>
 #include <filesystem>

@@ -243,5 +243,48 @@ TEST_F(DrawListTest, AnOpaqueCoverOfTheWholeLayoutHidesWhatLiesUnderIt) {
   }
 }
 
+// Counts how often it is asked to draw; draws a small square.
+class CountingGraphic : public Image {
+ public:
+  void Draw(DrawContext& context) const override {
+    ++draws;
+    Image::Draw(context);
+  }
+  mutable int draws = 0;
+};
+
+TEST_F(DrawListTest, WhatACoverHidesIsNotVisitedWhileTheSameCoverStaysFirst) {
+  Node* root = Place("Root", nullptr, {0, 0}, {720, 1280});
+  Node* board = Place("Board", root, {0, 0}, {720, 1280});
+  auto* under = Place("Under", board, {10, 10}, {50, 50})->AddComponent<CountingGraphic>();
+  Node* page = Place("Page", root, {0, 0}, {720, 1280});
+  Image* backdrop = page->AddComponent<Image>();
+  backdrop->color = {0.2f, 0.1f, 0.1f, 1};
+  Place("Caption", page, {100, 100}, {200, 100})->AddComponent<Text>()->text = "page";
+  auto* after = Place("After", root, {0, 0}, {20, 20})->AddComponent<CountingGraphic>();
+
+  EXPECT_EQ(DrawnNodes(), (std::vector<std::string>{"Page", "Caption", "After"}));
+  const int draws_before = under->draws;
+  for (int frame = 0; frame < 3; ++frame) {
+    under->GetNode()->rect.anchoredPosition.x += 5;  // a change under the page
+    EXPECT_EQ(DrawnNodes(), (std::vector<std::string>{"Page", "Caption", "After"}));
+  }
+  EXPECT_EQ(under->draws, draws_before) << "drawn while covered";
+  EXPECT_EQ(after->draws, 4) << "what lies over the page is drawn every frame";
+
+  // A page letting the board through shows what it covered, at once.
+  backdrop->color.a = 0.5f;
+  EXPECT_EQ(DrawnNodes(), (std::vector<std::string>{"Under", "Page", "Caption", "After"}));
+  backdrop->color.a = 1;
+  EXPECT_EQ(DrawnNodes(), (std::vector<std::string>{"Page", "Caption", "After"}));
+  // So does a page moved below the board, or gone.
+  page->SetAsFirstSibling();
+  EXPECT_EQ(DrawnNodes(), (std::vector<std::string>{"Page", "Caption", "Under", "After"}));
+  page->SetAsLastSibling();
+  EXPECT_EQ(DrawnNodes(), (std::vector<std::string>{"Page", "Caption"}));
+  Destroy(page);
+  EXPECT_EQ(DrawnNodes(), (std::vector<std::string>{"Under", "After"}));
+}
+
 }  // namespace
 }  // namespace platform
