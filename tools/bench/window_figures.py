@@ -23,6 +23,10 @@ folder of its own holding a full-board save.
 
   tools/bench/window_figures.py [--build build] [--idle-seconds 8] [--starts 7]
                                [--only idle,static,start,memory,headless]
+                               [--renderer auto|gpu|software]
+
+The game draws as its --renderer says (auto: as a player's would); the
+references always draw through SDL's default renderer.
 
 --only prints the named rows alone (every row without it); memory needs the
 idle run on the board, which it makes when idle is not asked for.
@@ -144,6 +148,7 @@ def Main():
     parser.add_argument("--build", default="build")
     parser.add_argument("--idle-seconds", type=float, default=8.0)
     parser.add_argument("--starts", type=int, default=7)
+    parser.add_argument("--renderer", default="auto", choices=("auto", "gpu", "software"))
     parser.add_argument("--only", default=",".join(ROWS),
                         help="comma-separated rows to run and print, of: " + ", ".join(ROWS))
     args = parser.parse_args()
@@ -167,7 +172,7 @@ def Main():
     try:
         env = dict(os.environ, LD_PRELOAD=preload, TARNVALE_WEATHER_BASE_URL=base_url,
                    TARNVALE_IPLOCATION_BASE_URL=base_url, TARNVALE_REPORTING_BASE_URL="http://127.0.0.1:1")
-        game = [os.path.join(build, "tarnvale"), "--data-dir", data_dir]
+        game = [os.path.join(build, "tarnvale"), "--data-dir", data_dir, "--renderer", args.renderer]
 
         def IdleGame(name, lines):
             ready = os.path.join(work, name + "-ready.png")
@@ -225,13 +230,13 @@ def Main():
         reference_start = statistics.median(reference_starts)
         game_start = statistics.median(game_starts)
         ratio = game_start / reference_start
-        Line("cold start, whole process / one-text window", "%.2fx (%.0f ms vs %.0f ms, +%.0f ms)" %
+        Line("cold start, whole process / one-text window", "%.2fx (%.0f ms vs %.0f ms, %+.0f ms)" %
              (ratio, 1000 * game_start, 1000 * reference_start, 1000 * (game_start - reference_start)), "<= 1.3x",
              ratio <= 1.3)
     if "memory" in rows:
         reference_peak = max(reference_peaks)
         extra = board.peak_mb - reference_peak
-        Line("peak memory above the one-text window", "+%.0f MB (%.0f MB vs %.0f MB)" %
+        Line("peak memory above the one-text window", "%+.0f MB (%.0f MB vs %.0f MB)" %
              (extra, board.peak_mb, reference_peak), "<= +30 MB", extra <= 30)
     for name, us in sorted(frame_us.items()):
         Line("headless frame, %s (HUD)" % name, "%.1f us" % us, "<= 10 us", us <= 10)
