@@ -15,6 +15,23 @@
 
 namespace platform {
 
+namespace {
+
+// Visits `nodes` in drawing order. With `path_node` set, the nodes before it
+// are passed over (the cover drawn later hides them) and it is visited as the
+// next step of the cover's path; the nodes after it are visited as usual.
+template <typename Nodes, typename VisitOne>
+void VisitInOrder(const Nodes& nodes, const Node* path_node, VisitOne visit_one) {
+  for (const auto& each : nodes) {
+    const Node& node = *each;
+    if (path_node && &node != path_node) continue;
+    visit_one(node, path_node != nullptr);
+    path_node = nullptr;
+  }
+}
+
+}  // namespace
+
 void DrawListBuilder::Build(SceneManager& scenes, DrawList& list) {
   roots_.clear();
   for (const auto& root : scenes.ActiveScene().Roots()) roots_.push_back(root.get());
@@ -23,14 +40,11 @@ void DrawListBuilder::Build(SceneManager& scenes, DrawList& list) {
 }
 
 void DrawListBuilder::BuildFrom(std::span<const Node* const> roots, DrawList& list) {
-  const auto covered_by = [&](const Node* node) {
-    return IsLayoutCover(list, 0) && list.Commands().front().node.Get() == node;
-  };
   // What the cover hides may have changed in any way: only the cover itself
   // still being first tells that the shortcut holds.
   if (FindCoverPath(roots)) {
     VisitAll(roots, list, true);
-    if (covered_by(cover_path_.back())) return;
+    if (IsLayoutCover(list, 0) && list.Commands().front().node.Get() == cover_path_.back()) return;
   }
   VisitAll(roots, list, false);
   cover_node_ = IsLayoutCover(list, 0) ? list.Commands().front().node : Ref<Node>();
@@ -39,13 +53,10 @@ void DrawListBuilder::BuildFrom(std::span<const Node* const> roots, DrawList& li
 void DrawListBuilder::VisitAll(std::span<const Node* const> roots, DrawList& list, bool from_cover) {
   list.Clear();
   const Vec2 layout_size{kReferenceWidth, kReferenceHeight};
-  bool before_cover = from_cover;
-  for (const Node* root : roots) {
-    if (before_cover && root != cover_path_.front()) continue;
-    Visit(*root, Affine{}, layout_size, Vec2{0, 0}, std::nullopt, list,
-          before_cover ? std::optional<size_t>(0) : std::nullopt);
-    before_cover = false;
-  }
+  VisitInOrder(roots, from_cover ? cover_path_.front() : nullptr, [&](const Node& root, bool on_path) {
+    Visit(root, Affine{}, layout_size, Vec2{0, 0}, std::nullopt, list,
+          on_path ? std::optional<size_t>(0) : std::nullopt);
+  });
   list.DropBefore(LastLayoutCover(list));
 }
 
@@ -100,13 +111,11 @@ void DrawListBuilder::Visit(const Node& node, const Affine& parent_to_world, Vec
     child_clip = clip ? clip->Intersect(own) : own;
     if (child_clip->IsEmpty()) return;  // nothing below can show
   }
-  bool before_cover = under_cover;
-  for (const auto& child : node.Children()) {
-    if (before_cover && child.get() != cover_path_[*path_step + 1]) continue;
-    Visit(*child, to_world, size, rect.pivot, child_clip, list,
-          before_cover ? std::optional<size_t>(*path_step + 1) : std::nullopt);
-    before_cover = false;
-  }
+  VisitInOrder(node.Children(), under_cover ? cover_path_[*path_step + 1] : nullptr,
+               [&](const Node& child, bool on_path) {
+                 Visit(child, to_world, size, rect.pivot, child_clip, list,
+                       on_path ? std::optional<size_t>(*path_step + 1) : std::nullopt);
+               });
 }
 
 }  // namespace platform

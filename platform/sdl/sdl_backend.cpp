@@ -230,10 +230,7 @@ void SdlBackend::HandleWindowEvent(const SDL_WindowEvent& event, Runtime& runtim
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      renderer_->ForgetKeptFrame();
-      renderer_->RequestRedraw();
-      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: renderer_->ForgetKeptFrame(); break;
     default: break;
   }
 }
@@ -261,7 +258,6 @@ void SdlBackend::PollEvents(Runtime& runtime) {
     } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
       // The texture keeping the last frame lost its pixels.
       renderer_->ForgetKeptFrame();
-      renderer_->RequestRedraw();
     } else if (sink_) {
       input_.Translate(event, points, *sink_);
     }

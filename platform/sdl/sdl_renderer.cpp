@@ -132,10 +132,6 @@ std::u32string SdlRenderer::MissingGlyphs(std::string_view text) { return texts_
 
 SDL_Texture* SdlRenderer::KeptFrame(int width, int height) {
   if (!render_targets_work_) return nullptr;
-  if (kept_frame_ && (kept_width_ != width || kept_height_ != height)) {
-    SDL_DestroyTexture(kept_frame_);
-    kept_frame_ = nullptr;
-  }
   if (!kept_frame_) {
     kept_frame_valid_ = false;
     if (!SDL_RenderTargetSupported(renderer_)) {
@@ -150,8 +146,6 @@ SDL_Texture* SdlRenderer::KeptFrame(int width, int height) {
     // Copied pixel for pixel, replacing what the window held.
     SDL_SetTextureBlendMode(kept_frame_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(kept_frame_, SDL_ScaleModeNearest);
-    kept_width_ = width;
-    kept_height_ = height;
   }
   return kept_frame_;
 }
@@ -204,15 +198,18 @@ void SdlRenderer::Draw(const DrawList& list, const DrawList& previous) {
   MeasureCommands(list, fit);
   const PixelBox frame{0, 0, width, height};
   DamageRegion damage(frame);
+  if (kept_width_ != width || kept_height_ != height) {
+    // What was kept, in the window or a texture, no longer fits it.
+    kept_frame_valid_ = false;
+    kept_width_ = width;
+    kept_height_ = height;
+    if (kept_frame_) SDL_DestroyTexture(kept_frame_);
+    kept_frame_ = nullptr;
+  }
   SDL_Texture* kept = window_ ? nullptr : KeptFrame(width, height);
   if (kept && SDL_SetRenderTarget(renderer_, kept) != 0) {
     render_targets_work_ = false;
     kept = nullptr;
-  }
-  if (window_ && (kept_width_ != width || kept_height_ != height)) {
-    kept_frame_valid_ = false;
-    kept_width_ = width;
-    kept_height_ = height;
   }
   const bool keeps_frame = kept || window_;
   const bool partial = keeps_frame && kept_frame_valid_ && kept_background_ == background_ &&
@@ -227,7 +224,9 @@ void SdlRenderer::Draw(const DrawList& list, const DrawList& previous) {
     DrawArea(list, fit, area);
     pixels_drawn_ += area.Area();
   }
-  if (window_) unpresented_.insert(unpresented_.end(), damage.Boxes().begin(), damage.Boxes().end());
+  if (window_) {
+    for (const PixelBox& area : damage.Boxes()) unpresented_.push_back(ToSdl(area));
+  }
   if (kept) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -254,20 +253,16 @@ SDL_FPoint SdlRenderer::WindowPoint(Vec2 point) const {
 void SdlRenderer::PresentFrame() {
   if (!window_) {
     SDL_RenderPresent(renderer_);
-    const Vec2 size = OutputLetterbox().window_size;
-    pixels_presented_ = static_cast<long long>(size.x) * static_cast<long long>(size.y);
+    pixels_presented_ = static_cast<long long>(kept_width_) * kept_height_;
     return;
   }
   SDL_RenderFlush(renderer_);
-  std::vector<SDL_Rect> rects;
-  rects.reserve(unpresented_.size());
   pixels_presented_ = 0;
-  for (const PixelBox& box : unpresented_) {
-    rects.push_back(ToSdl(box));
-    pixels_presented_ += box.Area();
+  for (const SDL_Rect& rect : unpresented_) pixels_presented_ += static_cast<long long>(rect.w) * rect.h;
+  if (!unpresented_.empty()) {
+    SDL_UpdateWindowSurfaceRects(window_, unpresented_.data(), static_cast<int>(unpresented_.size()));
   }
   unpresented_.clear();
-  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 void SdlRenderer::DrawArea(const DrawList& list, const Letterbox& fit, const PixelBox& area) {

@@ -70,7 +70,10 @@ class SdlRenderer final : public Renderer {
   long long PixelsPresentedLastFrame() const { return pixels_presented_; }
   // The kept frame is gone (the GPU lost its render targets, the window was
   // resized or exposed): the next frame draws whole.
-  void ForgetKeptFrame() { kept_frame_valid_ = false; }
+  void ForgetKeptFrame() {
+    kept_frame_valid_ = false;
+    RequestRedraw();
+  }
   // Shows what was drawn since the last call.
   void PresentFrame();
 
@@ -98,7 +101,7 @@ class SdlRenderer final : public Renderer {
 
   SDL_Renderer* renderer_;
   SDL_Window* window_;                      // set: drawing goes straight into its pixels
-  std::vector<PixelBox> unpresented_;       // drawn into the window, not yet sent
+  std::vector<SDL_Rect> unpresented_;       // drawn into the window, not yet sent
   std::unique_ptr<SdlTextureAtlas> atlas_;  // goes after the caches, which give their places back to it
   std::unique_ptr<SdlPictureCache> pictures_;
   std::unique_ptr<SdlTextCache> texts_;
